@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+// The error numbers by which the windows' error handlers tell file failures apart.
+namespace NrBledu {
+inline constexpr int NieprawidlowyArgument = 5;
+inline constexpr int Przepelnienie = 6;
+inline constexpr int NiezgodnyTyp = 13;
+inline constexpr int BrakPliku = 53;
+inline constexpr int PlikJuzOtwarty = 55;
+inline constexpr int KoniecPliku = 62; // input past the end: a record cut short
+inline constexpr int BladDostepu = 75; // the file or folder cannot be read or written
+inline constexpr int BrakSciezki = 76;
+} // namespace NrBledu
+
+class BladPliku : public std::exception {
+public:
+    BladPliku(int numer, QString sciezka) : numer_(numer), sciezka_(std::move(sciezka)) {}
+    int numer() const { return numer_; }
+    const QString& sciezka() const { return sciezka_; }
+    const char* what() const noexcept override { return "Tramel file error"; }
+
+private:
+    int numer_;
+    QString sciezka_;
+};
