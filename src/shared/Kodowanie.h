@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Data files are shared with programs that write windows-1250; inside the program all text is QString.
+QString Dekoduj1250(const QByteArray& bajty);
+QByteArray Koduj1250(const QString& tekst);

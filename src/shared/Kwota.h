@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Amount texts. One parser for the whole program: a decimal comma or point, an optional sign, no grouping.
+// Sums are kept in whole grosze so that no grosz is lost on the way.
+
+// The amount in grosze, rounded half away from zero when it has more than two decimals;
+// std::nullopt for a text that is not an amount (empty, letters, grouping, two separators).
+std::optional<qint64> CzytajGrosze(const QString& tekst);
+std::optional<double> CzytajKwote(const QString& tekst);
+
+// "1234,50": two decimals, decimal comma, no grouping.
+QString GroszeNaTekst(qint64 grosze);

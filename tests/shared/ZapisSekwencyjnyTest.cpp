@@ -1,0 +1,217 @@
+#include "shared/BladPliku.h"
+#include "shared/PlikDanych.h"
+#include "shared/ZapisSekwencyjny.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+using R = RodzajElementu;
+
+struct Oczekiwany {
+    R rodzaj;
+    QString tekst;
+};
+
+QByteArray bajtyFixture(const QString& nazwa)
+{
+    QFile f(Fixture(nazwa));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nazwa.toStdString();
+    return f.readAll();
+}
+
+struct PrzypadekOdczytu {
+    const char* opis;
+    QByteArray dane;
+    QList<Oczekiwany> elementy;
+};
+
+const QList<Oczekiwany> CzteryElementy = {{R::Tekst, "Ab"}, {R::Liczba, "12.5"}, {R::Pusty, ""}, {R::Tekst, "x,y"}};
+
+const PrzypadekOdczytu PrzypadkiOdczytu[] = {
+    {"record per line", "\"Ab\",12.5,,\"x,y\"\r\n", CzteryElementy},
+    {"item per line", "\"Ab\"\r\n12.5\r\n\r\n\"x,y\"\r\n", CzteryElementy},
+    {"lone LF line ends", "\"Ab\"\n12.5\n\n\"x,y\"\n", CzteryElementy},
+    {"mixed layout, no final line end", "\"Ab\",12.5\r\n\r\n\"x,y\"", CzteryElementy},
+    {"quoted empty text", "\"\",\"\"\r\n", {{R::Tekst, ""}, {R::Tekst, ""}}},
+    {"blanks around items", "  \"a\" ,  7  \r\n", {{R::Tekst, "a"}, {R::Liczba, "7"}}},
+    {"windows-1250 letters", "\"\xa3\xf3\x64\x9f\"\r\n", {{R::Tekst, QString::fromUtf8("Łódź")}}},
+    {"comma before the end of the file", "\"a\",", {{R::Tekst, "a"}, {R::Pusty, ""}}},
+    {"comma before a line end", "\"a\",\r\n", {{R::Tekst, "a"}, {R::Pusty, ""}}},
+    {"empty last line", "\"a\"\r\n\r\n", {{R::Tekst, "a"}, {R::Pusty, ""}}},
+    {"quoted line break", "\"a\r\nb\",1\r\n", {{R::Tekst, "a\r\nb"}, {R::Liczba, "1"}}},
+    {"empty file", "", {}},
+};
+
+TEST(ZapisSekwencyjny, ReadsItemsInEveryLayout)
+{
+    for (const auto& p : PrzypadkiOdczytu) {
+        SCOPED_TRACE(p.opis);
+        const OdczytElementow odczyt = RozbierzElementy(p.dane);
+        EXPECT_FALSE(odczyt.ucietyTekst);
+        ASSERT_EQ(odczyt.elementy.size(), p.elementy.size());
+        for (qsizetype i = 0; i < p.elementy.size(); ++i) {
+            EXPECT_EQ(odczyt.elementy[i].rodzaj(), p.elementy[i].rodzaj) << i;
+            EXPECT_EQ(odczyt.elementy[i].tekst(), p.elementy[i].tekst) << i;
+        }
+    }
+}
+
+TEST(ZapisSekwencyjny, RecordIsNItemsWhateverTheLineLayout)
+{
+    const OdczytRekordow odczyt = RozbierzRekordy("\"a\",1\r\n\"b\"\r\n\"c\",2,\"d\"\r\n", 3);
+    EXPECT_EQ(odczyt.blad, 0);
+    ASSERT_EQ(odczyt.rekordy.size(), 2);
+    EXPECT_EQ(odczyt.rekordy[0][2].tekst(), "b");
+    EXPECT_EQ(odczyt.rekordy[1][1].tekst(), "2");
+    EXPECT_EQ(odczyt.rekordy[1][1].linia(), 2);
+}
+
+TEST(ZapisSekwencyjny, CutRecordIsError62WithCompleteRecordsKept)
+{
+    struct {
+        const char* opis;
+        QByteArray dane;
+    } przypadki[] = {
+        {"items missing", "\"a\",1,\"b\"\r\n\"c\",2\r\n"},
+        {"quote never closed", "\"a\",1,\"b\"\r\n\"c\",2,\"d\r\n"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const OdczytRekordow odczyt = RozbierzRekordy(p.dane, 3);
+        EXPECT_EQ(odczyt.blad, NrBledu::KoniecPliku);
+        ASSERT_EQ(odczyt.rekordy.size(), 1);
+        EXPECT_EQ(odczyt.rekordy[0][2].tekst(), "b");
+        EXPECT_EQ(ZlozSurowo(odczyt), p.dane); // nothing of a damaged file is lost on a rewrite
+    }
+}
+
+Rekord pierwszyRekord()
+{
+    return {Element::Tekst(QString::fromUtf8("Łódź \"Róża\"")), Element::Liczba(12.5), Element::Pusty(),
+            Element::Tekst("a,b"), Element::Tekst("linia1\r\nlinia2")};
+}
+
+Rekord drugiRekord()
+{
+    return {Element::Tekst(""), Element::Liczba(qint64(-3)), Element(), Element::Tekst(""), Element::Tekst("")};
+}
+
+TEST(ZapisSekwencyjny, WritesBothLayoutsByteForByte)
+{
+    // Quotes become two apostrophes and line breaks a blank, so no other reader splits the item.
+    EXPECT_EQ(ZlozRekordy({pierwszyRekord(), drugiRekord()}, Uklad::RekordWLinii),
+              bajtyFixture("shared/rekordy_w_linii.dat"));
+    EXPECT_EQ(ZlozRekordy({pierwszyRekord(), drugiRekord()}, Uklad::ElementWLinii),
+              bajtyFixture("shared/elementy_w_liniach.dat"));
+}
+
+TEST(ZapisSekwencyjny, WrittenFileReadsBack)
+{
+    for (Uklad uklad : {Uklad::RekordWLinii, Uklad::ElementWLinii}) {
+        const OdczytRekordow odczyt = RozbierzRekordy(ZlozRekordy({pierwszyRekord()}, uklad), 5);
+        ASSERT_EQ(odczyt.rekordy.size(), 1);
+        EXPECT_EQ(odczyt.rekordy[0][0].tekst(), QString::fromUtf8("Łódź ''Róża''"));
+        EXPECT_EQ(odczyt.rekordy[0][1].tekst(), "12.5");
+        EXPECT_EQ(odczyt.rekordy[0][4].tekst(), "linia1 linia2");
+    }
+}
+
+TEST(ZapisSekwencyjny, NumbersAreWrittenWithAPoint)
+{
+    EXPECT_EQ(Element::Liczba(0.1 + 0.2 - 0.3 + 1234567.89 - 1234567.89 + 0.3).zakodowany(), "0.3");
+    EXPECT_EQ(Element::Liczba(QStringLiteral("12,50")).zakodowany(), "12.50");
+    EXPECT_EQ(Element::Liczba(100.0).zakodowany(), "100");
+}
+
+TEST(ZapisSekwencyjny, RewriteOfAnotherProgramsFileChangesOnlyTheReplacedItem)
+{
+    const QByteArray oryginal = bajtyFixture("shared/obcy_plik.dat");
+    OdczytRekordow odczyt = RozbierzRekordy(oryginal, 5);
+    ASSERT_EQ(odczyt.blad, 0);
+    ASSERT_EQ(odczyt.rekordy.size(), 2);
+    EXPECT_EQ(odczyt.rekordy[0][0].tekst(), QString::fromUtf8("Spółka"));
+    EXPECT_EQ(odczyt.rekordy[1][3].tekst(), QString::fromUtf8("koń"));
+    EXPECT_EQ(ZlozSurowo(odczyt), oryginal);
+
+    odczyt.rekordy[0][1].zamien(Element::Tekst("nowy"));
+    QByteArray oczekiwany = oryginal;
+    oczekiwany.replace("  7 ", "\"nowy\"");
+    EXPECT_EQ(ZlozSurowo(odczyt), oczekiwany);
+}
+
+class PlikiTest : public ::testing::Test {
+protected:
+    QTemporaryDir katalog;
+    QString sciezka(const QString& nazwa) const { return katalog.filePath(nazwa); }
+    static QByteArray zawartosc(const QString& s)
+    {
+        QFile f(s);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak>");
+    }
+    static void zapisz(const QString& s, const QByteArray& b)
+    {
+        QFile f(s);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(b);
+    }
+};
+
+TEST_F(PlikiTest, MissingFileAndMissingFolderHaveTheirNumbers)
+{
+    EXPECT_EQ(CzytajRekordy(sciezka("brak.dat"), 3).blad, NrBledu::BrakPliku);
+    EXPECT_EQ(CzytajRekordy(sciezka("brak/plik.dat"), 3).blad, NrBledu::BrakSciezki);
+    try {
+        CzytajPlik(sciezka("brak/plik.dat"));
+        FAIL() << "no error";
+    } catch (const BladPliku& b) {
+        EXPECT_EQ(b.numer(), NrBledu::BrakSciezki);
+    }
+}
+
+TEST_F(PlikiTest, FailedRewriteLeavesTheOriginalByteIdentical)
+{
+    const QByteArray oryginal = "\"stary\",1\r\n";
+    zapisz(sciezka("dane.dat"), oryginal);
+    try {
+        ZapiszBezpiecznie(sciezka("dane.dat"), [](QIODevice& plik) {
+            plik.write("\"nowy\",");
+            return false; // the writer fails half way
+        });
+        FAIL() << "no error";
+    } catch (const BladPliku& b) {
+        EXPECT_EQ(b.numer(), NrBledu::BladDostepu);
+    }
+    EXPECT_EQ(zawartosc(sciezka("dane.dat")), oryginal);
+    EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files), QStringList{"dane.dat"});
+}
+
+TEST_F(PlikiTest, RewriteReplacesTheWholeFile)
+{
+    zapisz(sciezka("dane.dat"), "\"stary\",1,\"dlugi ogon\"\r\n");
+    ZapiszBezpiecznie(sciezka("dane.dat"), QByteArray("\"nowy\"\r\n"));
+    EXPECT_EQ(zawartosc(sciezka("dane.dat")), "\"nowy\"\r\n");
+}
+
+TEST_F(PlikiTest, RewriteIntoMissingFolderIsError76AndCreatesNothing)
+{
+    try {
+        ZapiszBezpiecznie(sciezka("Paczki/p.dta"), QByteArray("x"));
+        FAIL() << "no error";
+    } catch (const BladPliku& b) {
+        EXPECT_EQ(b.numer(), NrBledu::BrakSciezki);
+    }
+    EXPECT_FALSE(QDir(sciezka("Paczki")).exists());
+}
+
+TEST_F(PlikiTest, AppendCreatesAMissingFileThenAddsAtTheEnd)
+{
+    DopiszDoPliku(sciezka("historia.dat"), "\"a\"\r\n");
+    DopiszDoPliku(sciezka("historia.dat"), "\"b\"\r\n");
+    EXPECT_EQ(zawartosc(sciezka("historia.dat")), "\"a\"\r\n\"b\"\r\n");
+    EXPECT_THROW(DopiszDoPliku(sciezka("brak/h.dat"), "x"), BladPliku);
+}
+} // namespace
