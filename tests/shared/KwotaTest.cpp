@@ -1,0 +1,35 @@
+#include "shared/Kwota.h"
+#include "support/TestMain.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+TEST(Kwota, ReadsEveryAmountFormTheWindowsAccept)
+{
+    struct {
+        const char* tekst;
+        std::optional<qint64> grosze;
+    } przypadki[] = {
+        {"12,5", 1250},     {"12.50", 1250},      {"-3", -300},          {"+3,01", 301},  {" 7 ", 700},
+        {",5", 50},         {"5,", 500},          {"0,125", 13},         {"-0,125", -13}, {"0,124", 12},
+        {"1234567,89", 123456789},                {"", std::nullopt},    {"abc", std::nullopt},
+        {"1 000,00", std::nullopt},               {"1.000,00", std::nullopt}, {",", std::nullopt},
+        {"12,5zł", std::nullopt},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tekst);
+        EXPECT_EQ(CzytajGrosze(QString::fromUtf8(p.tekst)), p.grosze);
+        EXPECT_EQ(CzytajKwote(QString::fromUtf8(p.tekst)).has_value(), p.grosze.has_value());
+    }
+    EXPECT_DOUBLE_EQ(*CzytajKwote("-12,25"), -12.25);
+}
+
+TEST(Kwota, SumInGroszeKeepsEveryGrosz)
+{
+    // 0,1 + 0,2 in floating point is not 0,3; whole grosze are.
+    EXPECT_EQ(GroszeNaTekst(*CzytajGrosze("0,1") + *CzytajGrosze("0,2")), "0,30");
+    EXPECT_EQ(GroszeNaTekst(*CzytajGrosze("1234567,89")), "1234567,89");
+    EXPECT_EQ(GroszeNaTekst(-5), "-0,05");
+    EXPECT_EQ(GroszeNaTekst(0), "0,00");
+}
+} // namespace
