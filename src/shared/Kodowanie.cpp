@@ -1,16 +1,53 @@
 #include "shared/Kodowanie.h"
 
+#include <QHash>
 #include <QStringDecoder>
-#include <QStringEncoder>
+#include <array>
+
+namespace {
+// Qt's converter opens an ICU converter on each use, far too slow per item of a 50 000-record file;
+// the single-byte code page is taken from it once into a table.
+struct Tablica1250 {
+    std::array<char16_t, 256> znaki{};
+    QHash<char16_t, char> bajty;
+
+    Tablica1250()
+    {
+        QByteArray wszystkie(256, '\0');
+        for (int i = 0; i < 256; ++i) wszystkie[i] = char(i);
+        QStringDecoder dekoder("windows-1250");
+        const QString tekst = dekoder.decode(wszystkie);
+        for (int i = 0; i < 256; ++i) {
+            znaki[i] = tekst.size() == 256 ? tekst[i].unicode() : char16_t(i < 128 ? i : 0xFFFD);
+            if (i >= 128 && znaki[i] != 0xFFFD) bajty.insert(znaki[i], char(i));
+        }
+    }
+};
+
+const Tablica1250& tablica()
+{
+    static const Tablica1250 t;
+    return t;
+}
+} // namespace
 
 QString Dekoduj1250(const QByteArray& bajty)
 {
-    QStringDecoder dekoder("windows-1250");
-    return dekoder.decode(bajty);
+    const auto& t = tablica();
+    QString wynik(bajty.size(), Qt::Uninitialized);
+    QChar* cel = wynik.data();
+    for (qsizetype i = 0; i < bajty.size(); ++i) cel[i] = QChar(t.znaki[uchar(bajty[i])]);
+    return wynik;
 }
 
 QByteArray Koduj1250(const QString& tekst)
 {
-    QStringEncoder koder("windows-1250");
-    return koder.encode(tekst);
+    const auto& t = tablica();
+    QByteArray wynik(tekst.size(), Qt::Uninitialized);
+    char* cel = wynik.data();
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const char16_t z = tekst[i].unicode();
+        cel[i] = z < 128 ? char(z) : t.bajty.value(z, '?');
+    }
+    return wynik;
 }
