@@ -11,17 +11,17 @@ enum class Przyciski { OK, OKAnuluj, TakNie, TakNieAnuluj };
 enum class Odpowiedz { OK, Anuluj, Tak, Nie };
 
 struct Komunikat {
-    QString tresc;
+    QString tresc{};
     Ikona ikona = Ikona::Brak;
     Przyciski przyciski = Przyciski::OK;
-    QString tytul; // empty: the program's name
+    QString tytul{}; // empty: the program's name
     int domyslny = 1; // which button is the default, counted from 1
 };
 
 struct Zapytanie {
-    QString tresc;
-    QString tytul; // empty: the program's name
-    QString domyslne;
+    QString tresc{};
+    QString tytul{}; // empty: the program's name
+    QString domyslne{};
     bool haslo = false; // masked typing
 };
 
