@@ -1,0 +1,381 @@
+#include "shared/platforma/Siatka.h"
+
+#include <QCollator>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <algorithm>
+#include <numeric>
+
+namespace {
+// Hidden data of a row lives in its first cell, so it moves with the row.
+constexpr int RolaDanychWiersza = Qt::UserRole + 1;
+// A cell whose alignment was set keeps it when its text changes.
+constexpr int RolaWyrownaniaUstawionego = Qt::UserRole + 2;
+
+struct KolorSystemowy {
+    quint32 indeks;
+    QPalette::ColorRole rola;
+};
+
+// The system colours the old windows name, by their index, as the palette's nearest roles.
+constexpr KolorSystemowy KolorySystemowe[] = {
+    {4, QPalette::Window},
+    {5, QPalette::Base},
+    {7, QPalette::WindowText},
+    {8, QPalette::Text},
+    {12, QPalette::Dark},
+    {13, QPalette::Highlight},
+    {14, QPalette::HighlightedText},
+    {15, QPalette::Button},
+    {16, QPalette::Mid},
+    {17, QPalette::PlaceholderText},
+    {18, QPalette::ButtonText},
+    {20, QPalette::Light},
+    {21, QPalette::Shadow},
+    {22, QPalette::Midlight},
+    {23, QPalette::ToolTipText},
+    {24, QPalette::ToolTipBase},
+};
+
+struct OpisWyrownania {
+    Wyrownanie wyrownanie;
+    Qt::Alignment qt;
+};
+
+constexpr OpisWyrownania Wyrownania[] = {
+    {Wyrownanie::DoLewej, Qt::AlignLeft | Qt::AlignVCenter},
+    {Wyrownanie::DoPrawej, Qt::AlignRight | Qt::AlignVCenter},
+    {Wyrownanie::DoSrodka, Qt::AlignCenter},
+};
+
+Qt::Alignment WyrownanieQt(Wyrownanie w) {
+    for (const OpisWyrownania& o : Wyrownania)
+        if (o.wyrownanie == w) return o.qt;
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+std::optional<double> Liczba(const QString& tekst) {
+    static const QRegularExpression wzor(QStringLiteral(R"(^\s*[+-]?(\d+([.,]\d*)?|[.,]\d+)\s*$)"));
+    if (!wzor.match(tekst).hasMatch()) return std::nullopt;
+    QString t = tekst.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return QLocale::c().toDouble(t);
+}
+
+struct KluczSortowania {
+    std::optional<double> liczba;
+    QString tekst;
+};
+
+int TwipyNaPiksele(int twipy, int dpi) {
+    return (twipy * dpi + 720) / 1440;
+}
+} // namespace
+
+QColor KolorZVB(quint32 kolor) {
+    if (kolor & 0x80000000u) {
+        const quint32 indeks = kolor & 0xFFu;
+        for (const KolorSystemowy& s : KolorySystemowe)
+            if (s.indeks == indeks) return QGuiApplication::palette().color(s.rola);
+        return QGuiApplication::palette().color(QPalette::Window);
+    }
+    return QColor(int(kolor & 0xFF), int((kolor >> 8) & 0xFF), int((kolor >> 16) & 0xFF));
+}
+
+quint32 KolorVB(const QColor& kolor) {
+    return quint32(kolor.blue()) << 16 | quint32(kolor.green()) << 8 | quint32(kolor.red());
+}
+
+Siatka::Siatka(QWidget* rodzic) : QTableWidget(rodzic) {
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setHighlightSections(false);
+    setCols(2);
+
+    connect(this, &QTableWidget::cellClicked, this, [this](int wiersz, int kolumna) {
+        wierszMyszy_ = wiersz + 1;
+        kolumnaMyszy_ = kolumna;
+        emit Click();
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int kolumna) {
+        wierszMyszy_ = 0;
+        kolumnaMyszy_ = kolumna;
+        emit Click();
+    });
+    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int wiersz, int kolumna) {
+        wierszMyszy_ = wiersz + 1;
+        kolumnaMyszy_ = kolumna;
+        emit DblClick();
+    });
+}
+
+QTableWidgetItem* Siatka::komorka(int wiersz, int kolumna) const {
+    if (kolumna < 0 || kolumna >= columnCount() || wiersz < 0 || wiersz > rowCount()) {
+        qWarning("Siatka %s: no cell (%d, %d)", qPrintable(objectName()), wiersz, kolumna);
+        return nullptr;
+    }
+    return wiersz == 0 ? horizontalHeaderItem(kolumna) : item(wiersz - 1, kolumna);
+}
+
+QTableWidgetItem* Siatka::nowaKomorka(int kolumna) const {
+    auto* k = new QTableWidgetItem;
+    k->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    ustawWyrownanieOgolne(k, kolumna);
+    stylKolumnyStalej(k, kolumna);
+    return k;
+}
+
+void Siatka::stylKolumnyStalej(QTableWidgetItem* k, int kolumna) const {
+    if (kolumna < stalychKolumn_) {
+        k->setBackground(palette().brush(QPalette::Button));
+        k->setForeground(palette().brush(QPalette::ButtonText));
+    } else {
+        k->setData(Qt::BackgroundRole, QVariant());
+        k->setData(Qt::ForegroundRole, QVariant());
+    }
+}
+
+void Siatka::ustawWyrownanieOgolne(QTableWidgetItem* k, int kolumna) const {
+    if (k->data(RolaWyrownaniaUstawionego).toBool()) return;
+    if (const auto& w = wyrownanieKolumn_[size_t(kolumna)])
+        k->setTextAlignment(WyrownanieQt(*w));
+    else
+        k->setTextAlignment(WyrownanieQt(Liczba(k->text()) ? Wyrownanie::DoPrawej : Wyrownanie::DoLewej));
+}
+
+void Siatka::setRows(int liczba) {
+    const int bylo = rowCount();
+    setRowCount(std::max(liczba, 1) - 1);
+    for (int w = bylo; w < rowCount(); ++w)
+        for (int c = 0; c < columnCount(); ++c)
+            setItem(w, c, nowaKomorka(c));
+}
+
+void Siatka::setCols(int liczba) {
+    const int bylo = columnCount();
+    setColumnCount(std::max(liczba, 1));
+    wyrownanieKolumn_.resize(size_t(columnCount()));
+    for (int c = bylo; c < columnCount(); ++c) {
+        setHorizontalHeaderItem(c, new QTableWidgetItem);
+        for (int w = 0; w < rowCount(); ++w)
+            setItem(w, c, nowaKomorka(c));
+    }
+}
+
+void Siatka::setFixedCols(int liczba) {
+    stalychKolumn_ = std::clamp(liczba, 0, 1);
+    for (int w = 0; w < rowCount(); ++w)
+        stylKolumnyStalej(item(w, 0), 0);
+}
+
+int Siatka::ColWidth(int kolumna) const {
+    if (isColumnHidden(kolumna)) return 0;
+    return columnWidth(kolumna) * 1440 / logicalDpiX();
+}
+
+void Siatka::setColWidth(int kolumna, int twipy) {
+    // A width of 0 is how the windows hide a column that holds a key.
+    setColumnHidden(kolumna, twipy <= 0);
+    if (twipy > 0) setColumnWidth(kolumna, TwipyNaPiksele(twipy, logicalDpiX()));
+}
+
+QString Siatka::TextMatrix(int wiersz, int kolumna) const {
+    const QTableWidgetItem* k = komorka(wiersz, kolumna);
+    return k ? k->text() : QString();
+}
+
+void Siatka::setTextMatrix(int wiersz, int kolumna, const QString& tekst) {
+    QTableWidgetItem* k = komorka(wiersz, kolumna);
+    if (!k) return;
+    k->setText(tekst);
+    if (wiersz > 0) ustawWyrownanieOgolne(k, kolumna);
+}
+
+void Siatka::wypelnijWiersz(int wiersz, const QString& tekst) {
+    const QStringList pola = tekst.split(QLatin1Char('\t'));
+    for (int c = 0; c < columnCount(); ++c) {
+        setItem(wiersz - 1, c, nowaKomorka(c));
+        if (c < pola.size()) setTextMatrix(wiersz, c, pola[c]);
+    }
+}
+
+bool Siatka::AddItem(const QString& tekst) {
+    return AddItem(tekst, Rows());
+}
+
+bool Siatka::AddItem(const QString& tekst, int indeks) {
+    if (indeks < 1 || indeks > Rows()) return false;
+    insertRow(indeks - 1);
+    wypelnijWiersz(indeks, tekst);
+    return true;
+}
+
+bool Siatka::RemoveItem(int wiersz) {
+    if (wiersz < 1 || wiersz >= Rows()) return false;
+    removeRow(wiersz - 1);
+    return true;
+}
+
+void Siatka::WyczyscDoNaglowka() {
+    setRowCount(0);
+}
+
+int Siatka::Row() const {
+    const int w = currentRow();
+    return w < 0 ? -1 : w + 1;
+}
+
+void Siatka::setRow(int wiersz) {
+    if (wiersz < 1 || wiersz >= Rows()) {
+        setCurrentCell(-1, -1);
+        clearSelection();
+        return;
+    }
+    setCurrentCell(wiersz - 1, std::max(currentColumn(), 0));
+}
+
+void Siatka::setCol(int kolumna) {
+    if (kolumna < 0 || kolumna >= columnCount() || currentRow() < 0) return;
+    setCurrentCell(currentRow(), kolumna);
+}
+
+// The far end of the selection, seen from the current cell.
+int Siatka::RowSel() const {
+    const QList<QTableWidgetSelectionRange> zakresy = selectedRanges();
+    if (zakresy.isEmpty()) return -1;
+    const QTableWidgetSelectionRange& z = zakresy.last();
+    return (z.topRow() == currentRow() ? z.bottomRow() : z.topRow()) + 1;
+}
+
+int Siatka::ColSel() const {
+    const QList<QTableWidgetSelectionRange> zakresy = selectedRanges();
+    if (zakresy.isEmpty()) return -1;
+    const QTableWidgetSelectionRange& z = zakresy.last();
+    return z.leftColumn() == currentColumn() ? z.rightColumn() : z.leftColumn();
+}
+
+void Siatka::Sort(int kolumna, bool rosnaco) {
+    if (kolumna < 0 || kolumna >= columnCount()) return;
+    const int wierszy = rowCount();
+    const int kolumn = columnCount();
+    std::vector<KluczSortowania> klucze;
+    for (int w = 0; w < wierszy; ++w) {
+        const QString t = item(w, kolumna)->text();
+        klucze.push_back({Liczba(t), t});
+    }
+    QCollator porzadek{QLocale(QLocale::Polish, QLocale::Poland)};
+    porzadek.setCaseSensitivity(Qt::CaseInsensitive);
+    const auto mniejszy = [&](const KluczSortowania& a, const KluczSortowania& b) {
+        if (a.liczba && b.liczba) return *a.liczba < *b.liczba;
+        if (a.liczba || b.liczba) return a.liczba.has_value();
+        return porzadek.compare(a.tekst, b.tekst) < 0;
+    };
+    std::vector<int> kolejnosc(klucze.size());
+    std::iota(kolejnosc.begin(), kolejnosc.end(), 0);
+    std::ranges::stable_sort(kolejnosc, [&](int a, int b) {
+        return rosnaco ? mniejszy(klucze[a], klucze[b]) : mniejszy(klucze[b], klucze[a]);
+    });
+
+    // Whole items move, so colours, fonts and hidden data go with their rows.
+    std::vector<QTableWidgetItem*> komorki;
+    for (int w = 0; w < wierszy; ++w)
+        for (int c = 0; c < kolumn; ++c)
+            komorki.push_back(takeItem(w, c));
+    for (int w = 0; w < wierszy; ++w)
+        for (int c = 0; c < kolumn; ++c)
+            setItem(w, c, komorki[kolejnosc[w] * kolumn + c]);
+}
+
+void Siatka::setCellBackColor(int wiersz, int kolumna, quint32 kolor) {
+    if (QTableWidgetItem* k = komorka(wiersz, kolumna)) k->setBackground(KolorZVB(kolor));
+}
+
+quint32 Siatka::CellBackColor(int wiersz, int kolumna) const {
+    const QTableWidgetItem* k = komorka(wiersz, kolumna);
+    if (!k || k->background().style() == Qt::NoBrush) return KolorVB(palette().color(QPalette::Base));
+    return KolorVB(k->background().color());
+}
+
+void Siatka::setCellForeColor(int wiersz, int kolumna, quint32 kolor) {
+    if (QTableWidgetItem* k = komorka(wiersz, kolumna)) k->setForeground(KolorZVB(kolor));
+}
+
+quint32 Siatka::CellForeColor(int wiersz, int kolumna) const {
+    const QTableWidgetItem* k = komorka(wiersz, kolumna);
+    if (!k || k->foreground().style() == Qt::NoBrush) return KolorVB(palette().color(QPalette::Text));
+    return KolorVB(k->foreground().color());
+}
+
+void Siatka::setCellFontBold(int wiersz, int kolumna, bool pogrubienie) {
+    QTableWidgetItem* k = komorka(wiersz, kolumna);
+    if (!k) return;
+    QFont f = k->font();
+    f.setBold(pogrubienie);
+    k->setFont(f);
+}
+
+bool Siatka::CellFontBold(int wiersz, int kolumna) const {
+    const QTableWidgetItem* k = komorka(wiersz, kolumna);
+    return k && k->font().bold();
+}
+
+void Siatka::setCellAlignment(int wiersz, int kolumna, Wyrownanie w) {
+    QTableWidgetItem* k = komorka(wiersz, kolumna);
+    if (!k) return;
+    k->setTextAlignment(WyrownanieQt(w));
+    k->setData(RolaWyrownaniaUstawionego, true);
+}
+
+Wyrownanie Siatka::CellAlignment(int wiersz, int kolumna) const {
+    const QTableWidgetItem* k = komorka(wiersz, kolumna);
+    const Qt::Alignment poziome =
+        k ? Qt::Alignment(k->textAlignment()) & Qt::AlignHorizontal_Mask : Qt::AlignLeft;
+    for (const OpisWyrownania& o : Wyrownania)
+        if ((o.qt & Qt::AlignHorizontal_Mask) == poziome) return o.wyrownanie;
+    return Wyrownanie::DoLewej;
+}
+
+void Siatka::setColAlignment(int kolumna, Wyrownanie w) {
+    if (kolumna < 0 || kolumna >= columnCount()) return;
+    wyrownanieKolumn_[size_t(kolumna)] = w;
+    for (int r = 0; r < rowCount(); ++r)
+        ustawWyrownanieOgolne(item(r, kolumna), kolumna);
+}
+
+void Siatka::setTopRow(int wiersz) {
+    if (wiersz < 1 || wiersz >= Rows()) return;
+    verticalScrollBar()->setValue(wiersz - 1);
+}
+
+int Siatka::TopRow() const {
+    const int w = rowAt(0);
+    return w < 0 ? 1 : w + 1;
+}
+
+void Siatka::setRowData(int wiersz, const QVariant& dane) {
+    if (QTableWidgetItem* k = komorka(wiersz, 0)) k->setData(RolaDanychWiersza, dane);
+}
+
+QVariant Siatka::RowData(int wiersz) const {
+    const QTableWidgetItem* k = komorka(wiersz, 0);
+    return k ? k->data(RolaDanychWiersza) : QVariant();
+}
+
+void Siatka::keyPressEvent(QKeyEvent* zdarzenie) {
+    if (zdarzenie->key() == Qt::Key_Return || zdarzenie->key() == Qt::Key_Enter) {
+        zdarzenie->accept();
+        emit EnterWcisniety();
+        return;
+    }
+    QTableWidget::keyPressEvent(zdarzenie);
+}

@@ -1,0 +1,261 @@
+#include "shared/platforma/Siatka.h"
+#include "support/WypisQt.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+QStringList Kolumna(const Siatka& s, int kolumna) {
+    QStringList wynik;
+    for (int w = 1; w < s.Rows(); ++w)
+        wynik << s.TextMatrix(w, kolumna);
+    return wynik;
+}
+
+class SiatkaTest : public ::testing::Test {
+  protected:
+    SiatkaTest() {
+        siatka.setCols(3);
+        siatka.setTextMatrix(0, 0, QStringLiteral("Lp"));
+        siatka.setTextMatrix(0, 1, QStringLiteral("Nazwa"));
+        siatka.setTextMatrix(0, 2, QStringLiteral("Kwota"));
+    }
+    Siatka siatka;
+};
+
+TEST_F(SiatkaTest, NaglowekToWiersz0) {
+    EXPECT_EQ(siatka.Rows(), 1);
+    EXPECT_EQ(siatka.TextMatrix(0, 1), QStringLiteral("Nazwa"));
+    siatka.setRows(3);
+    EXPECT_EQ(siatka.Rows(), 3);
+    siatka.setTextMatrix(2, 1, QStringLiteral("Żabka"));
+    EXPECT_EQ(siatka.TextMatrix(2, 1), QStringLiteral("Żabka"));
+    EXPECT_EQ(siatka.TextMatrix(1, 1), QString());
+    siatka.setRows(0); // the header row cannot go
+    EXPECT_EQ(siatka.Rows(), 1);
+    EXPECT_EQ(siatka.TextMatrix(0, 2), QStringLiteral("Kwota"));
+}
+
+TEST_F(SiatkaTest, AddItemRozdzielaPolaTabulatorem) {
+    EXPECT_TRUE(siatka.AddItem(QStringLiteral("1\tAlfa\t10,50")));
+    EXPECT_TRUE(siatka.AddItem(QStringLiteral("2\tBeta"))); // missing fields stay empty
+    EXPECT_TRUE(siatka.AddItem(QStringLiteral("3\tGamma\t7\tnadmiar")));
+    EXPECT_TRUE(siatka.AddItem(QStringLiteral("0\tNa początek"), 1));
+    EXPECT_EQ(siatka.Rows(), 5);
+    EXPECT_EQ(Kolumna(siatka, 1), (QStringList{"Na początek", "Alfa", "Beta", "Gamma"}));
+    EXPECT_EQ(Kolumna(siatka, 2), (QStringList{"", "10,50", "", "7"}));
+    EXPECT_FALSE(siatka.AddItem(QStringLiteral("x"), 0)); // not above the header
+    EXPECT_FALSE(siatka.AddItem(QStringLiteral("x"), 7));
+    EXPECT_EQ(siatka.Rows(), 5);
+}
+
+// The old grid refused to remove its last data row; the windows must be able to empty a list.
+TEST_F(SiatkaTest, RemoveItemKazdegoWierszaTakzeOstatniego) {
+    for (const char* t : {"1\tA", "2\tB", "3\tC"})
+        siatka.AddItem(QString::fromUtf8(t));
+    EXPECT_TRUE(siatka.RemoveItem(2));
+    EXPECT_EQ(Kolumna(siatka, 1), (QStringList{"A", "C"}));
+    EXPECT_TRUE(siatka.RemoveItem(2));
+    EXPECT_TRUE(siatka.RemoveItem(1));
+    EXPECT_EQ(siatka.Rows(), 1);
+    EXPECT_EQ(siatka.TextMatrix(0, 1), QStringLiteral("Nazwa"));
+    EXPECT_FALSE(siatka.RemoveItem(0));
+    EXPECT_FALSE(siatka.RemoveItem(1));
+}
+
+TEST_F(SiatkaTest, WyczyscDoNaglowkaZostawiaNaglowek) {
+    siatka.AddItem(QStringLiteral("1\tA"));
+    siatka.AddItem(QStringLiteral("2\tB"));
+    siatka.WyczyscDoNaglowka();
+    EXPECT_EQ(siatka.Rows(), 1);
+    EXPECT_EQ(siatka.TextMatrix(0, 0), QStringLiteral("Lp"));
+    siatka.AddItem(QStringLiteral("1\tC"));
+    EXPECT_EQ(siatka.TextMatrix(1, 1), QStringLiteral("C"));
+}
+
+struct PrzypadekSortowania {
+    const char* opis;
+    QStringList wartosci;
+    bool rosnaco;
+    QStringList oczekiwane;
+};
+
+class SortowanieSiatki : public ::testing::TestWithParam<PrzypadekSortowania> {};
+
+TEST_P(SortowanieSiatki, LiczbyJakoLiczby) {
+    Siatka siatka;
+    for (const QString& w : GetParam().wartosci)
+        siatka.AddItem(QStringLiteral("\t") + w);
+    siatka.Sort(1, GetParam().rosnaco);
+    EXPECT_EQ(Kolumna(siatka, 1), GetParam().oczekiwane) << GetParam().opis;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przypadki, SortowanieSiatki,
+    ::testing::Values(
+        // As texts "100" would come before "9".
+        PrzypadekSortowania{
+            "liczby", {"100", "9", "25,5", "-3", "25.4"}, true, {"-3", "9", "25.4", "25,5", "100"}},
+        PrzypadekSortowania{"malejąco", {"100", "9", "25,5"}, false, {"100", "25,5", "9"}},
+        PrzypadekSortowania{"liczby przed tekstem", {"b", "10", "a", "2"}, true, {"2", "10", "a", "b"}},
+        PrzypadekSortowania{"polski porządek bez wielkości liter",
+                            {"mielec", "Łódź", "lublin", "Zamość", "Ćmielów", "cieszyn"},
+                            true,
+                            {"cieszyn", "Ćmielów", "lublin", "Łódź", "mielec", "Zamość"}},
+        PrzypadekSortowania{
+            "daty to tekst", {"02-01-2024", "01-02-2024"}, true, {"01-02-2024", "02-01-2024"}}));
+
+// Rows with equal keys keep their order, and each row's hidden key moves with it.
+TEST_F(SiatkaTest, SortStabilnyIDaneWierszaIdaZaWierszem) {
+    const struct {
+        const char* tekst;
+        int klucz;
+    } wiersze[] = {{"1\tB\t5", 101}, {"2\tA\t5", 102}, {"3\tC\t1,5", 103}, {"4\tD\t5", 104}};
+    for (const auto& w : wiersze) {
+        siatka.AddItem(QString::fromUtf8(w.tekst));
+        siatka.setRowData(siatka.Rows() - 1, w.klucz);
+    }
+    siatka.Sort(2, true);
+    EXPECT_EQ(Kolumna(siatka, 0), (QStringList{"3", "1", "2", "4"}));
+    const int klucze[] = {103, 101, 102, 104};
+    for (int w = 1; w < siatka.Rows(); ++w)
+        EXPECT_EQ(siatka.RowData(w).toInt(), klucze[w - 1]) << w;
+
+    siatka.Sort(2, false);
+    EXPECT_EQ(Kolumna(siatka, 0), (QStringList{"1", "2", "4", "3"}));
+    EXPECT_EQ(siatka.RowData(4).toInt(), 103);
+}
+
+TEST(KolorVB, KolejnoscBajtowBGR) {
+    const struct {
+        quint32 vb;
+        QColor qt;
+    } przypadki[] = {
+        {0x0000FF, Qt::red}, {0x00FF00, Qt::green}, {0xFF0000, Qt::blue}, {0x80C0FF, QColor(255, 192, 128)}};
+    for (const auto& p : przypadki) {
+        EXPECT_EQ(KolorZVB(p.vb), p.qt) << std::hex << p.vb;
+        EXPECT_EQ(KolorVB(p.qt), p.vb) << std::hex << p.vb;
+    }
+    EXPECT_EQ(KolorZVB(0x8000000F), QGuiApplication::palette().color(QPalette::Button));
+}
+
+TEST_F(SiatkaTest, KoloryIPogrubienieKomorki) {
+    siatka.AddItem(QStringLiteral("1\tA\t1"));
+    siatka.setCellBackColor(1, 1, 0x00FFFF);
+    siatka.setCellForeColor(1, 1, 0x0000C0);
+    siatka.setCellFontBold(1, 2, true);
+    EXPECT_EQ(siatka.item(0, 1)->background().color(), QColor(255, 255, 0));
+    EXPECT_EQ(siatka.CellBackColor(1, 1), 0x00FFFFu);
+    EXPECT_EQ(siatka.CellForeColor(1, 1), 0x0000C0u);
+    EXPECT_TRUE(siatka.CellFontBold(1, 2));
+    EXPECT_FALSE(siatka.CellFontBold(1, 1));
+}
+
+TEST_F(SiatkaTest, WyrownanieOgolneIKolumny) {
+    siatka.AddItem(QStringLiteral("1\tAlfa\t12,50"));
+    EXPECT_EQ(siatka.CellAlignment(1, 1), Wyrownanie::DoLewej);
+    EXPECT_EQ(siatka.CellAlignment(1, 2), Wyrownanie::DoPrawej);
+
+    siatka.setColAlignment(1, Wyrownanie::DoSrodka);
+    siatka.AddItem(QStringLiteral("2\tBeta\t3"));
+    EXPECT_EQ(siatka.CellAlignment(1, 1), Wyrownanie::DoSrodka);
+    EXPECT_EQ(siatka.CellAlignment(2, 1), Wyrownanie::DoSrodka);
+
+    // A cell given its own alignment keeps it when its text changes.
+    siatka.setCellAlignment(2, 2, Wyrownanie::DoLewej);
+    siatka.setTextMatrix(2, 2, QStringLiteral("44"));
+    EXPECT_EQ(siatka.CellAlignment(2, 2), Wyrownanie::DoLewej);
+}
+
+TEST_F(SiatkaTest, SzerokoscWTwipach) {
+    siatka.setColWidth(1, 1500);
+    EXPECT_EQ(siatka.columnWidth(1), 1500 * siatka.logicalDpiX() / 1440);
+    EXPECT_EQ(siatka.ColWidth(1), 1500);
+    siatka.setColWidth(2, 0);
+    EXPECT_TRUE(siatka.isColumnHidden(2));
+    EXPECT_EQ(siatka.ColWidth(2), 0);
+}
+
+TEST_F(SiatkaTest, BiezacaIZaznaczonaKomorkaLubBrak) {
+    EXPECT_EQ(siatka.Row(), -1);
+    EXPECT_EQ(siatka.RowSel(), -1);
+    EXPECT_EQ(siatka.ColSel(), -1);
+    for (const char* t : {"1\tA", "2\tB", "3\tC"})
+        siatka.AddItem(QString::fromUtf8(t));
+    siatka.setRow(2);
+    siatka.setCol(1);
+    EXPECT_EQ(siatka.Row(), 2);
+    EXPECT_EQ(siatka.Col(), 1);
+    EXPECT_EQ(siatka.RowSel(), 2);
+    EXPECT_EQ(siatka.TextMatrix(siatka.Row(), siatka.Col()), QStringLiteral("B"));
+
+    siatka.setRangeSelected(QTableWidgetSelectionRange(1, 1, 2, 2), true);
+    EXPECT_EQ(siatka.RowSel(), 3);
+    EXPECT_EQ(siatka.ColSel(), 2);
+
+    siatka.setRow(0);
+    EXPECT_EQ(siatka.Row(), -1);
+    EXPECT_EQ(siatka.RowSel(), -1);
+    siatka.setRow(3);
+    EXPECT_EQ(siatka.Row(), 3);
+    siatka.RemoveItem(3);
+    siatka.RemoveItem(2);
+    siatka.RemoveItem(1);
+    EXPECT_EQ(siatka.Row(), -1);
+}
+
+TEST_F(SiatkaTest, KlikniecieIEnter) {
+    for (const char* t : {"1\tA", "2\tB", "3\tC"})
+        siatka.AddItem(QString::fromUtf8(t));
+    siatka.resize(400, 300);
+    siatka.show();
+    QSignalSpy klik(&siatka, &Siatka::Click);
+    QSignalSpy enter(&siatka, &Siatka::EnterWcisniety);
+
+    const QRect komorka = siatka.visualItemRect(siatka.item(1, 1));
+    QTest::mouseClick(siatka.viewport(), Qt::LeftButton, {}, komorka.center());
+    EXPECT_EQ(klik.count(), 1);
+    EXPECT_EQ(siatka.Row(), 2);
+    EXPECT_EQ(siatka.MouseRow(), 2);
+    EXPECT_EQ(siatka.MouseCol(), 1);
+
+    // The windows sort by the column whose header was clicked.
+    QHeaderView* naglowek = siatka.horizontalHeader();
+    QTest::mouseClick(naglowek->viewport(), Qt::LeftButton, {},
+                      QPoint(naglowek->sectionViewportPosition(2) + 5, naglowek->height() / 2));
+    EXPECT_EQ(klik.count(), 2);
+    EXPECT_EQ(siatka.MouseRow(), 0);
+    EXPECT_EQ(siatka.MouseCol(), 2);
+
+    QTest::keyClick(&siatka, Qt::Key_Return);
+    QTest::keyClick(&siatka, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(enter.count(), 2);
+}
+
+// A double click must not open an editor: the program alone writes the cells.
+TEST_F(SiatkaTest, KomorkiTylkoDoOdczytu) {
+    siatka.AddItem(QStringLiteral("1\tA"));
+    siatka.resize(400, 300);
+    siatka.show();
+    const QRect komorka = siatka.visualItemRect(siatka.item(0, 1));
+    QTest::mouseDClick(siatka.viewport(), Qt::LeftButton, {}, komorka.center());
+    QTest::keyClick(&siatka, Qt::Key_F2);
+    QTest::keyClicks(&siatka, QStringLiteral("xyz"));
+    EXPECT_EQ(siatka.findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(siatka.TextMatrix(1, 1), QStringLiteral("A"));
+}
+
+TEST_F(SiatkaTest, TopRowPrzewijaWierszNaGore) {
+    for (int i = 1; i <= 60; ++i)
+        siatka.AddItem(QString::number(i) + QStringLiteral("\tx"));
+    siatka.resize(300, 200);
+    siatka.show();
+    EXPECT_EQ(siatka.TopRow(), 1);
+    siatka.setTopRow(20);
+    EXPECT_EQ(siatka.TopRow(), 20);
+    EXPECT_EQ(siatka.TextMatrix(siatka.TopRow(), 0), QStringLiteral("20"));
+}
+} // namespace
