@@ -1,6 +1,5 @@
 #include "shared/Kodowanie.h"
 
-#include <QHash>
 #include <QStringDecoder>
 #include <array>
 
@@ -9,45 +8,43 @@ namespace {
 // the single-byte code page is taken from it once into a table.
 struct Tablica1250 {
     std::array<char16_t, 256> znaki{};
-    QHash<char16_t, char> bajty;
+    std::array<char, 65536> bajty{};
 
-    Tablica1250()
-    {
+    Tablica1250() {
         QByteArray wszystkie(256, '\0');
-        for (int i = 0; i < 256; ++i) wszystkie[i] = char(i);
+        for (int i = 0; i < 256; ++i)
+            wszystkie[i] = char(i);
         QStringDecoder dekoder("windows-1250");
         const QString tekst = dekoder.decode(wszystkie);
+        bajty.fill('?');
         for (int i = 0; i < 256; ++i) {
             znaki[i] = tekst.size() == 256 ? tekst[i].unicode() : char16_t(i < 128 ? i : 0xFFFD);
-            if (i >= 128 && znaki[i] != 0xFFFD) bajty.insert(znaki[i], char(i));
+            if (i < 128 || znaki[i] != 0xFFFD) bajty[znaki[i]] = char(i);
         }
     }
 };
 
-const Tablica1250& tablica()
-{
+const Tablica1250& tablica() {
     static const Tablica1250 t;
     return t;
 }
 } // namespace
 
-QString Dekoduj1250(const QByteArray& bajty)
-{
+QString Dekoduj1250(const QByteArray& bajty) {
     const auto& t = tablica();
     QString wynik(bajty.size(), Qt::Uninitialized);
     QChar* cel = wynik.data();
-    for (qsizetype i = 0; i < bajty.size(); ++i) cel[i] = QChar(t.znaki[uchar(bajty[i])]);
+    for (qsizetype i = 0; i < bajty.size(); ++i)
+        cel[i] = QChar(t.znaki[uchar(bajty[i])]);
     return wynik;
 }
 
-QByteArray Koduj1250(const QString& tekst)
-{
+QByteArray Koduj1250(const QString& tekst) {
     const auto& t = tablica();
     QByteArray wynik(tekst.size(), Qt::Uninitialized);
     char* cel = wynik.data();
     for (qsizetype i = 0; i < tekst.size(); ++i) {
-        const char16_t z = tekst[i].unicode();
-        cel[i] = z < 128 ? char(z) : t.bajty.value(z, '?');
+        cel[i] = t.bajty[tekst[i].unicode()];
     }
     return wynik;
 }

@@ -7,8 +7,7 @@ namespace {
 const QRegularExpression WzorKwoty(QStringLiteral(R"(^([+-]?)(\d*)(?:[.,](\d*))?$)"));
 }
 
-std::optional<qint64> CzytajGrosze(const QString& tekst)
-{
+std::optional<qint64> CzytajGrosze(const QString& tekst) {
     const auto m = WzorKwoty.match(tekst.trimmed());
     if (!m.hasMatch()) return std::nullopt;
     const QString calosc = m.captured(2);
@@ -22,8 +21,7 @@ std::optional<qint64> CzytajGrosze(const QString& tekst)
     return m.captured(1) == QLatin1String("-") ? -grosze : grosze;
 }
 
-std::optional<double> CzytajKwote(const QString& tekst)
-{
+std::optional<double> CzytajKwote(const QString& tekst) {
     const auto m = WzorKwoty.match(tekst.trimmed());
     if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) return std::nullopt;
     QString c = tekst.trimmed();
@@ -35,8 +33,7 @@ std::optional<double> CzytajKwote(const QString& tekst)
     return wartosc;
 }
 
-QString GroszeNaTekst(qint64 grosze)
-{
+QString GroszeNaTekst(qint64 grosze) {
     const qint64 bez = grosze < 0 ? -grosze : grosze;
     return QStringLiteral("%1%2,%3")
         .arg(grosze < 0 ? QStringLiteral("-") : QString())

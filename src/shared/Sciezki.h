@@ -5,7 +5,9 @@
 
 // Paths of data files. The data folder may be empty: then files live in the folder the program started in.
 QString Sciezka(const QString& folder, const QStringList& czesci);
-inline QString Sciezka(const QString& folder, const QString& nazwa) { return Sciezka(folder, QStringList{nazwa}); }
+inline QString Sciezka(const QString& folder, const QString& nazwa) {
+    return Sciezka(folder, QStringList{nazwa});
+}
 
 // Names that become part of a path are checked before use; a name that fails is refused, never used.
 bool PoprawnySkrotFirmy(const QString& skrot);

@@ -9,12 +9,15 @@
 namespace {
 const QByteArray KoniecLinii = QByteArrayLiteral("\r\n");
 
-bool jestBialy(char c) { return c == ' ' || c == '\t'; }
-bool jestKoncemElementu(char c) { return c == ',' || c == '\r' || c == '\n'; }
+bool jestBialy(char c) {
+    return c == ' ' || c == '\t';
+}
+bool jestKoncemElementu(char c) {
+    return c == ',' || c == '\r' || c == '\n';
+}
 
 // A quoted item never holds a double quote or a line break: other readers of these files would split it.
-QString oczyscTekst(QString tekst)
-{
+QString oczyscTekst(QString tekst) {
     tekst.replace(QLatin1Char('"'), QStringLiteral("''"));
     tekst.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     tekst.replace(QLatin1Char('\r'), QLatin1Char(' '));
@@ -23,60 +26,89 @@ QString oczyscTekst(QString tekst)
 }
 } // namespace
 
-Element Element::Tekst(const QString& tekst)
-{
+Element Element::Tekst(const QString& tekst) {
     Element e;
     e.rodzaj_ = RodzajElementu::Tekst;
     e.tekst_ = tekst;
     return e;
 }
 
-Element Element::Liczba(const QString& tekst)
-{
+Element Element::Liczba(const QString& tekst) {
     Element e;
     e.rodzaj_ = RodzajElementu::Liczba;
     e.tekst_ = tekst.trimmed();
     return e;
 }
 
-Element Element::Liczba(qint64 liczba) { return Liczba(QString::number(liczba)); }
+Element Element::Liczba(qint64 liczba) {
+    return Liczba(QString::number(liczba));
+}
 
-Element Element::Liczba(double liczba)
-{
+Element Element::Liczba(double liczba) {
     return Liczba(QLocale::c().toString(liczba, 'f', QLocale::FloatingPointShortest));
 }
 
-void Element::zamien(const Element& nowy)
-{
+QString Element::tekst() const {
+    if (!zPliku_) return tekst_;
+    return Dekoduj1250(zrodlo_.sliced(poczatekTekstu_, dlugoscTekstu_));
+}
+
+void Element::zamien(const Element& nowy) {
     rodzaj_ = nowy.rodzaj_;
-    tekst_ = nowy.tekst_;
-    surowy_.clear();
+    tekst_ = nowy.tekst();
+    zrodlo_.clear();
     zPliku_ = false;
 }
 
-QByteArray Element::zakodowany() const
-{
+namespace {
+enum Separator : quint8 { Brak, Przecinek, CRLF, LF, CR };
+const QByteArray Separatory[] = {QByteArray(), QByteArrayLiteral(","), QByteArrayLiteral("\r\n"),
+                                 QByteArrayLiteral("\n"), QByteArrayLiteral("\r")};
+} // namespace
+
+QByteArray Element::separator() const {
+    return Separatory[separator_];
+}
+
+QByteArray Element::zakodowany() const {
+    QByteArray wynik;
+    dopiszZakodowany(wynik);
+    return wynik;
+}
+
+void Element::dopiszZakodowany(QByteArray& cel) const {
+    if (zPliku_ && rodzaj_ != RodzajElementu::Tekst) {
+        cel += zrodlo_.sliced(poczatekTekstu_, dlugoscTekstu_);
+        return;
+    }
+    const QString tekst = zPliku_ ? this->tekst() : tekst_;
     switch (rodzaj_) {
     case RodzajElementu::Pusty:
-        return {};
-    case RodzajElementu::Tekst:
-        return '"' + Koduj1250(oczyscTekst(tekst_)) + '"';
+        return;
+    case RodzajElementu::Tekst: {
+        const bool czysty = !tekst.contains(QLatin1Char('"')) && !tekst.contains(QLatin1Char('\r')) &&
+                            !tekst.contains(QLatin1Char('\n'));
+        cel += '"';
+        cel += Koduj1250(czysty ? tekst : oczyscTekst(tekst));
+        cel += '"';
+        return;
+    }
     case RodzajElementu::Liczba: {
-        QString liczba = tekst_;
+        QString liczba = tekst;
         liczba.replace(QLatin1Char(','), QLatin1Char('.'));
         liczba.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
-        return Koduj1250(liczba);
+        cel += Koduj1250(liczba);
+        return;
     }
     }
-    return {};
 }
 
 // Splits the bytes into items; windows-1250 is one byte per character, so the delimiters are plain bytes.
 struct RozbiorElementow {
-    static OdczytElementow wykonaj(const QByteArray& dane)
-    {
+    static OdczytElementow wykonaj(const QByteArray& dane) {
         OdczytElementow wynik;
         const qsizetype n = dane.size();
+        wynik.elementy.reserve(n / 16 + 1); // a rough guess that spares most regrowth
         qsizetype pos = 0;
         int linia = 0;
         bool poPrzecinku = false;
@@ -85,7 +117,8 @@ struct RozbiorElementow {
             e.linia_ = linia;
             const qsizetype poczatek = pos;
             qsizetype p = pos;
-            while (p < n && jestBialy(dane[p])) ++p;
+            while (p < n && jestBialy(dane[p]))
+                ++p;
             if (p < n && dane[p] == '"') {
                 const qsizetype koniec = dane.indexOf('"', p + 1);
                 if (koniec < 0) {
@@ -93,65 +126,74 @@ struct RozbiorElementow {
                     wynik.ogon = dane.mid(poczatek);
                     return wynik;
                 }
-                const QByteArray wnetrze = dane.mid(p + 1, koniec - p - 1);
-                linia += int(wnetrze.count('\n'));
+                for (qsizetype i = p + 1; i < koniec; ++i)
+                    linia += dane[i] == '\n';
                 e.rodzaj_ = RodzajElementu::Tekst;
-                e.tekst_ = Dekoduj1250(wnetrze);
+                e.poczatekTekstu_ = qint32(p + 1);
+                e.dlugoscTekstu_ = qint32(koniec - p - 1);
                 p = koniec + 1;
-                while (p < n && !jestKoncemElementu(dane[p])) ++p; // anything after the closing quote is dropped
+                while (p < n && !jestKoncemElementu(dane[p]))
+                    ++p; // anything after the closing quote is dropped
             } else {
-                while (p < n && !jestKoncemElementu(dane[p])) ++p;
-                const QString tekst = Dekoduj1250(dane.mid(pos, p - pos)).trimmed();
-                e.rodzaj_ = tekst.isEmpty() ? RodzajElementu::Pusty : RodzajElementu::Liczba;
-                e.tekst_ = tekst;
+                const qsizetype poczatekTekstu = p;
+                while (p < n && !jestKoncemElementu(dane[p]))
+                    ++p;
+                qsizetype koniecTekstu = p;
+                while (koniecTekstu > poczatekTekstu && jestBialy(dane[koniecTekstu - 1]))
+                    --koniecTekstu;
+                e.rodzaj_ = koniecTekstu == poczatekTekstu ? RodzajElementu::Pusty : RodzajElementu::Liczba;
+                e.poczatekTekstu_ = qint32(poczatekTekstu);
+                e.dlugoscTekstu_ = qint32(koniecTekstu - poczatekTekstu);
             }
-            e.surowy_ = dane.mid(poczatek, p - poczatek);
+            e.zrodlo_ = dane;
+            e.poczatek_ = qint32(poczatek);
+            e.dlugosc_ = qint32(p - poczatek);
+            e.zPliku_ = true;
             poPrzecinku = false;
             if (p < n) {
                 if (dane[p] == ',') {
-                    e.separator_ = ",";
+                    e.separator_ = Przecinek;
                     poPrzecinku = true;
                     ++p;
                 } else if (dane[p] == '\r' && p + 1 < n && dane[p + 1] == '\n') {
-                    e.separator_ = KoniecLinii;
+                    e.separator_ = CRLF;
                     p += 2;
                     ++linia;
                 } else {
-                    e.separator_ = QByteArray(1, dane[p]);
+                    e.separator_ = dane[p] == '\n' ? LF : CR;
                     ++p;
                     ++linia;
                 }
             }
-            e.zPliku_ = true;
-            wynik.elementy.append(e);
+            wynik.elementy.append(std::move(e));
             pos = p;
         }
         return wynik;
     }
 };
 
-OdczytElementow RozbierzElementy(const QByteArray& dane) { return RozbiorElementow::wykonaj(dane); }
+OdczytElementow RozbierzElementy(const QByteArray& dane) {
+    return RozbiorElementow::wykonaj(dane);
+}
 
-OdczytRekordow PodzielNaRekordy(OdczytElementow odczyt, int elementowWRekordzie)
-{
+OdczytRekordow PodzielNaRekordy(OdczytElementow odczyt, int elementowWRekordzie) {
     OdczytRekordow wynik;
     wynik.ogon = odczyt.ogon;
     const qsizetype pelnych = elementowWRekordzie > 0 ? odczyt.elementy.size() / elementowWRekordzie : 0;
     wynik.rekordy.reserve(pelnych);
-    for (qsizetype r = 0; r < pelnych; ++r)
-        wynik.rekordy.append(odczyt.elementy.mid(r * elementowWRekordzie, elementowWRekordzie));
-    wynik.reszta = odczyt.elementy.mid(pelnych * elementowWRekordzie);
+    auto it = std::make_move_iterator(odczyt.elementy.begin());
+    for (qsizetype r = 0; r < pelnych; ++r, it += elementowWRekordzie)
+        wynik.rekordy.append(Rekord(it, it + elementowWRekordzie));
+    wynik.reszta = Rekord(it, std::make_move_iterator(odczyt.elementy.end()));
     if (!wynik.reszta.isEmpty() || odczyt.ucietyTekst) wynik.blad = NrBledu::KoniecPliku;
     return wynik;
 }
 
-OdczytRekordow RozbierzRekordy(const QByteArray& dane, int elementowWRekordzie)
-{
+OdczytRekordow RozbierzRekordy(const QByteArray& dane, int elementowWRekordzie) {
     return PodzielNaRekordy(RozbierzElementy(dane), elementowWRekordzie);
 }
 
-OdczytRekordow CzytajRekordy(const QString& sciezka, int elementowWRekordzie)
-{
+OdczytRekordow CzytajRekordy(const QString& sciezka, int elementowWRekordzie) {
     try {
         return RozbierzRekordy(CzytajPlik(sciezka), elementowWRekordzie);
     } catch (const BladPliku& b) {
@@ -161,34 +203,42 @@ OdczytRekordow CzytajRekordy(const QString& sciezka, int elementowWRekordzie)
     }
 }
 
-QByteArray ZlozRekord(const Rekord& rekord, Uklad uklad)
-{
-    QByteArray wynik;
+namespace {
+void dopiszRekord(QByteArray& wynik, const Rekord& rekord, Uklad uklad) {
     for (qsizetype i = 0; i < rekord.size(); ++i) {
-        wynik += rekord[i].zakodowany();
+        rekord[i].dopiszZakodowany(wynik);
         const bool ostatni = i + 1 == rekord.size();
-        wynik += (uklad == Uklad::ElementWLinii || ostatni) ? KoniecLinii : QByteArray(",");
+        if (uklad == Uklad::ElementWLinii || ostatni)
+            wynik += KoniecLinii;
+        else
+            wynik += ',';
     }
+}
+} // namespace
+
+QByteArray ZlozRekord(const Rekord& rekord, Uklad uklad) {
+    QByteArray wynik;
+    dopiszRekord(wynik, rekord, uklad);
     return wynik;
 }
 
-QByteArray ZlozRekordy(const QList<Rekord>& rekordy, Uklad uklad)
-{
+QByteArray ZlozRekordy(const QList<Rekord>& rekordy, Uklad uklad) {
     QByteArray wynik;
-    for (const Rekord& r : rekordy) wynik += ZlozRekord(r, uklad);
+    for (const Rekord& r : rekordy)
+        dopiszRekord(wynik, r, uklad);
     return wynik;
 }
 
-QByteArray ZlozSurowo(const QList<Element>& elementy, const QByteArray& ogon)
-{
+QByteArray ZlozSurowo(const QList<Element>& elementy, const QByteArray& ogon) {
     QByteArray wynik;
-    for (const Element& e : elementy) wynik += e.bajty() + e.separator();
+    for (const Element& e : elementy)
+        wynik += e.bajty() + e.separator();
     return wynik + ogon;
 }
 
-QByteArray ZlozSurowo(const OdczytRekordow& odczyt)
-{
+QByteArray ZlozSurowo(const OdczytRekordow& odczyt) {
     QByteArray wynik;
-    for (const Rekord& r : odczyt.rekordy) wynik += ZlozSurowo(r);
+    for (const Rekord& r : odczyt.rekordy)
+        wynik += ZlozSurowo(r);
     return wynik + ZlozSurowo(odczyt.reszta, odczyt.ogon);
 }

@@ -12,7 +12,7 @@
 enum class RodzajElementu { Pusty, Tekst, Liczba };
 
 class Element {
-public:
+  public:
     Element() = default;
     static Element Pusty() { return {}; }
     static Element Tekst(const QString& tekst);
@@ -23,25 +23,33 @@ public:
 
     RodzajElementu rodzaj() const { return rodzaj_; }
     // The value as text: the inside of the quotes, a bare item trimmed, "" for both empty forms.
-    const QString& tekst() const { return tekst_; }
+    QString tekst() const;
     int linia() const { return linia_; } // line of the file where the item starts, from 0
-    const QByteArray& separator() const { return separator_; }
+    QByteArray separator() const;
 
     // Replaces the value and keeps the item's place and separator in its file.
     void zamien(const Element& nowy);
 
     // The item as the writer writes it (without its separator).
     QByteArray zakodowany() const;
+    void dopiszZakodowany(QByteArray& cel) const;
     // The item as read when unchanged, otherwise as the writer writes it.
-    QByteArray bajty() const { return zPliku_ ? surowy_ : zakodowany(); }
+    QByteArray bajty() const { return zPliku_ ? zrodlo_.sliced(poczatek_, dlugosc_) : zakodowany(); }
+    bool operator==(const Element& inny) const { return rodzaj_ == inny.rodzaj_ && tekst() == inny.tekst(); }
 
-private:
+  private:
     friend struct RozbiorElementow;
     RodzajElementu rodzaj_ = RodzajElementu::Pusty;
-    QString tekst_;
-    QByteArray surowy_;
-    bool zPliku_ = false; // read from a file and not replaced since
-    QByteArray separator_;
+    QString tekst_; // for an item built by the program
+    // An item read from a file points into the file's bytes, shared by all its items, and is decoded
+    // only when asked: a register of 50 000 records is read without a string per item.
+    QByteArray zrodlo_;
+    qint32 poczatek_ = 0;
+    qint32 dlugosc_ = 0;
+    qint32 poczatekTekstu_ = 0;
+    qint32 dlugoscTekstu_ = 0;
+    bool zPliku_ = false;  // read from a file and not replaced since
+    quint8 separator_ = 0; // index into the separators a file can have
     int linia_ = 0;
 };
 
@@ -51,7 +59,7 @@ enum class Uklad { RekordWLinii, ElementWLinii };
 
 struct OdczytElementow {
     QList<Element> elementy;
-    QByteArray ogon;       // bytes after the last item's separator (for example a final blank)
+    QByteArray ogon;          // bytes after the last item's separator (for example a final blank)
     bool ucietyTekst = false; // the file ends inside a quoted text
 };
 

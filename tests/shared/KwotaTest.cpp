@@ -4,16 +4,27 @@
 #include <gtest/gtest.h>
 
 namespace {
-TEST(Kwota, ReadsEveryAmountFormTheWindowsAccept)
-{
+TEST(Kwota, ReadsEveryAmountFormTheWindowsAccept) {
     struct {
         const char* tekst;
         std::optional<qint64> grosze;
     } przypadki[] = {
-        {"12,5", 1250},     {"12.50", 1250},      {"-3", -300},          {"+3,01", 301},  {" 7 ", 700},
-        {",5", 50},         {"5,", 500},          {"0,125", 13},         {"-0,125", -13}, {"0,124", 12},
-        {"1234567,89", 123456789},                {"", std::nullopt},    {"abc", std::nullopt},
-        {"1 000,00", std::nullopt},               {"1.000,00", std::nullopt}, {",", std::nullopt},
+        {"12,5", 1250},
+        {"12.50", 1250},
+        {"-3", -300},
+        {"+3,01", 301},
+        {" 7 ", 700},
+        {",5", 50},
+        {"5,", 500},
+        {"0,125", 13},
+        {"-0,125", -13},
+        {"0,124", 12},
+        {"1234567,89", 123456789},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"1 000,00", std::nullopt},
+        {"1.000,00", std::nullopt},
+        {",", std::nullopt},
         {"12,5zł", std::nullopt},
     };
     for (const auto& p : przypadki) {
@@ -24,8 +35,7 @@ TEST(Kwota, ReadsEveryAmountFormTheWindowsAccept)
     EXPECT_DOUBLE_EQ(*CzytajKwote("-12,25"), -12.25);
 }
 
-TEST(Kwota, SumInGroszeKeepsEveryGrosz)
-{
+TEST(Kwota, SumInGroszeKeepsEveryGrosz) {
     // 0,1 + 0,2 in floating point is not 0,3; whole grosze are.
     EXPECT_EQ(GroszeNaTekst(*CzytajGrosze("0,1") + *CzytajGrosze("0,2")), "0,30");
     EXPECT_EQ(GroszeNaTekst(*CzytajGrosze("1234567,89")), "1234567,89");

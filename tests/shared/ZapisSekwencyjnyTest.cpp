@@ -1,6 +1,6 @@
+#include "shared/ZapisSekwencyjny.h"
 #include "shared/BladPliku.h"
 #include "shared/PlikDanych.h"
-#include "shared/ZapisSekwencyjny.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -16,8 +16,7 @@ struct Oczekiwany {
     QString tekst;
 };
 
-QByteArray bajtyFixture(const QString& nazwa)
-{
+QByteArray bajtyFixture(const QString& nazwa) {
     QFile f(Fixture(nazwa));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nazwa.toStdString();
     return f.readAll();
@@ -29,7 +28,8 @@ struct PrzypadekOdczytu {
     QList<Oczekiwany> elementy;
 };
 
-const QList<Oczekiwany> CzteryElementy = {{R::Tekst, "Ab"}, {R::Liczba, "12.5"}, {R::Pusty, ""}, {R::Tekst, "x,y"}};
+const QList<Oczekiwany> CzteryElementy = {
+    {R::Tekst, "Ab"}, {R::Liczba, "12.5"}, {R::Pusty, ""}, {R::Tekst, "x,y"}};
 
 const PrzypadekOdczytu PrzypadkiOdczytu[] = {
     {"record per line", "\"Ab\",12.5,,\"x,y\"\r\n", CzteryElementy},
@@ -46,8 +46,7 @@ const PrzypadekOdczytu PrzypadkiOdczytu[] = {
     {"empty file", "", {}},
 };
 
-TEST(ZapisSekwencyjny, ReadsItemsInEveryLayout)
-{
+TEST(ZapisSekwencyjny, ReadsItemsInEveryLayout) {
     for (const auto& p : PrzypadkiOdczytu) {
         SCOPED_TRACE(p.opis);
         const OdczytElementow odczyt = RozbierzElementy(p.dane);
@@ -60,8 +59,7 @@ TEST(ZapisSekwencyjny, ReadsItemsInEveryLayout)
     }
 }
 
-TEST(ZapisSekwencyjny, RecordIsNItemsWhateverTheLineLayout)
-{
+TEST(ZapisSekwencyjny, RecordIsNItemsWhateverTheLineLayout) {
     const OdczytRekordow odczyt = RozbierzRekordy("\"a\",1\r\n\"b\"\r\n\"c\",2,\"d\"\r\n", 3);
     EXPECT_EQ(odczyt.blad, 0);
     ASSERT_EQ(odczyt.rekordy.size(), 2);
@@ -70,8 +68,7 @@ TEST(ZapisSekwencyjny, RecordIsNItemsWhateverTheLineLayout)
     EXPECT_EQ(odczyt.rekordy[1][1].linia(), 2);
 }
 
-TEST(ZapisSekwencyjny, CutRecordIsError62WithCompleteRecordsKept)
-{
+TEST(ZapisSekwencyjny, CutRecordIsError62WithCompleteRecordsKept) {
     struct {
         const char* opis;
         QByteArray dane;
@@ -89,19 +86,17 @@ TEST(ZapisSekwencyjny, CutRecordIsError62WithCompleteRecordsKept)
     }
 }
 
-Rekord pierwszyRekord()
-{
+Rekord pierwszyRekord() {
     return {Element::Tekst(QString::fromUtf8("Łódź \"Róża\"")), Element::Liczba(12.5), Element::Pusty(),
             Element::Tekst("a,b"), Element::Tekst("linia1\r\nlinia2")};
 }
 
-Rekord drugiRekord()
-{
-    return {Element::Tekst(""), Element::Liczba(qint64(-3)), Element(), Element::Tekst(""), Element::Tekst("")};
+Rekord drugiRekord() {
+    return {Element::Tekst(""), Element::Liczba(qint64(-3)), Element(), Element::Tekst(""),
+            Element::Tekst("")};
 }
 
-TEST(ZapisSekwencyjny, WritesBothLayoutsByteForByte)
-{
+TEST(ZapisSekwencyjny, WritesBothLayoutsByteForByte) {
     // Quotes become two apostrophes and line breaks a blank, so no other reader splits the item.
     EXPECT_EQ(ZlozRekordy({pierwszyRekord(), drugiRekord()}, Uklad::RekordWLinii),
               bajtyFixture("shared/rekordy_w_linii.dat"));
@@ -109,8 +104,7 @@ TEST(ZapisSekwencyjny, WritesBothLayoutsByteForByte)
               bajtyFixture("shared/elementy_w_liniach.dat"));
 }
 
-TEST(ZapisSekwencyjny, WrittenFileReadsBack)
-{
+TEST(ZapisSekwencyjny, WrittenFileReadsBack) {
     for (Uklad uklad : {Uklad::RekordWLinii, Uklad::ElementWLinii}) {
         const OdczytRekordow odczyt = RozbierzRekordy(ZlozRekordy({pierwszyRekord()}, uklad), 5);
         ASSERT_EQ(odczyt.rekordy.size(), 1);
@@ -120,15 +114,13 @@ TEST(ZapisSekwencyjny, WrittenFileReadsBack)
     }
 }
 
-TEST(ZapisSekwencyjny, NumbersAreWrittenWithAPoint)
-{
+TEST(ZapisSekwencyjny, NumbersAreWrittenWithAPoint) {
     EXPECT_EQ(Element::Liczba(0.1 + 0.2 - 0.3 + 1234567.89 - 1234567.89 + 0.3).zakodowany(), "0.3");
     EXPECT_EQ(Element::Liczba(QStringLiteral("12,50")).zakodowany(), "12.50");
     EXPECT_EQ(Element::Liczba(100.0).zakodowany(), "100");
 }
 
-TEST(ZapisSekwencyjny, RewriteOfAnotherProgramsFileChangesOnlyTheReplacedItem)
-{
+TEST(ZapisSekwencyjny, RewriteOfAnotherProgramsFileChangesOnlyTheReplacedItem) {
     const QByteArray oryginal = bajtyFixture("shared/obcy_plik.dat");
     OdczytRekordow odczyt = RozbierzRekordy(oryginal, 5);
     ASSERT_EQ(odczyt.blad, 0);
@@ -144,24 +136,21 @@ TEST(ZapisSekwencyjny, RewriteOfAnotherProgramsFileChangesOnlyTheReplacedItem)
 }
 
 class PlikiTest : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir katalog;
     QString sciezka(const QString& nazwa) const { return katalog.filePath(nazwa); }
-    static QByteArray zawartosc(const QString& s)
-    {
+    static QByteArray zawartosc(const QString& s) {
         QFile f(s);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak>");
     }
-    static void zapisz(const QString& s, const QByteArray& b)
-    {
+    static void zapisz(const QString& s, const QByteArray& b) {
         QFile f(s);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(b);
     }
 };
 
-TEST_F(PlikiTest, MissingFileAndMissingFolderHaveTheirNumbers)
-{
+TEST_F(PlikiTest, MissingFileAndMissingFolderHaveTheirNumbers) {
     EXPECT_EQ(CzytajRekordy(sciezka("brak.dat"), 3).blad, NrBledu::BrakPliku);
     EXPECT_EQ(CzytajRekordy(sciezka("brak/plik.dat"), 3).blad, NrBledu::BrakSciezki);
     try {
@@ -172,8 +161,7 @@ TEST_F(PlikiTest, MissingFileAndMissingFolderHaveTheirNumbers)
     }
 }
 
-TEST_F(PlikiTest, FailedRewriteLeavesTheOriginalByteIdentical)
-{
+TEST_F(PlikiTest, FailedRewriteLeavesTheOriginalByteIdentical) {
     const QByteArray oryginal = "\"stary\",1\r\n";
     zapisz(sciezka("dane.dat"), oryginal);
     try {
@@ -189,15 +177,13 @@ TEST_F(PlikiTest, FailedRewriteLeavesTheOriginalByteIdentical)
     EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files), QStringList{"dane.dat"});
 }
 
-TEST_F(PlikiTest, RewriteReplacesTheWholeFile)
-{
+TEST_F(PlikiTest, RewriteReplacesTheWholeFile) {
     zapisz(sciezka("dane.dat"), "\"stary\",1,\"dlugi ogon\"\r\n");
     ZapiszBezpiecznie(sciezka("dane.dat"), QByteArray("\"nowy\"\r\n"));
     EXPECT_EQ(zawartosc(sciezka("dane.dat")), "\"nowy\"\r\n");
 }
 
-TEST_F(PlikiTest, RewriteIntoMissingFolderIsError76AndCreatesNothing)
-{
+TEST_F(PlikiTest, RewriteIntoMissingFolderIsError76AndCreatesNothing) {
     try {
         ZapiszBezpiecznie(sciezka("Paczki/p.dta"), QByteArray("x"));
         FAIL() << "no error";
@@ -207,8 +193,7 @@ TEST_F(PlikiTest, RewriteIntoMissingFolderIsError76AndCreatesNothing)
     EXPECT_FALSE(QDir(sciezka("Paczki")).exists());
 }
 
-TEST_F(PlikiTest, AppendCreatesAMissingFileThenAddsAtTheEnd)
-{
+TEST_F(PlikiTest, AppendCreatesAMissingFileThenAddsAtTheEnd) {
     DopiszDoPliku(sciezka("historia.dat"), "\"a\"\r\n");
     DopiszDoPliku(sciezka("historia.dat"), "\"b\"\r\n");
     EXPECT_EQ(zawartosc(sciezka("historia.dat")), "\"a\"\r\n\"b\"\r\n");
