@@ -1,0 +1,60 @@
+#include "app/PlikInstalki.h"
+
+#include "shared/BladPliku.h"
+#include "shared/PlikDanych.h"
+#include "shared/ZapisSekwencyjny.h"
+
+namespace {
+constexpr int ElementowInstalki = 7;
+constexpr int ElementowStarejInstalki = 3;
+
+QString RekordInstalki::*const Pola[ElementowInstalki] = {
+    &RekordInstalki::Haslo,        &RekordInstalki::SciezkaDanych, &RekordInstalki::RodzajDrukarki,
+    &RekordInstalki::DrukGruby,    &RekordInstalki::TrybDruku,     &RekordInstalki::UstawienieDruku,
+    &RekordInstalki::TekstSeryjny,
+};
+} // namespace
+
+RekordInstalki RekordInstalki::Nowy(const QString& folder) {
+    RekordInstalki r;
+    r.SciezkaDanych = folder;
+    r.TrybDruku = QStringLiteral("1");
+    r.UstawienieDruku = QStringLiteral("1");
+    r.TekstSeryjny = QStringLiteral("F-ra nr.");
+    return r;
+}
+
+OdczytInstalki CzytajInstalke(const QString& sciezka) {
+    OdczytInstalki wynik;
+    const OdczytRekordow odczyt = CzytajRekordy(sciezka, ElementowInstalki);
+    if (odczyt.blad != 0 && odczyt.blad != NrBledu::KoniecPliku) {
+        wynik.blad = odczyt.blad;
+        return wynik;
+    }
+    const Rekord elementy = odczyt.rekordy.isEmpty() ? odczyt.reszta : odczyt.rekordy.first();
+    wynik.elementow = int(elementy.size());
+    for (qsizetype i = 0; i < elementy.size(); ++i)
+        wynik.rekord.*Pola[i] = elementy[i].tekst();
+    if (elementy.size() == ElementowInstalki)
+        wynik.stan = StanInstalki::Odczytany;
+    else if (elementy.size() >= ElementowStarejInstalki)
+        wynik.stan = StanInstalki::StaryUklad;
+    else
+        wynik.blad = NrBledu::KoniecPliku;
+    return wynik;
+}
+
+void ZapiszInstalke(const QString& sciezka, const RekordInstalki& rekord) {
+    Rekord elementy;
+    for (auto pole : Pola)
+        elementy.append(Element::Tekst(rekord.*pole));
+    ZapiszBezpiecznie(sciezka, ZlozRekord(elementy, Uklad::RekordWLinii));
+}
+
+RekordInstalki UaktualnionaInstalka(const OdczytInstalki& stara, const RekordInstalki& trzymana) {
+    RekordInstalki r = trzymana;
+    for (int i = 0; i < stara.elementow && i < ElementowInstalki; ++i)
+        r.*Pola[i] = stara.rekord.*Pola[i];
+    r.DrukGruby.clear();
+    return r;
+}

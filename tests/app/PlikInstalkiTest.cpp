@@ -1,0 +1,94 @@
+#include "app/PlikInstalki.h"
+#include "app/HasloDostepu.h"
+#include "shared/BladPliku.h"
+#include "support/TestMain.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+QByteArray bajty(const QString& sciezka) {
+    QFile f(sciezka);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak>");
+}
+
+void zapisz(const QString& sciezka, const QByteArray& b) {
+    QFile f(sciezka);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(b);
+}
+
+class PlikInstalkiTest : public ::testing::Test {
+  protected:
+    QTemporaryDir katalog;
+    QString plik = katalog.filePath(NazwaPlikuInstalki);
+};
+
+TEST_F(PlikInstalkiTest, ReadsAndWritesTheSevenItemLine) {
+    const OdczytInstalki odczyt = CzytajInstalke(Fixture("app/instalka_7.dat"));
+    ASSERT_EQ(odczyt.stan, StanInstalki::Odczytany);
+    EXPECT_EQ(odczyt.rekord.SciezkaDanych, "C:\\Tramel");
+    EXPECT_EQ(odczyt.rekord.TekstSeryjny, "F-ra nr.");
+    ZapiszInstalke(plik, odczyt.rekord);
+    EXPECT_EQ(bajty(plik), bajty(Fixture("app/instalka_7.dat")));
+}
+
+TEST_F(PlikInstalkiTest, NewFileCarriesPrintSettingsAndSerialText) {
+    ZapiszInstalke(plik, RekordInstalki::Nowy("/dane/Tramel"));
+    EXPECT_EQ(bajty(plik), bajty(Fixture("app/instalka_nowa.dat")));
+}
+
+TEST_F(PlikInstalkiTest, ItemCountDecidesBetweenReadUpgradeAndMissing) {
+    struct {
+        QByteArray dane;
+        StanInstalki stan;
+    } przypadki[] = {
+        {"\"h\",\"/d\",\"L\"\r\n", StanInstalki::StaryUklad},
+        {"\"h\",\"/d\",\"L\",\"G\",\"2\",\"1\"\r\n", StanInstalki::StaryUklad},
+        {"\"h\",\"/d\"\r\n", StanInstalki::Brak},
+        {"", StanInstalki::Brak},
+    };
+    for (const auto& p : przypadki) {
+        zapisz(plik, p.dane);
+        EXPECT_EQ(CzytajInstalke(plik).stan, p.stan) << p.dane.constData();
+    }
+    QFile::remove(plik);
+    EXPECT_EQ(CzytajInstalke(plik).stan, StanInstalki::Brak);
+    EXPECT_EQ(CzytajInstalke(plik).blad, NrBledu::BrakPliku);
+}
+
+TEST_F(PlikInstalkiTest, UpgradeKeepsTheOldItemsAndEmptiesTheBoldFlag) {
+    zapisz(plik, "\"h\",\"/d\",\"L\",\"G\",\"2\"\r\n");
+    RekordInstalki trzymana;
+    trzymana.UstawienieDruku = "0";
+    trzymana.TekstSeryjny = "TXT";
+    trzymana.DrukGruby = "G";
+    const RekordInstalki r = UaktualnionaInstalka(CzytajInstalke(plik), trzymana);
+    EXPECT_EQ(r.Haslo, "h");
+    EXPECT_EQ(r.RodzajDrukarki, "L");
+    EXPECT_EQ(r.DrukGruby, "");
+    EXPECT_EQ(r.TrybDruku, "2");
+    EXPECT_EQ(r.UstawienieDruku, "0");
+    EXPECT_EQ(r.TekstSeryjny, "TXT");
+}
+
+TEST(HasloDostepu, HashMatchesOnlyTheRightPassword) {
+    const QString hash = ZahaszujHaslo(QString::fromUtf8("Zażółć, \"1\""));
+    EXPECT_FALSE(hash.contains(QString::fromUtf8("Zażółć")));
+    EXPECT_FALSE(hash.contains('"')); // it must stay one quoted item
+    EXPECT_FALSE(HasloJawne(hash));
+    EXPECT_TRUE(HasloPasuje(QString::fromUtf8("Zażółć, \"1\""), hash));
+    EXPECT_FALSE(HasloPasuje(QString::fromUtf8("Zażółć, \"2\""), hash));
+    EXPECT_FALSE(HasloPasuje("", hash));
+}
+
+TEST(HasloDostepu, NoPasswordMatchesOnlyEmptyAndAnOldPlainValueMatchesItself) {
+    EXPECT_EQ(ZahaszujHaslo(""), "");
+    EXPECT_TRUE(HasloPasuje("", ""));
+    EXPECT_FALSE(HasloPasuje("x", ""));
+    EXPECT_TRUE(HasloJawne("tajne"));
+    EXPECT_TRUE(HasloPasuje("tajne", "tajne"));
+    EXPECT_FALSE(HasloPasuje("tajn", "tajne"));
+}
+} // namespace
