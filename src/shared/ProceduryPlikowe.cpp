@@ -1,0 +1,57 @@
+#include "shared/ProceduryPlikowe.h"
+
+#include "shared/BladPliku.h"
+#include "shared/Komunikaty.h"
+
+#include <QFileInfo>
+
+namespace {
+const QChar Spacja = QLatin1Char(' ');
+
+// Blanks only, as the old Trim did; a tab is part of the text.
+QString PrzytnijSpacje(const QString& tekst) {
+    qsizetype poczatek = 0;
+    qsizetype koniec = tekst.size();
+    while (poczatek < koniec && tekst.at(poczatek) == Spacja)
+        ++poczatek;
+    while (koniec > poczatek && tekst.at(koniec - 1) == Spacja)
+        --koniec;
+    return tekst.mid(poczatek, koniec - poczatek);
+}
+} // namespace
+
+QString PlikIstnieje(const QString& sciezka) {
+    if (sciezka.isEmpty()) return QStringLiteral("nie");
+    return QFileInfo(sciezka).isFile() ? QStringLiteral("tak") : QStringLiteral("nie");
+}
+
+void CzyscNumerKonta(QString& konto) {
+    const bool krotki = konto.size() < 26;
+    konto = PrzytnijSpacje(konto);
+    if (krotki) return;
+    konto.remove(Spacja);
+    konto.remove(QLatin1Char('-'));
+}
+
+QString ScisnijNumerKonta(QString& konto) {
+    QString wynik = konto;
+    // The old routine looked only at the first 33 characters; dropping the rest made an over-long
+    // account look valid, so the whole text is compacted and the caller's length check refuses it.
+    if (wynik.size() >= 27) wynik.remove(Spacja);
+    konto.clear();
+    return wynik;
+}
+
+void KomunikatBledu(int numerBledu) {
+    const QString tytul = QStringLiteral("Błąd");
+    switch (numerBledu) {
+    case NrBledu::BrakPliku:
+        MsgBox(QStringLiteral("Brak zbioru !"), Ikona::Krytyczna, Przyciski::OK, tytul);
+        break;
+    case NrBledu::NieprawidlowyArgument:
+        MsgBox(QStringLiteral("Juz nie ma co usuwać !"), Ikona::Krytyczna, Przyciski::OK, tytul);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// File, account and error routines of the shared modules.
+
+// "tak" when a file (not a folder) exists at the path, "nie" otherwise.
+QString PlikIstnieje(const QString& sciezka);
+
+// A text of 26 characters or more (counted before trimming) loses its outer blanks and every inner
+// blank and dash; a shorter one only its outer blanks.
+void CzyscNumerKonta(QString& konto);
+
+// A text of 27 characters or more comes back without any blank (dashes stay); a shorter one comes back
+// as it is. The argument is emptied either way, so the caller keeps the result.
+QString ScisnijNumerKonta(QString& konto);
+
+// The message for the two file errors the windows report this way (53 and 5); any other number
+// shows nothing. Closes nothing: the caller closes its own files.
+void KomunikatBledu(int numerBledu);

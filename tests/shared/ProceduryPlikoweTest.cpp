@@ -1,0 +1,110 @@
+#include "shared/ProceduryPlikowe.h"
+#include "shared/Komunikaty.h"
+#include "support/SkryptOkien.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+TEST(ProceduryPlikowe, PlikIstniejeAnswersForFilesOnly) {
+    // A folder must not pass for a file: the export would refuse to write a package it never wrote.
+    QTemporaryDir katalog;
+    ASSERT_TRUE(katalog.isValid());
+    const QString plik = katalog.filePath(QStringLiteral("Paczka202007_01.dta"));
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    ASSERT_TRUE(QDir(katalog.path()).mkdir(QStringLiteral("Paczki")));
+
+    EXPECT_EQ(PlikIstnieje(plik), "tak");
+    EXPECT_EQ(PlikIstnieje(katalog.filePath(QStringLiteral("Paczki"))), "nie");
+    EXPECT_EQ(PlikIstnieje(katalog.path()), "nie");
+    EXPECT_EQ(PlikIstnieje(katalog.filePath(QStringLiteral("brak.dta"))), "nie");
+    EXPECT_EQ(PlikIstnieje(QString()), "nie");
+}
+
+TEST(ProceduryPlikowe, CzyscNumerKontaCleansOnlyLongTexts) {
+    struct {
+        const char* wejscie;
+        const char* wynik;
+    } przypadki[] = {
+        {"12 3456 7890 1234 5678 9012 3456", "12345678901234567890123456"},     // 32 characters, six blanks
+        {"12-3456-7890-1234-5678-9012-3456", "12345678901234567890123456"},     // dashes
+        {"  12 3456-7890 1234 5678 9012 3456  ", "12345678901234567890123456"}, // outer blanks too
+        {"12345678901234567890123456", "12345678901234567890123456"},
+        {" 1234-5678 9012 345678 ", "1234-5678 9012 345678"}, // 23 characters: only the outer blanks go
+        {"  1234-5678 9012  ", "1234-5678 9012"},
+        {"", ""},
+        {" 123456789012345678901234", "123456789012345678901234"},  // 25 characters: short, trimmed
+        {" 123456789012345678901-234", "123456789012345678901234"}, // 26 before trimming: long
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wejscie);
+        QString konto = QString::fromUtf8(p.wejscie);
+        CzyscNumerKonta(konto);
+        EXPECT_EQ(konto, QString::fromUtf8(p.wynik));
+    }
+}
+
+TEST(ProceduryPlikowe, ScisnijNumerKontaCompactsLongTextsAndEmptiesTheArgument) {
+    struct {
+        const char* wejscie;
+        const char* wynik;
+    } przypadki[] = {
+        {"12 3456 7890 1234 5678 901", "12 3456 7890 1234 5678 901"}, // 26 characters: unchanged
+        {"12345678901234567890123456", "12345678901234567890123456"},
+        {"12 3456 7890 1234 5678 9012 3456", "12345678901234567890123456"},
+        {"12-3456-7890-1234-5678-9012-3456", "12-3456-7890-1234-5678-9012-3456"}, // dashes stay
+        {"1 345678901234567890123456", "1 345678901234567890123456"},             // 26: unchanged
+        {"1 3456789012345678901234567", "13456789012345678901234567"},            // 27: compacted
+        {"", ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.wejscie);
+        QString konto = QString::fromUtf8(p.wejscie);
+        EXPECT_EQ(ScisnijNumerKonta(konto), QString::fromUtf8(p.wynik));
+        EXPECT_TRUE(konto.isEmpty());
+    }
+}
+
+TEST(ProceduryPlikowe, ScisnijNumerKontaKeepsAnOverLongAccountOverLong) {
+    // The old routine dropped everything after the 33rd character, so a 40-character account came
+    // back short enough to pass the payments window's check of at most 33 characters.
+    QString konto = QStringLiteral("12 3456 7890 1234 5678 9012 3456 7890 12"); // 40 characters, 32 digits
+    ASSERT_EQ(konto.size(), 40);
+    const QString wynik = ScisnijNumerKonta(konto);
+    EXPECT_EQ(wynik, "12345678901234567890123456789012");
+    QString dluzsze = QStringLiteral("1234567890 1234567890 1234567890 1234"); // 37 characters, 34 digits
+    EXPECT_EQ(ScisnijNumerKonta(dluzsze).size(), 34);
+}
+
+TEST(ProceduryPlikowe, KomunikatBleduShowsTheTwoFileMessages) {
+    struct {
+        int numer;
+        const char* tresc;
+    } przypadki[] = {{53, "Brak zbioru !"}, {5, "Juz nie ma co usuwać !"}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.numer);
+        SkryptOkien okna;
+        okna.komunikat(QString::fromUtf8(p.tresc))
+            .ikona(Ikona::Krytyczna)
+            .przyciski(Przyciski::OK)
+            .tytul(QStringLiteral("Błąd"));
+        KomunikatBledu(p.numer);
+        okna.sprawdzWszystkie();
+    }
+}
+
+TEST(ProceduryPlikowe, KomunikatBleduShowsNothingForOtherErrors) {
+    for (int numer : {76, 62, 55, 13, 0}) {
+        SCOPED_TRACE(numer);
+        SkryptOkien okna; // any box fails the test
+        KomunikatBledu(numer);
+        okna.sprawdzWszystkie();
+        EXPECT_TRUE(okna.pokazane().empty());
+    }
+}
+} // namespace
