@@ -76,7 +76,7 @@ int TwipyNaPiksele(int twipy, int dpi) {
 }
 } // namespace
 
-QColor KolorZVB(quint32 kolor) {
+QColor KolorZBGR(quint32 kolor) {
     if (kolor & 0x80000000u) {
         const quint32 indeks = kolor & 0xFFu;
         for (const KolorSystemowy& s : KolorySystemowe)
@@ -86,7 +86,7 @@ QColor KolorZVB(quint32 kolor) {
     return QColor(int(kolor & 0xFF), int((kolor >> 8) & 0xFF), int((kolor >> 16) & 0xFF));
 }
 
-quint32 KolorVB(const QColor& kolor) {
+quint32 KolorBGR(const QColor& kolor) {
     return quint32(kolor.blue()) << 16 | quint32(kolor.green()) << 8 | quint32(kolor.red());
 }
 
@@ -297,23 +297,23 @@ void Siatka::Sort(int kolumna, bool rosnaco) {
 }
 
 void Siatka::setCellBackColor(int wiersz, int kolumna, quint32 kolor) {
-    if (QTableWidgetItem* k = komorka(wiersz, kolumna)) k->setBackground(KolorZVB(kolor));
+    if (QTableWidgetItem* k = komorka(wiersz, kolumna)) k->setBackground(KolorZBGR(kolor));
 }
 
 quint32 Siatka::CellBackColor(int wiersz, int kolumna) const {
     const QTableWidgetItem* k = komorka(wiersz, kolumna);
-    if (!k || k->background().style() == Qt::NoBrush) return KolorVB(palette().color(QPalette::Base));
-    return KolorVB(k->background().color());
+    if (!k || k->background().style() == Qt::NoBrush) return KolorBGR(palette().color(QPalette::Base));
+    return KolorBGR(k->background().color());
 }
 
 void Siatka::setCellForeColor(int wiersz, int kolumna, quint32 kolor) {
-    if (QTableWidgetItem* k = komorka(wiersz, kolumna)) k->setForeground(KolorZVB(kolor));
+    if (QTableWidgetItem* k = komorka(wiersz, kolumna)) k->setForeground(KolorZBGR(kolor));
 }
 
 quint32 Siatka::CellForeColor(int wiersz, int kolumna) const {
     const QTableWidgetItem* k = komorka(wiersz, kolumna);
-    if (!k || k->foreground().style() == Qt::NoBrush) return KolorVB(palette().color(QPalette::Text));
-    return KolorVB(k->foreground().color());
+    if (!k || k->foreground().style() == Qt::NoBrush) return KolorBGR(palette().color(QPalette::Text));
+    return KolorBGR(k->foreground().color());
 }
 
 void Siatka::setCellFontBold(int wiersz, int kolumna, bool pogrubienie) {

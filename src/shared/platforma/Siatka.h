@@ -8,8 +8,8 @@
 enum class Wyrownanie { DoLewej, DoPrawej, DoSrodka };
 
 // Colours as the windows give them: 0xBBGGRR, or a system colour 0x800000nn.
-QColor KolorZVB(quint32 kolor);
-quint32 KolorVB(const QColor& kolor);
+QColor KolorZBGR(quint32 kolor);
+quint32 KolorBGR(const QColor& kolor);
 
 // The table every list window shows. Rows are counted as the windows count them: row 0 is the
 // header (the fixed row), data rows start at 1; column 0 is a fixed column unless setFixedCols(0).

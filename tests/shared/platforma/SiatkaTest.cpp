@@ -129,17 +129,17 @@ TEST_F(SiatkaTest, SortStabilnyIDaneWierszaIdaZaWierszem) {
     EXPECT_EQ(siatka.RowData(4).toInt(), 103);
 }
 
-TEST(KolorVB, KolejnoscBajtowBGR) {
+TEST(KolorBGR, KolejnoscBajtowBGR) {
     const struct {
-        quint32 vb;
+        quint32 bgr;
         QColor qt;
     } przypadki[] = {
         {0x0000FF, Qt::red}, {0x00FF00, Qt::green}, {0xFF0000, Qt::blue}, {0x80C0FF, QColor(255, 192, 128)}};
     for (const auto& p : przypadki) {
-        EXPECT_EQ(KolorZVB(p.vb), p.qt) << std::hex << p.vb;
-        EXPECT_EQ(KolorVB(p.qt), p.vb) << std::hex << p.vb;
+        EXPECT_EQ(KolorZBGR(p.bgr), p.qt) << std::hex << p.bgr;
+        EXPECT_EQ(KolorBGR(p.qt), p.bgr) << std::hex << p.bgr;
     }
-    EXPECT_EQ(KolorZVB(0x8000000F), QGuiApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(KolorZBGR(0x8000000F), QGuiApplication::palette().color(QPalette::Button));
 }
 
 TEST_F(SiatkaTest, KoloryIPogrubienieKomorki) {
