@@ -59,7 +59,7 @@ Qt::Alignment WyrownanieQt(Wyrownanie w) {
 }
 
 std::optional<double> Liczba(const QString& tekst) {
-    static const QRegularExpression wzor(QStringLiteral(R"(^\s*[+-]?(\d+([.,]\d*)?|[.,]\d+)\s*$)"));
+    static const QRegularExpression wzor(QStringLiteral(R"(^\s*[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)\s*$)"));
     if (!wzor.match(tekst).hasMatch()) return std::nullopt;
     QString t = tekst.trimmed();
     t.replace(QLatin1Char(','), QLatin1Char('.'));
