@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <optional>
+
+// NumP<yy>.dat in the data folder: the package numbering of one year, twelve lines in month order, each
+// the month, five numbers in all, and the numbering type: 7,1,3,1,12,"c".
+
+inline constexpr int MiesiecyNumeracji = 12;
+
+struct LiniaNumeracji {
+    int miesiac = 0;     // "Nr.kol"
+    int poczatPaczk = 0; // "PoczatPaczk": 0 while the month has no package, then 1
+    int koniecPacz = 0;  // "KoniecPacz": the month's last package, the current one
+    int poczatPrzel = 0; // "PoczatPrzel"
+    int koniecPrzel = 0; // "KoniecPrzel": the month's running count of transfers
+    QString typ;         // "TypNumerac": "m" or "c", kept for the user; no rule reads it
+    bool operator==(const LiniaNumeracji&) const = default;
+};
+
+struct OpisPolaNumeracji {
+    const char* nazwa;           // the numbering window's column header
+    int LiniaNumeracji::*liczba; // nullptr for the type, the one text item
+};
+extern const std::array<OpisPolaNumeracji, 6> UkladNumeracji;
+
+enum class TypNumeracji { Miesieczna, Ciagla };
+QString LiteraNumeracji(TypNumeracji typ); // "m", "c"
+
+QString SciezkaNumeracji(const QString& folderDanych, int rok); // NumP<yy>.dat, yy the last two digits
+
+struct OdczytNumeracji {
+    QList<LiniaNumeracji> linie;
+    int blad = 0; // the file error (53 missing), or 62 for a cut line or fewer than twelve lines
+};
+OdczytNumeracji CzytajNumeracje(const QString& sciezka);
+// A missing table is created first (`typ` for every month); a data folder that is missing stays an error.
+OdczytNumeracji CzytajLubUtworzNumeracje(const QString& sciezka, TypNumeracji typ);
+std::optional<LiniaNumeracji> LiniaMiesiaca(const QList<LiniaNumeracji>& linie, int miesiac);
+
+// Twelve lines month,0,0,0,0,typ (throws BladPliku).
+void UtworzNumeracje(const QString& sciezka, TypNumeracji typ);
+QList<LiniaNumeracji> NowaNumeracja(TypNumeracji typ);
+// Writes every line anew: numbers bare, the type quoted (throws BladPliku).
+void ZapiszNumeracje(const QString& sciezka, const QList<LiniaNumeracji>& linie);
+
+// Rewrites the table with the month's line changed by `zmiana`, read afresh from the file; everything else
+// is written back byte for byte. Throws BladPliku: 53/76 no table, 62 a cut table or fewer than twelve
+// lines, 13 no line of that month; the table then stays as it was. Returns the line written.
+LiniaNumeracji ZmienNumeracje(const QString& sciezka, int miesiac,
+                              const std::function<LiniaNumeracji(LiniaNumeracji)>& zmiana);
+
+// What adding or deleting a transfer does to the month's line.
+enum class ZmianaNumeracji { PierwszaPaczka, DoOtwartejPaczki, NowaPoZamknietej, UsuniecieRekordu };
+LiniaNumeracji ZmienionaLinia(LiniaNumeracji linia, ZmianaNumeracji zmiana);
+// The payments window saved package `numer` of `przelewow` transfers.
+LiniaNumeracji LiniaPoZapisiePaczki(LiniaNumeracji linia, int numer, int przelewow);
+
+// The numbering window's grid row: the six items as texts, and back. A number is read from its leading
+// digits, as the table itself is read; empty or anything else is 0. Item 1 is the row's month.
+QStringList TekstyLinii(const LiniaNumeracji& linia);
+LiniaNumeracji LiniaZTekstow(int miesiac, const QStringList& komorki);
+int LiczbaNumeracji(const QString& tekst);
