@@ -1,0 +1,104 @@
+#include "transfers/ListaPaczek.h"
+
+#include "shared/BladPliku.h"
+#include "shared/Kwota.h"
+#include "transfers/NumeracjaPaczek.h"
+#include "transfers/PlikPaczki.h"
+#include "transfers/SciezkaPlikuPaczki.h"
+
+#include <QFileInfo>
+
+const std::array<KolumnaListyPaczek, 10> KolumnyListyPaczek = {{
+    {"Nrkol", 500},
+    {"Nazwa Paczki", 3700},
+    {"TerminSplaty", 900},
+    {"KwotaNetto", 900},
+    {"KwotaVat", 800},
+    {"KwotaBrutto", 900},
+    {"Spłacono", 900},
+    {"DataSplaty", 1000},
+    {"StatusP", 900},
+    {"ilPrzel", 400},
+}};
+
+namespace {
+qint64 grosze(const RekordPaczki& r, PolePaczki pole) {
+    return CzytajGrosze(r[pole].tekst()).value_or(0);
+}
+} // namespace
+
+PaczkaNaLiscie CzytajPaczkeNaListe(const QString& sciezka, int numer) {
+    PaczkaNaLiscie p;
+    p.numer = numer;
+    p.sciezka = sciezka;
+    const OdczytRekordow odczyt = CzytajPaczke(sciezka);
+    if (odczyt.blad == NrBledu::BrakPliku || odczyt.blad == NrBledu::BrakSciezki) {
+        p.brak = true;
+        return p;
+    }
+    p.blad = odczyt.blad;
+    for (const RekordPaczki& r : odczyt.rekordy) {
+        p.netto += grosze(r, PaczkaKwotaN);
+        p.vat += grosze(r, PaczkaVat);
+        p.brutto += grosze(r, PaczkaKwotaB);
+        p.splacono += grosze(r, PaczkaSplacono);
+    }
+    p.przelewow = int(odczyt.rekordy.size());
+    p.status = StanPaczki(odczyt.rekordy);
+    if (!odczyt.rekordy.isEmpty()) {
+        const RekordPaczki& ostatni = odczyt.rekordy.last();
+        p.terminSplaty = ostatni[PaczkaTerminSplaty].tekst();
+        p.dataSplaty = ostatni[PaczkaDataSplaty].tekst();
+        p.nrOstatniegoPrzelewu = ostatni[PaczkaNrPrzel].tekst();
+    }
+    return p;
+}
+
+ListaPaczek CzytajListePaczek(const QString& folderDanych, int rok, int miesiac, bool utworzNumeracje) {
+    ListaPaczek lista;
+    const QString plikNumeracji = SciezkaNumeracji(folderDanych, rok);
+    const OdczytNumeracji numeracja = utworzNumeracje
+                                          ? CzytajLubUtworzNumeracje(plikNumeracji, TypNumeracji::Ciagla)
+                                          : CzytajNumeracje(plikNumeracji);
+    lista.blad = numeracja.blad;
+    const std::optional<LiniaNumeracji> linia = LiniaMiesiaca(numeracja.linie, miesiac);
+    // Past 99 the names would repeat earlier packages, so they are not listed twice.
+    const int ostatnia = linia ? qMin(linia->koniecPacz, NajwiekszyNumerPaczki) : 0;
+    for (int numer = 1; numer <= ostatnia; ++numer) {
+        const std::optional<QString> sciezka = SciezkaPlikuPaczki(folderDanych, rok, miesiac, numer);
+        if (!sciezka) break;
+        PaczkaNaLiscie p = CzytajPaczkeNaListe(*sciezka, numer);
+        lista.bruttoMiesiaca += p.brutto;
+        lista.przelewowMiesiaca += p.przelewow;
+        if (p.przelewow > 0) lista.statusOstatniej = p.status;
+        lista.paczki.append(std::move(p));
+    }
+    return lista;
+}
+
+QStringList KomorkiListyPaczek(const PaczkaNaLiscie& p, int wiersz, bool przebudowa) {
+    const QString numer = QString::number(przebudowa ? wiersz : p.numer);
+    if (p.brak) {
+        const QString zero = QStringLiteral("0");
+        return {numer, p.sciezka, QStringLiteral("brak"), zero,      zero,
+                zero,  zero,      QStringLiteral("Brak"), QString(), zero};
+    }
+    return {numer,
+            p.sciezka,
+            p.terminSplaty,
+            SumaNaLiscie(p.netto),
+            SumaNaLiscie(p.vat),
+            SumaNaLiscie(p.brutto),
+            SumaNaLiscie(p.splacono),
+            p.dataSplaty,
+            p.przelewow > 0 ? TekstStatusu(p.status) : QString(),
+            przebudowa ? p.nrOstatniegoPrzelewu : QString::number(p.przelewow)};
+}
+
+QString SumaNaLiscie(qint64 grosze) {
+    QString tekst = GroszeNaTekst(grosze);
+    while (tekst.endsWith(QLatin1Char('0')) && tekst.contains(QLatin1Char(',')))
+        tekst.chop(1);
+    if (tekst.endsWith(QLatin1Char(','))) tekst.chop(1);
+    return tekst;
+}
