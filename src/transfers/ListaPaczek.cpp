@@ -22,8 +22,8 @@ const std::array<KolumnaListyPaczek, 10> KolumnyListyPaczek = {{
 }};
 
 namespace {
-qint64 grosze(const RekordPaczki& r, PolePaczki pole) {
-    return CzytajGrosze(r[pole].tekst()).value_or(0);
+qint64 grosze(const Element& e) {
+    return CzytajGrosze(e.tekst()).value_or(0);
 }
 } // namespace
 
@@ -31,22 +31,25 @@ PaczkaNaLiscie CzytajPaczkeNaListe(const QString& sciezka, int numer) {
     PaczkaNaLiscie p;
     p.numer = numer;
     p.sciezka = sciezka;
-    const OdczytRekordow odczyt = CzytajPaczke(sciezka);
+    const ElementyPaczki odczyt = CzytajElementyPaczki(sciezka);
     if (odczyt.blad == NrBledu::BrakPliku || odczyt.blad == NrBledu::BrakSciezki) {
         p.brak = true;
         return p;
     }
     p.blad = odczyt.blad;
-    for (const RekordPaczki& r : odczyt.rekordy) {
-        p.netto += grosze(r, PaczkaKwotaN);
-        p.vat += grosze(r, PaczkaVat);
-        p.brutto += grosze(r, PaczkaKwotaB);
-        p.splacono += grosze(r, PaczkaSplacono);
+    bool zamknieta = false;
+    for (qsizetype r = 0; r < odczyt.rekordow; ++r) {
+        const Element* e = odczyt.rekord(r);
+        p.netto += grosze(e[PaczkaKwotaN]);
+        p.vat += grosze(e[PaczkaVat]);
+        p.brutto += grosze(e[PaczkaKwotaB]);
+        p.splacono += grosze(e[PaczkaSplacono]);
+        zamknieta = zamknieta || StatusZamkniety(e[PaczkaStatus]);
     }
-    p.przelewow = int(odczyt.rekordy.size());
-    p.status = StanPaczki(odczyt.rekordy);
-    if (!odczyt.rekordy.isEmpty()) {
-        const RekordPaczki& ostatni = odczyt.rekordy.last();
+    p.przelewow = int(odczyt.rekordow);
+    p.status = StanPaczki(odczyt.rekordow, zamknieta);
+    if (odczyt.rekordow > 0) {
+        const Element* ostatni = odczyt.rekord(odczyt.rekordow - 1);
         p.terminSplaty = ostatni[PaczkaTerminSplaty].tekst();
         p.dataSplaty = ostatni[PaczkaDataSplaty].tekst();
         p.nrOstatniegoPrzelewu = ostatni[PaczkaNrPrzel].tekst();

@@ -1,5 +1,6 @@
 #include "transfers/PlikPaczki.h"
 
+#include "shared/BladPliku.h"
 #include "shared/PlikDanych.h"
 #include "transfers/SciezkaPlikuPaczki.h"
 #include "transfers/StatusPaczki.h"
@@ -13,6 +14,20 @@ OdczytRekordow CzytajPaczke(const QString& sciezka) {
 
 OdczytRekordow RozbierzPaczke(const QByteArray& dane) {
     return RozbierzRekordy(dane, ElementowPaczki);
+}
+
+ElementyPaczki CzytajElementyPaczki(const QString& sciezka) {
+    ElementyPaczki wynik;
+    try {
+        wynik.odczyt = RozbierzElementy(CzytajPlik(sciezka));
+    } catch (const BladPliku& b) {
+        wynik.blad = b.numer();
+        return wynik;
+    }
+    wynik.rekordow = wynik.odczyt.elementy.size() / ElementowPaczki;
+    if (wynik.odczyt.ucietyTekst || wynik.odczyt.elementy.size() % ElementowPaczki)
+        wynik.blad = NrBledu::KoniecPliku;
+    return wynik;
 }
 
 void DopiszDoPaczki(const QString& sciezka, const RekordPaczki& rekord) {

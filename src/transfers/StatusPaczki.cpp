@@ -11,13 +11,19 @@ QString TekstStatusu(StatusPaczki status) {
     return QString::fromLatin1(Teksty[static_cast<int>(status)]);
 }
 
+bool StatusZamkniety(const Element& status) {
+    return status.tekst().trimmed() == QLatin1String(Teksty[static_cast<int>(StatusPaczki::Zamknieta)]);
+}
+
 bool RekordZamkniety(const RekordPaczki& rekord) {
-    return rekord.size() > PaczkaStatus &&
-           rekord[PaczkaStatus].tekst().trimmed() == TekstStatusu(StatusPaczki::Zamknieta);
+    return rekord.size() > PaczkaStatus && StatusZamkniety(rekord[PaczkaStatus]);
+}
+
+StatusPaczki StanPaczki(qsizetype rekordow, bool ktorysZamkniety) {
+    if (rekordow == 0) return StatusPaczki::Nowa;
+    return ktorysZamkniety ? StatusPaczki::Zamknieta : StatusPaczki::Otwarta;
 }
 
 StatusPaczki StanPaczki(const QList<RekordPaczki>& rekordy) {
-    if (rekordy.isEmpty()) return StatusPaczki::Nowa;
-    return std::any_of(rekordy.begin(), rekordy.end(), RekordZamkniety) ? StatusPaczki::Zamknieta
-                                                                        : StatusPaczki::Otwarta;
+    return StanPaczki(rekordy.size(), std::any_of(rekordy.begin(), rekordy.end(), RekordZamkniety));
 }

@@ -13,4 +13,6 @@ QString TekstStatusu(StatusPaczki status);
 // one closed record is enough to keep the package closed, so nothing is added to a package already
 // sent to the bank. A package without records is "Nowa".
 StatusPaczki StanPaczki(const QList<RekordPaczki>& rekordy);
+StatusPaczki StanPaczki(qsizetype rekordow, bool ktorysZamkniety);
 bool RekordZamkniety(const RekordPaczki& rekord);
+bool StatusZamkniety(const Element& status); // item 24
