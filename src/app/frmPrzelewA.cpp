@@ -1,0 +1,621 @@
+#include "app/frmPrzelewA.h"
+
+#include "app/HasloDostepu.h"
+#include "app/PlikInstalki.h"
+#include "app/PlikMojejFirmy.h"
+#include "app/frmMojaFirma.h"
+#include "app/frmSplash.h"
+#include "history/frmHistoria.h"
+#include "shared/BladPliku.h"
+#include "shared/Komunikaty.h"
+#include "shared/Procedury.h"
+#include "shared/Sciezki.h"
+#include "shared/WersjaTekst.h"
+#include "shared/Zegar.h"
+#include "shared/modZmiene.h"
+#include "shared/platforma/ListaFolderow.h"
+#include "shared/platforma/PoleTekstowe.h"
+#include "shared/platforma/Program.h"
+#include "transfers/frmNumeracjaMM.h"
+#include "transfers/frmPrzelewB.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace {
+const QString TytulBrakuInstalki = QStringLiteral("Brak zbioru Instalka.dat");
+const QString TytulZmianyHasla = QStringLiteral("Zmiana Hasła dostepu !!");
+
+QString plikInstalki() {
+    return Sciezka(Zm().SciezkaDanych, NazwaPlikuInstalki);
+}
+
+// "dddd,dd,mmmm,yyyy" with Polish day and month names, whatever the machine's language.
+QString DataDluga(const QDate& data) {
+    const QLocale pl(QLocale::Polish, QLocale::Poland);
+    return pl.dayName(data.dayOfWeek()) + QLatin1Char(',') + data.toString(QStringLiteral("dd")) +
+           QLatin1Char(',') + pl.standaloneMonthName(data.month()) + QLatin1Char(',') +
+           QString::number(data.year());
+}
+
+RekordInstalki obecneUstawienia() {
+    const StanWspolny& z = Zm();
+    return {z.Haslo,     z.SciezkaDanych,   z.RodzajDrukarki, z.DrukGruby,
+            z.TrybDruku, z.UstawienieDruku, z.TekstSeryjny};
+}
+
+void ustawFirmeZRekordu(const RekordMojejFirmy& f) {
+    StanWspolny& z = Zm();
+    z.NrFirmy = f[FirmaNr];
+    z.SkrotFirmy = f[FirmaSkrot];
+    z.NazwaFirmy1 = f[FirmaNazwa1];
+    z.NazwaFirmy2 = f[FirmaNazwa2];
+    z.MiejscowoscFirmy = f[FirmaAdres];
+    z.UlicaFirmy = f[FirmaUlica];
+    z.NumerDomuFirmy = f[FirmaNumerDomu];
+    z.KontoFirmy1 = f[FirmaKonto1];
+    z.KontoFirmy2 = f[FirmaKonto2];
+    z.KontoFirmy3 = f[FirmaKonto3];
+    z.KontoFirmy4 = f[FirmaKonto4];
+    z.TypIdentyfikatora = f[FirmaTypIdent];
+    z.NipPesel = f[FirmaNipPesel];
+    z.SciezkaKolmarZPliku = f[FirmaSciezkaKolmar];
+    z.FolderEksportu = f[FirmaSciezkaEcorponet];
+    z.KontoFirmy = z.KontoFirmy1;
+    z.NadawcaOpis = OpisNadawcy(z.NazwaFirmy1, z.NazwaFirmy2, f[FirmaKod], z.MiejscowoscFirmy, z.UlicaFirmy,
+                                z.NumerDomuFirmy);
+}
+
+// A new installation must be able to open the transfer window, which refuses empty print settings.
+void uzupelnijDruk(RekordInstalki& r) {
+    for (QString* pole : {&r.TrybDruku, &r.UstawienieDruku})
+        if (pole->isEmpty() || *pole == QLatin1String("0")) *pole = QStringLiteral("1");
+}
+
+void komunikatBleduZapisu(const BladPliku& blad, int krok) {
+    MsgBox(QStringLiteral(" Błąd nr ") + QString::number(blad.numer()) + QStringLiteral(" w linii ") +
+           QString::number(krok));
+}
+} // namespace
+
+frmPrzelewA::frmPrzelewA(QWidget* rodzic) : OknoBazowe(rodzic) {
+    setObjectName(QStringLiteral("frmPrzelewA"));
+    setWindowTitle(QStringLiteral("Tramel "));
+    zbudujOkno();
+    zbudujMenu();
+    UstawOknoGlowne(this);
+}
+
+void frmPrzelewA::zbudujOkno() {
+    auto etykieta = [this](const char* nazwa, const QString& tekst) {
+        auto* l = new QLabel(tekst, this);
+        l->setObjectName(QString::fromUtf8(nazwa));
+        return l;
+    };
+    auto przycisk = [this](const char* nazwa, const QString& tekst) {
+        auto* b = new QPushButton(tekst, this);
+        b->setObjectName(QString::fromUtf8(nazwa));
+        return b;
+    };
+
+    lbInformacja1 =
+        etykieta("lbInformacja1", QStringLiteral("Przelewy, wpłaty i rozliczenia z kontrahentami"));
+    QFont duza = lbInformacja1->font();
+    duza.setPointSize(duza.pointSize() + 4);
+    duza.setBold(true);
+    lbInformacja1->setFont(duza);
+    lbdata = etykieta("lbdata", {});
+    lbGodzina = etykieta("lbGodzina", {});
+    QFont zegarowa = lbGodzina->font();
+    zegarowa.setPointSize(zegarowa.pointSize() + 6);
+    lbGodzina->setFont(zegarowa);
+    Label4 = etykieta("Label4", QStringLiteral("Wersja"));
+    MonthView1 = new QCalendarWidget(this);
+    MonthView1->setObjectName(QStringLiteral("MonthView1"));
+    MonthView1->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
+    MonthView1->setFirstDayOfWeek(Qt::Monday);
+
+    lbinformacja = etykieta("lbinformacja", QStringLiteral("Twoje konto do przelewu"));
+    txtWizytowka = new PoleTekstowe(this);
+    txtWizytowka->setObjectName(QString::fromUtf8("txtWizytówka"));
+    txtWizytowka->setReadOnly(true);
+    txtWizytowka->setMinimumWidth(360);
+
+    WprHasla = etykieta("WprHasla", QString::fromUtf8("Wprowadż Hasło masz 15 s"));
+    txtHaslo = new PoleTekstowe(this);
+    txtHaslo->setObjectName(QString::fromUtf8("txtHasło"));
+    txtHaslo->setEchoMode(QLineEdit::Password);
+    cmdZatwierdz = przycisk("cmdZatwierdz", QString::fromUtf8("Zatwierdź"));
+    cmdKoniec = przycisk("cmdKoniec", QStringLiteral(" &KOniec"));
+
+    drvStacjaDyskow = new QComboBox(this);
+    drvStacjaDyskow->setObjectName(QStringLiteral("drvStacjaDyskow"));
+    dirFolder = new ListaFolderow(this);
+    dirFolder->setObjectName(QStringLiteral("dirFolder"));
+    for (const QFileInfo& dysk : QDir::drives()) {
+        drvStacjaDyskow->addItem(dysk.absolutePath());
+        if (dirFolder->Path().startsWith(dysk.absolutePath()))
+            drvStacjaDyskow->setCurrentIndex(drvStacjaDyskow->count() - 1);
+    }
+    cmdAkceptuj = przycisk("cmdAkceptuj", QString::fromUtf8("Akceptuj wybór scieżki"));
+
+    auto* lewa = new QVBoxLayout;
+    lewa->addWidget(lbInformacja1);
+    lewa->addWidget(lbdata);
+    lewa->addWidget(lbGodzina);
+    lewa->addWidget(MonthView1);
+    lewa->addWidget(Label4);
+    lewa->addStretch();
+
+    auto* prawa = new QVBoxLayout;
+    prawa->addWidget(lbinformacja);
+    prawa->addWidget(txtWizytowka);
+    prawa->addSpacing(12);
+    prawa->addWidget(WprHasla);
+    prawa->addWidget(txtHaslo);
+    prawa->addWidget(cmdZatwierdz);
+    prawa->addSpacing(12);
+    prawa->addWidget(drvStacjaDyskow);
+    prawa->addWidget(dirFolder, 1);
+    prawa->addWidget(cmdAkceptuj);
+    prawa->addStretch();
+    prawa->addWidget(cmdKoniec);
+
+    auto* glowny = new QHBoxLayout(this);
+    glowny->addLayout(lewa, 1);
+    glowny->addLayout(prawa, 1);
+    menu_ = new QMenuBar(this);
+    glowny->setMenuBar(menu_);
+    resize(820, 520);
+
+    tmCzas = ZegarSystemowy().nowyCzasomierz(this);
+    tmCzas->setObjectName(QStringLiteral("tmCzas"));
+    tmCzas->setInterval(1000);
+    tmCzas->setEnabled(true);
+
+    connect(tmCzas, &Czasomierz::Timer, this, &frmPrzelewA::tmCzas_Timer);
+    connect(txtHaslo, &PoleTekstowe::Change, this, &frmPrzelewA::txtHaslo_Change);
+    connect(cmdZatwierdz, &QPushButton::clicked, this, &frmPrzelewA::cmdZatwierdz_Click);
+    connect(cmdKoniec, &QPushButton::clicked, this, &frmPrzelewA::cmdKoniec_Click);
+    connect(cmdAkceptuj, &QPushButton::clicked, this, &frmPrzelewA::cmdAkceptuj_Click);
+    connect(drvStacjaDyskow, &QComboBox::currentTextChanged, this, &frmPrzelewA::drvStacjaDyskow_Change);
+    connect(MonthView1, &QCalendarWidget::clicked, this, &frmPrzelewA::MonthView1_DateClick);
+}
+
+void frmPrzelewA::zbudujMenu() {
+    auto pozycja = [this](QWidget* gdzie, const char* nazwa, const char* tekst,
+                          void (frmPrzelewA::*obsluga)()) {
+        auto* a = new QAction(QString::fromUtf8(tekst), this);
+        a->setObjectName(QString::fromUtf8(nazwa));
+        gdzie->addAction(a);
+        if (obsluga) connect(a, &QAction::triggered, this, obsluga);
+        return a;
+    };
+    pozycja(menu_, "kotr", "&Kontrahenci", &frmPrzelewA::kotr_Click);
+    pozycja(menu_, "Mój", "&Moja Firma", &frmPrzelewA::Moj_Click);
+    pozycja(menu_, "historia", "&Historia", &frmPrzelewA::historia_Click);
+    QMenu* globalne = menu_->addMenu(QStringLiteral("&Globalne"));
+    globalne->setObjectName(QStringLiteral("globalne"));
+    pozycja(globalne, "Data", "&Data", &frmPrzelewA::Data_Click);
+    pozycja(globalne, "Czas", "Czas", &frmPrzelewA::Czas_Click);
+    pozycja(globalne, "Sciezka", "Scieżka do programu", &frmPrzelewA::Sciezka_Click);
+    pozycja(globalne, "Hasło", "Zmiana Hasła", &frmPrzelewA::Haslo_Click);
+    pozycja(globalne, "Drukarki", "Ustawienie Drukarki", nullptr);
+    pozycja(globalne, "Opis", "Opis seryjny", &frmPrzelewA::Opis_Click);
+    pozycja(globalne, "siezkah", "Ścieżka Ecorponet( np.C:\\Tramel\\Dorno )", &frmPrzelewA::siezkah_Click);
+    pozycja(globalne, "mnudosklep", "Ścieżka do Kolmar  (np. C:\\Kolmar\\Dorno )  ",
+            &frmPrzelewA::mnudosklep_Click);
+    pozycja(globalne, "mnuNumP", "Numeracja paczek i Przelewów", &frmPrzelewA::mnuNumP_Click);
+    pozycja(menu_, "calc", "Ka&Lkulator", nullptr);
+    pozycja(menu_, "pomoc", "&Pomoc", &frmPrzelewA::pomoc_Click);
+}
+
+// Start-up: today's dates, the settings, the first own company, the caption and the calendar.
+// The running-copy check has already passed.
+void frmPrzelewA::Form_Load() {
+    StanWspolny& z = Zm();
+    const QDate dzis = ZegarSystemowy().dzis();
+    z.DataDzis = DataDzisTekst();
+    z.DataRMD = dzis.toString(QStringLiteral("yyyyMMdd"));
+
+    pokazWyborFolderu(false);
+    if (z.SciezkaDanych.isEmpty()) z.SciezkaDanych = dirFolder->Path();
+
+    if (czytajInstalke(true)) {
+        setWindowTitle(QStringLiteral("Tramel ") + z.SciezkaDanych);
+        pokazDate(dzis);
+    } else {
+        setWindowTitle(QStringLiteral("Tramel ") + z.SciezkaDanych);
+    }
+    if (z.Haslo.isEmpty()) UkryjLogowanie();
+    if (z.SciezkaDanych.isEmpty()) z.SciezkaDanych = dirFolder->Path();
+
+    czytajPierwszaFirme();
+
+    setWindowTitle(QStringLiteral("Tramel ") + z.SciezkaDanych + QStringLiteral(" Wersja ") + WersjaTekst());
+    MonthView1->setSelectedDate(dzis);
+    z.DataDzis = DataDzisTekst();
+    z.DataPrzelewu = dzis.toString(QStringLiteral("dd-MM-yyyy"));
+    pokazDate(dzis);
+    Label4->setText(QStringLiteral("Wersja ") + WersjaTekst());
+    tmCzas_Timer();
+}
+
+// Reads instalka.dat into the settings; an old file of three to six items is upgraded and read once more.
+// A missing file at start asks whether to create one and shows the folder picker.
+bool frmPrzelewA::czytajInstalke(bool pytajGdyBrak) {
+    OdczytInstalki odczyt = CzytajInstalke(plikInstalki());
+    if (odczyt.stan == StanInstalki::StaryUklad) {
+        RekordInstalki nowa = UaktualnionaInstalka(odczyt, obecneUstawienia());
+        if (HasloJawne(nowa.Haslo)) nowa.Haslo = ZahaszujHaslo(nowa.Haslo);
+        try {
+            ZapiszInstalke(plikInstalki(), nowa);
+        } catch (const BladPliku&) {
+        }
+        odczyt = CzytajInstalke(plikInstalki());
+    }
+    if (odczyt.stan == StanInstalki::Odczytany) {
+        ustawInstalke(odczyt.rekord);
+        return true;
+    }
+    if (!pytajGdyBrak) return false;
+
+    const Odpowiedz odp =
+        MsgBox(QString::fromUtf8("Brak pliku Instalacyjnego w wybranym katalogu,Wybierz sciezke "
+                                 "dostepu i naciśnij Akceptuj ?"),
+               Ikona::Informacja, Przyciski::TakNie, TytulBrakuInstalki);
+    pokazWyborFolderu(true);
+    if (odp == Odpowiedz::Tak) {
+        RekordInstalki nowa = obecneUstawienia();
+        nowa.SciezkaDanych = dirFolder->Path();
+        uzupelnijDruk(nowa);
+        if (nowa.TekstSeryjny.isEmpty()) nowa.TekstSeryjny = QStringLiteral("F-ra nr.");
+        try {
+            ZapiszInstalke(Sciezka(dirFolder->Path(), NazwaPlikuInstalki), nowa);
+            ustawInstalke(nowa);
+        } catch (const BladPliku& b) {
+            komunikatBleduZapisu(b, 3);
+        }
+    }
+    return false;
+}
+
+void frmPrzelewA::ustawInstalke(const RekordInstalki& r) {
+    StanWspolny& z = Zm();
+    z.Haslo = r.Haslo;
+    z.SciezkaDanych = r.SciezkaDanych;
+    z.RodzajDrukarki = r.RodzajDrukarki;
+    z.DrukGruby = r.DrukGruby;
+    z.TrybDruku = r.TrybDruku;
+    z.UstawienieDruku = r.UstawienieDruku;
+    z.TekstSeryjny = r.TekstSeryjny;
+}
+
+// The first own company becomes current; a missing or empty file leaves the company values empty.
+void frmPrzelewA::czytajPierwszaFirme() {
+    StanWspolny& z = Zm();
+    z.PlikMojaFirma = Sciezka(z.SciezkaDanych, NazwaPlikuMojejFirmy);
+    const OdczytFirm odczyt = CzytajFirmy(z.PlikMojaFirma);
+    if (odczyt.firmy.isEmpty()) return;
+    ustawFirmeZRekordu(odczyt.firmy.first());
+    UstawWizytowke(z.SkrotFirmy + QLatin1Char(' ') + z.KontoFirmy);
+}
+
+void frmPrzelewA::UkryjLogowanie() {
+    WprHasla->hide();
+    txtHaslo->hide();
+    cmdZatwierdz->hide();
+}
+
+void frmPrzelewA::UstawWizytowke(const QString& tekst) {
+    txtWizytowka->setText(tekst);
+}
+
+void frmPrzelewA::pokazWyborFolderu(bool widoczny) {
+    drvStacjaDyskow->setVisible(widoczny);
+    dirFolder->setVisible(widoczny);
+    cmdAkceptuj->setVisible(widoczny);
+}
+
+void frmPrzelewA::pokazDate(const QDate& data) {
+    lbdata->setText(DataDluga(data));
+}
+
+void frmPrzelewA::txtHaslo_Change() {
+    Zm().HasloWpisane = txtHaslo->text();
+}
+
+void frmPrzelewA::tmCzas_Timer() {
+    lbGodzina->setText(ZegarSystemowy().teraz().time().toString(QStringLiteral("HH:mm:ss")));
+}
+
+void frmPrzelewA::MonthView1_DateClick(const QDate& data) {
+    Zm().DataPrzelewu = data.toString(QStringLiteral("dd-MM-yyyy"));
+    pokazDate(data);
+}
+
+// Login: a wrong password ends the program; a right one greets the user and opens the own companies.
+// A password still stored in the clear by an older version is replaced by its hash right here.
+void frmPrzelewA::cmdZatwierdz_Click() {
+    StanWspolny& z = Zm();
+    czytajInstalke(false);
+    if (!HasloPasuje(z.HasloWpisane, z.Haslo)) {
+        MsgBox(QString::fromUtf8("Brak Dostępu niestety nie rozpoznaje Cie !"), Ikona::Krytyczna,
+               Przyciski::OK, QString::fromUtf8("Błąd wprowadzenia Hasła"));
+        KoniecProgramu();
+        return;
+    }
+    if (HasloJawne(z.Haslo)) {
+        RekordInstalki r = obecneUstawienia();
+        r.Haslo = ZahaszujHaslo(z.HasloWpisane);
+        try {
+            ZapiszInstalke(plikInstalki(), r);
+            z.Haslo = r.Haslo;
+        } catch (const BladPliku&) {
+            // The old value keeps working; the next login tries again.
+        }
+    }
+    MsgBox(QString::fromUtf8("Wyślij forsę!"), Ikona::Informacja, Przyciski::OK,
+           QString::fromUtf8("Dzień Dobry witaj w Tramel"));
+    RejestrOkien::Pokaz<frmMojaFirma>();
+}
+
+void frmPrzelewA::cmdKoniec_Click() {
+    KoniecProgramu();
+}
+
+bool frmPrzelewA::QueryUnload(PowodZamkniecia powod) {
+    if (powod == PowodZamkniecia::PrzyciskZamkniecia) {
+        KoniecProgramu();
+        return false;
+    }
+    return true;
+}
+
+// The folder picker only selects; the data folder changes here.
+void frmPrzelewA::cmdAkceptuj_Click() {
+    StanWspolny& z = Zm();
+    Label4->setText(QStringLiteral("Versja ") + WersjaTekst());
+    const QString folder = dirFolder->Path();
+    const QString plik = Sciezka(folder, NazwaPlikuInstalki);
+
+    RekordInstalki ustawienia = obecneUstawienia();
+    ustawienia.TekstSeryjny = QStringLiteral("F-ra nr.");
+    uzupelnijDruk(ustawienia);
+
+    bool udane = false;
+    OdczytInstalki odczyt = CzytajInstalke(plik);
+    if (odczyt.stan != StanInstalki::Brak) {
+        RekordInstalki r =
+            odczyt.stan == StanInstalki::Odczytany ? odczyt.rekord : UaktualnionaInstalka(odczyt, ustawienia);
+        if (HasloJawne(r.Haslo)) r.Haslo = ZahaszujHaslo(r.Haslo);
+        uzupelnijDruk(r);
+        r.SciezkaDanych = folder;
+        try {
+            ZapiszInstalke(plik, r);
+            ustawInstalke(r);
+            const OdczytFirm firmy = CzytajFirmy(Sciezka(folder, NazwaPlikuMojejFirmy));
+            if (!firmy.firmy.isEmpty()) {
+                ustawFirmeZRekordu(firmy.firmy.first());
+                z.SciezkaKolmar = z.SciezkaKolmarZPliku;
+                z.SciezkaKolmarDane = z.SciezkaKolmar;
+                z.FolderFirmyKolmar = z.SkrotFirmy;
+                UstawWizytowke(z.SkrotFirmy + QLatin1Char(' ') + z.KontoFirmy);
+                udane = true;
+            }
+        } catch (const BladPliku&) {
+        }
+    }
+    if (!udane) {
+        const Odpowiedz odp =
+            MsgBox(QString::fromUtf8("Brak pliku Instalacyjnego w wybranej lokalizacji!  Czy Zapisać Nowy ?"),
+                   Ikona::Informacja, Przyciski::TakNie, TytulBrakuInstalki);
+        if (odp == Odpowiedz::Tak) {
+            ustawienia = obecneUstawienia();
+            ustawienia.SciezkaDanych = folder;
+            ustawienia.TekstSeryjny = QStringLiteral("F-ra nr.");
+            uzupelnijDruk(ustawienia);
+            try {
+                ZapiszInstalke(plik, ustawienia);
+                ustawInstalke(ustawienia);
+            } catch (const BladPliku& b) {
+                komunikatBleduZapisu(b, 5);
+            }
+        }
+    }
+    z.SciezkaDanych = folder;
+    z.PlikMojaFirma = Sciezka(folder, NazwaPlikuMojejFirmy);
+    pokazWyborFolderu(false);
+    // A hidden own-company window would still show the old folder's company.
+    if (RejestrOkien::CzyZaladowane<frmMojaFirma>() && !RejestrOkien::Okno<frmMojaFirma>().isVisible())
+        RejestrOkien::Zwolnij<frmMojaFirma>();
+}
+
+void frmPrzelewA::drvStacjaDyskow_Change() {
+    const QString dysk = drvStacjaDyskow->currentText();
+    if (QDir(dysk).isReadable()) {
+        dirFolder->setPath(dysk);
+        return;
+    }
+    MsgBox(QString::fromUtf8("Stacja dysków nie przygotowana!"), Ikona::Informacja, Przyciski::OK,
+           QString::fromUtf8("Brak dysku"));
+    const QSignalBlocker cisza(drvStacjaDyskow);
+    for (int i = 0; i < drvStacjaDyskow->count(); ++i)
+        if (dirFolder->Path().startsWith(drvStacjaDyskow->itemText(i))) drvStacjaDyskow->setCurrentIndex(i);
+}
+
+// The menus that open the transfer and own-company windows end the program on a wrong password.
+bool frmPrzelewA::TestHasla() {
+    if (HasloPasuje(Zm().HasloWpisane, Zm().Haslo)) return true;
+    KoniecProgramu();
+    return false;
+}
+
+void frmPrzelewA::kotr_Click() {
+    if (TestHasla()) RejestrOkien::Pokaz<frmPrzelewB>();
+}
+
+void frmPrzelewA::Moj_Click() {
+    if (TestHasla()) RejestrOkien::Pokaz<frmMojaFirma>();
+}
+
+void frmPrzelewA::historia_Click() {
+    RejestrOkien::Pokaz<frmHistoria>();
+}
+void frmPrzelewA::pomoc_Click() {
+    RejestrOkien::Pokaz<frmSplash>();
+}
+void frmPrzelewA::mnuNumP_Click() {
+    RejestrOkien::Pokaz<frmNumeracjaMM>();
+}
+void frmPrzelewA::Sciezka_Click() {
+    pokazWyborFolderu(true);
+}
+
+void frmPrzelewA::Data_Click() {
+    const auto odp = InputBox(QStringLiteral("Podaj zmienioną date w formacie rrrr-mm-dd"),
+                              QStringLiteral("Zmiana daty systemowej !"));
+    if (!odp || odp->isEmpty()) return;
+    static const QRegularExpression wzor(QStringLiteral(R"(^\d{4}-\d{2}-\d{2}$)"));
+    const QDate data = QDate::fromString(odp->trimmed(), QStringLiteral("yyyy-MM-dd"));
+    if (!wzor.match(odp->trimmed()).hasMatch() || !data.isValid()) {
+        MsgBox(QString::fromUtf8("Niepoprawna data - wpisz ją w formacie rrrr-mm-dd"), Ikona::Wykrzyknik);
+        return;
+    }
+    if (!ZegarSystemowy().ustawDate(data)) {
+        MsgBox(QString::fromUtf8("System nie pozwolił zmienić daty"), Ikona::Wykrzyknik);
+        return;
+    }
+    pokazDate(ZegarSystemowy().dzis());
+}
+
+void frmPrzelewA::Czas_Click() {
+    const auto odp = InputBox(QStringLiteral("Podaj zmieniony czas w formacie gg:ss"),
+                              QStringLiteral("Zmiana czasu systemowego !"));
+    if (!odp || odp->isEmpty()) return;
+    static const QRegularExpression wzor(QStringLiteral(R"(^\d{1,2}:\d{2}(:\d{2})?$)"));
+    const QString tekst = odp->trimmed();
+    QTime czas = QTime::fromString(tekst, QStringLiteral("H:mm:ss"));
+    if (!czas.isValid()) czas = QTime::fromString(tekst, QStringLiteral("H:mm"));
+    if (!wzor.match(tekst).hasMatch() || !czas.isValid()) {
+        MsgBox(QString::fromUtf8("Niepoprawny czas - wpisz go w formacie gg:mm lub gg:mm:ss"),
+               Ikona::Wykrzyknik);
+        return;
+    }
+    if (!ZegarSystemowy().ustawCzas(czas)) {
+        MsgBox(QString::fromUtf8("System nie pozwolił zmienić czasu"), Ikona::Wykrzyknik);
+        return;
+    }
+    tmCzas_Timer();
+}
+
+// Password change: the current password first, then the new one twice; Cancel anywhere changes nothing,
+// and an empty new password (confirmed) removes the password.
+void frmPrzelewA::Haslo_Click() {
+    StanWspolny& z = Zm();
+    if (!czytajInstalke(false)) {
+        MsgBox(QString::fromUtf8("Brak pliku instalka.dat - hasło nie zostało zmienione"), Ikona::Wykrzyknik);
+        return;
+    }
+    const auto stare = InputBox(QString::fromUtf8("Podaj dotychczsowe hasło dostępu do programu! "),
+                                TytulZmianyHasla, {}, true);
+    if (!stare || !HasloPasuje(*stare, z.Haslo)) return;
+    const auto nowe = InputBox(QString::fromUtf8("Podaj nowe hasło dostępu do programu i zapamiętaj !"),
+                               TytulZmianyHasla, {}, true);
+    if (!nowe) return;
+    const auto powtorzone =
+        InputBox(QString::fromUtf8("Powtórz nowe hasło dostępu do programu !"), TytulZmianyHasla, {}, true);
+    if (!powtorzone) return;
+    if (*nowe != *powtorzone) {
+        MsgBox(QString::fromUtf8("Powtórzone hasło różni się od nowego - hasło nie zostało zmienione"),
+               Ikona::Wykrzyknik, Przyciski::OK, TytulZmianyHasla);
+        return;
+    }
+    RekordInstalki r = obecneUstawienia();
+    r.Haslo = ZahaszujHaslo(*nowe);
+    try {
+        ZapiszInstalke(plikInstalki(), r);
+    } catch (const BladPliku& b) {
+        komunikatBleduZapisu(b, 5);
+        return;
+    }
+    z.Haslo = r.Haslo;
+    z.HasloWpisane = *nowe;
+}
+
+void frmPrzelewA::Opis_Click() {
+    auto odp = InputBox(QString::fromUtf8(" Wprowadź text opisu seryjnego przelewu"),
+                        QStringLiteral("Text do seryjnego wstawiania"), QStringLiteral("F-ra nr"));
+    if (!odp || odp->isEmpty()) return;
+    QString tekst = odp->toUpper();
+    ZamienCudzyslow(tekst);
+    // The read leaves TekstSeryjny as the file had it: the new text applies from the next read.
+    if (!czytajInstalke(false)) {
+        MsgBox(QString::fromUtf8("Brak pliku instalka.dat - opis nie został zapisany"), Ikona::Wykrzyknik);
+        return;
+    }
+    RekordInstalki r = obecneUstawienia();
+    r.TekstSeryjny = tekst;
+    try {
+        ZapiszInstalke(plikInstalki(), r);
+    } catch (const BladPliku& b) {
+        komunikatBleduZapisu(b, 3);
+    }
+}
+
+// Replaces one item of the current company's record; false when nothing was written.
+bool frmPrzelewA::zmienPoleBiezacejFirmy(int pole, const QString& wartosc) {
+    int krok = 1;
+    try {
+        const OdczytFirm odczyt = CzytajFirmy(Zm().PlikMojaFirma);
+        if (odczyt.blad != 0) throw BladPliku(odczyt.blad, Zm().PlikMojaFirma);
+        krok = 2;
+        QList<RekordMojejFirmy> firmy = odczyt.firmy;
+        const qsizetype biezaca = ZnajdzFirmePoNumerze(firmy, Zm().NrFirmy);
+        if (biezaca < 0) {
+            MsgBox(QStringLiteral("Nie znaleziono rekordu firmy - zmian nie zapisano"), Ikona::Krytyczna);
+            return false;
+        }
+        krok = 3;
+        firmy[biezaca][pole] = wartosc;
+        ZapiszFirmy(Zm().PlikMojaFirma, firmy);
+    } catch (const BladPliku& b) {
+        komunikatBleduZapisu(b, krok);
+        return false;
+    }
+    return true;
+}
+
+void frmPrzelewA::mnudosklep_Click() {
+    StanWspolny& z = Zm();
+    auto odp = InputBox(QStringLiteral("Wprowadź sciezke do Kolmar "),
+                        QString::fromUtf8("Aktualna scieżka=") + z.SciezkaKolmar, z.SciezkaKolmar);
+    if (!odp || odp->isEmpty()) return;
+    QString sciezka = *odp;
+    ZamienCudzyslow(sciezka);
+    if (!zmienPoleBiezacejFirmy(FirmaSciezkaKolmar, sciezka)) return;
+    z.SciezkaKolmar = sciezka;
+    z.SciezkaKolmarDane = sciezka; // the payments of this company must read this company's invoices
+    MsgBox(QString::fromUtf8("Zmiany zostały wprowadzone"), Ikona::Wykrzyknik);
+}
+
+void frmPrzelewA::siezkah_Click() {
+    StanWspolny& z = Zm();
+    auto odp = InputBox(QStringLiteral("Wprowadź sciezke do Ecorponet "),
+                        QString::fromUtf8("Aktualna scieżka="), z.FolderEksportu);
+    if (!odp || odp->isEmpty()) return;
+    QString sciezka = *odp;
+    ZamienCudzyslow(sciezka);
+    if (!zmienPoleBiezacejFirmy(FirmaSciezkaEcorponet, sciezka)) return;
+    z.FolderEksportu = sciezka;
+    MsgBox(QString::fromUtf8("Zmiany zostały wprowadzone"), Ikona::Wykrzyknik);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QListWidget>
+
+// A folder list: the folders of the current path, with ".." to go up; a double click or Enter opens
+// a folder. Opening only selects: the program decides what the chosen path means.
+class ListaFolderow : public QListWidget {
+    Q_OBJECT
+  public:
+    explicit ListaFolderow(QWidget* rodzic = nullptr);
+
+    QString Path() const { return sciezka_; }
+    void setPath(const QString& sciezka);
+
+  signals:
+    void Change();
+
+  protected:
+    void keyPressEvent(QKeyEvent* zdarzenie) override;
+
+  private:
+    void otworz(QListWidgetItem* pozycja);
+    QString sciezka_;
+};

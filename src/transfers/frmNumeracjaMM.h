@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shared/platforma/RejestrOkien.h"
+
+// Opened from the main window's menu; its controls and operations are added as they are built.
+class frmNumeracjaMM : public OknoBazowe {
+    Q_OBJECT
+  public:
+    explicit frmNumeracjaMM(QWidget* rodzic = nullptr);
+};
