@@ -1,34 +1,56 @@
 #include "shared/Kwota.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace {
-const QRegularExpression WzorKwoty(QStringLiteral(R"(^([+-]?)(\d*)(?:[.,](\d*))?$)"));
+// Sign, whole part and fraction of an amount text; false for anything else. Hand-written rather than a
+// regular expression: the package list reads a few hundred thousand amounts at a time.
+struct CzesciKwoty {
+    bool ujemna = false;
+    QStringView calosc;
+    QStringView ulamek;
+};
+
+bool rozbierz(QStringView tekst, CzesciKwoty& c) {
+    tekst = tekst.trimmed();
+    qsizetype i = 0;
+    if (i < tekst.size() && (tekst[i] == QLatin1Char('+') || tekst[i] == QLatin1Char('-')))
+        c.ujemna = tekst[i++] == QLatin1Char('-');
+    const qsizetype poczatek = i;
+    while (i < tekst.size() && tekst[i].isDigit() && tekst[i].unicode() < 128)
+        ++i;
+    c.calosc = tekst.sliced(poczatek, i - poczatek);
+    if (i < tekst.size() && (tekst[i] == QLatin1Char(',') || tekst[i] == QLatin1Char('.'))) {
+        const qsizetype poczatekUlamka = ++i;
+        while (i < tekst.size() && tekst[i].isDigit() && tekst[i].unicode() < 128)
+            ++i;
+        c.ulamek = tekst.sliced(poczatekUlamka, i - poczatekUlamka);
+    }
+    return i == tekst.size() && !(c.calosc.isEmpty() && c.ulamek.isEmpty());
 }
+} // namespace
 
 std::optional<qint64> CzytajGrosze(const QString& tekst) {
-    const auto m = WzorKwoty.match(tekst.trimmed());
-    if (!m.hasMatch()) return std::nullopt;
-    const QString calosc = m.captured(2);
-    QString ulamek = m.captured(3);
-    if (calosc.isEmpty() && ulamek.isEmpty()) return std::nullopt;
-    if (calosc.size() > 15) return std::nullopt;
-    const bool zaokraglijWGore = ulamek.size() > 2 && ulamek[2] >= QLatin1Char('5');
-    ulamek = ulamek.left(2).leftJustified(2, QLatin1Char('0'));
-    qint64 grosze = (calosc.isEmpty() ? 0 : calosc.toLongLong()) * 100 + ulamek.toLongLong();
-    if (zaokraglijWGore) ++grosze;
-    return m.captured(1) == QLatin1String("-") ? -grosze : grosze;
+    CzesciKwoty c;
+    if (!rozbierz(tekst, c) || c.calosc.size() > 15) return std::nullopt;
+    qint64 grosze = 0;
+    for (QChar z : c.calosc)
+        grosze = grosze * 10 + z.digitValue();
+    for (qsizetype i = 0; i < 2; ++i)
+        grosze = grosze * 10 + (i < c.ulamek.size() ? c.ulamek[i].digitValue() : 0);
+    if (c.ulamek.size() > 2 && c.ulamek[2].digitValue() >= 5) ++grosze;
+    return c.ujemna ? -grosze : grosze;
 }
 
 std::optional<double> CzytajKwote(const QString& tekst) {
-    const auto m = WzorKwoty.match(tekst.trimmed());
-    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty())) return std::nullopt;
-    QString c = tekst.trimmed();
-    c.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (c.endsWith(QLatin1Char('.'))) c.chop(1);
+    CzesciKwoty c;
+    if (!rozbierz(tekst, c)) return std::nullopt;
+    const QString liczba = (c.ujemna ? QStringLiteral("-") : QString()) +
+                           (c.calosc.isEmpty() ? QStringLiteral("0") : c.calosc.toString()) +
+                           QLatin1Char('.') +
+                           (c.ulamek.isEmpty() ? QStringLiteral("0") : c.ulamek.toString());
     bool ok = false;
-    const double wartosc = QLocale::c().toDouble(c, &ok);
+    const double wartosc = QLocale::c().toDouble(liczba, &ok);
     if (!ok) return std::nullopt;
     return wartosc;
 }
