@@ -39,6 +39,15 @@ QString Dekoduj1250(const QByteArray& bajty) {
     return wynik;
 }
 
+void DopiszKodowane1250(QByteArray& cel, QStringView tekst) {
+    const auto& t = tablica();
+    const qsizetype bylo = cel.size();
+    cel.resize(bylo + tekst.size());
+    char* wyjscie = cel.data() + bylo;
+    for (qsizetype i = 0; i < tekst.size(); ++i)
+        wyjscie[i] = t.bajty[tekst[i].unicode()];
+}
+
 QByteArray Koduj1250(const QString& tekst) {
     const auto& t = tablica();
     QByteArray wynik(tekst.size(), Qt::Uninitialized);

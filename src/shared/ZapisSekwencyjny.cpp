@@ -89,7 +89,7 @@ void Element::dopiszZakodowany(QByteArray& cel) const {
         const bool czysty = !tekst.contains(QLatin1Char('"')) && !tekst.contains(QLatin1Char('\r')) &&
                             !tekst.contains(QLatin1Char('\n'));
         cel += '"';
-        cel += Koduj1250(czysty ? tekst : oczyscTekst(tekst));
+        DopiszKodowane1250(cel, czysty ? tekst : oczyscTekst(tekst));
         cel += '"';
         return;
     }
@@ -105,10 +105,15 @@ void Element::dopiszZakodowany(QByteArray& cel) const {
 
 // Splits the bytes into items; windows-1250 is one byte per character, so the delimiters are plain bytes.
 struct RozbiorElementow {
-    static OdczytElementow wykonaj(const QByteArray& dane) {
-        OdczytElementow wynik;
+    struct Koniec {
+        QByteArray ogon;
+        bool ucietyTekst = false;
+    };
+
+    // Hands every item to `dodaj` as it is read, so records are built without a second copy of the items.
+    template <class F> static Koniec wykonaj(const QByteArray& dane, F&& dodaj) {
+        Koniec wynik;
         const qsizetype n = dane.size();
-        wynik.elementy.reserve(n / 16 + 1); // a rough guess that spares most regrowth
         qsizetype pos = 0;
         int linia = 0;
         bool poPrzecinku = false;
@@ -165,7 +170,7 @@ struct RozbiorElementow {
                     ++linia;
                 }
             }
-            wynik.elementy.append(std::move(e));
+            dodaj(std::move(e));
             pos = p;
         }
         return wynik;
@@ -173,7 +178,12 @@ struct RozbiorElementow {
 };
 
 OdczytElementow RozbierzElementy(const QByteArray& dane) {
-    return RozbiorElementow::wykonaj(dane);
+    OdczytElementow wynik;
+    wynik.elementy.reserve(dane.size() / 16 + 1); // a rough guess that spares most regrowth
+    auto koniec = RozbiorElementow::wykonaj(dane, [&](Element&& e) { wynik.elementy.append(std::move(e)); });
+    wynik.ogon = std::move(koniec.ogon);
+    wynik.ucietyTekst = koniec.ucietyTekst;
+    return wynik;
 }
 
 OdczytRekordow PodzielNaRekordy(OdczytElementow odczyt, int elementowWRekordzie) {
@@ -190,7 +200,22 @@ OdczytRekordow PodzielNaRekordy(OdczytElementow odczyt, int elementowWRekordzie)
 }
 
 OdczytRekordow RozbierzRekordy(const QByteArray& dane, int elementowWRekordzie) {
-    return PodzielNaRekordy(RozbierzElementy(dane), elementowWRekordzie);
+    if (elementowWRekordzie <= 0) return PodzielNaRekordy(RozbierzElementy(dane), elementowWRekordzie);
+    OdczytRekordow wynik;
+    Rekord biezacy;
+    biezacy.reserve(elementowWRekordzie);
+    auto koniec = RozbiorElementow::wykonaj(dane, [&](Element&& e) {
+        biezacy.append(std::move(e));
+        if (biezacy.size() == elementowWRekordzie) {
+            wynik.rekordy.append(std::move(biezacy));
+            biezacy = Rekord();
+            biezacy.reserve(elementowWRekordzie);
+        }
+    });
+    wynik.reszta = std::move(biezacy);
+    wynik.ogon = std::move(koniec.ogon);
+    if (!wynik.reszta.isEmpty() || koniec.ucietyTekst) wynik.blad = NrBledu::KoniecPliku;
+    return wynik;
 }
 
 OdczytRekordow CzytajRekordy(const QString& sciezka, int elementowWRekordzie) {
