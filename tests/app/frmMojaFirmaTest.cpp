@@ -1,4 +1,5 @@
 #include "app/frmMojaFirma.h"
+#include "app/frmPrzelewA.h"
 #include "shared/modZmiene.h"
 #include "shared/platforma/PoleTekstowe.h"
 #include "support/SkryptOkien.h"
@@ -41,8 +42,8 @@ class frmMojaFirmaTest : public ::testing::Test {
     }
 
     QString plik() const { return katalog.filePath("MojaFirma.txt"); }
-    void zapisz(const QByteArray& dane) const {
-        QFile f(plik());
+    void zapisz(const QByteArray& dane, const QString& nazwa = "MojaFirma.txt") const {
+        QFile f(katalog.filePath(nazwa));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(dane);
     }
@@ -211,7 +212,8 @@ TEST_F(frmMojaFirmaTest, FindShowsTheFirstRecordWithTheShortNameInAnyCase) {
             pytanie.domyslne("").wpisz(*p.odpowiedz);
         else
             pytanie.anuluj();
-        if (p.brak) okna.komunikat("Nie znaleziono rekordu o tym skrócie").ikona(Ikona::Wykrzyknik).tytul("Tramel");
+        if (p.brak)
+            okna.komunikat("Nie znaleziono rekordu o tym skrócie").ikona(Ikona::Wykrzyknik).tytul("Tramel");
         kliknij("cmdZnajdź");
         okna.sprawdzWszystkie();
         EXPECT_EQ(tekst("txtNrIdM"), p.pokazany);
@@ -295,7 +297,10 @@ TEST_F(frmMojaFirmaTest, SaveReplacesTheShownRecordWithQuotesReplacedAndShortNam
     pole("txtKODM").setText("32-410"); // fills the town from the table
     pole("txtUlicaM").setText("Żwirki i \"Wigury\"");
     pole("txtKontoM(2)").setText("33333333333333333333333333");
-    okna.komunikat("Zmiany zostały wprowadzone").ikona(Ikona::Wykrzyknik).przyciski(Przyciski::OK).tytul("Tramel");
+    okna.komunikat("Zmiany zostały wprowadzone")
+        .ikona(Ikona::Wykrzyknik)
+        .przyciski(Przyciski::OK)
+        .tytul("Tramel");
     kliknij("cmdZmianyM");
     EXPECT_EQ(Bajty(plik()), oczekiwane("frmMojaFirma_po_zapisie.txt"));
     EXPECT_EQ(tekst("txtNazwaM"), "Hurtownia ''Dorno''");
@@ -311,7 +316,9 @@ TEST_F(frmMojaFirmaTest, SaveWithoutTheShownRecordInTheFileWritesNothing) {
     otworz();
     kliknij("cmdWstecz");
     wgraj("frmMojaFirma_po_usunieciu.txt"); // the file changed behind the window: no record " 3"
-    okna.komunikat("Nie znaleziono rekordu firmy - zmian nie zapisano").ikona(Ikona::Krytyczna).tytul("Tramel");
+    okna.komunikat("Nie znaleziono rekordu firmy - zmian nie zapisano")
+        .ikona(Ikona::Krytyczna)
+        .tytul("Tramel");
     kliknij("cmdZmianyM");
     EXPECT_EQ(Bajty(plik()), oczekiwane("frmMojaFirma_po_usunieciu.txt"));
 }
@@ -416,6 +423,35 @@ TEST_F(frmMojaFirmaTest, KoniecWstawBuildsTheSenderFromNamesAndAddress) {
     kliknij("cmdKoniecM");
     EXPECT_EQ(Zm().NadawcaOpis, "ABC|Spółka|00-950 Warszawa Długa 5");
     EXPECT_EQ(Zm().SkrotFirmy, "ABC");
+}
+
+TEST_F(frmMojaFirmaTest, KoniecWstawRefusesAShortNameThatCannotNameAFile) {
+    wgraj("frmMojaFirma_trzy.txt");
+    frmMojaFirma& okno = otworz();
+    pole("txtSkrótM").setText("../abc");
+    okna.komunikat(BlednySkrot).ikona(Ikona::Wykrzyknik).tytul("Błędny skrót firmy");
+    kliknij("cmdKoniecM");
+    EXPECT_TRUE(okno.isVisible());
+    EXPECT_EQ(Zm().SkrotFirmy, "ABC");
+    EXPECT_EQ(Zm().NadawcaOpis, "");
+}
+
+TEST_F(frmMojaFirmaTest, OpeningEndsTheMainWindowsLoginAndKoniecWstawWritesItsCard) {
+    wgraj("frmMojaFirma_trzy.txt");
+    zapisz(QByteArray("\"tajne\",\"") + katalog.path().toUtf8() +
+               "\",\"A\",\"\",\"1\",\"1\",\"F-ra nr.\"\r\n",
+           "instalka.dat");
+    frmPrzelewA& glowne = RejestrOkien::Okno<frmPrzelewA>();
+    const char* logowanie[] = {"WprHasla", "txtHasło", "cmdZatwierdz"};
+    for (const char* nazwa : logowanie)
+        ASSERT_FALSE(glowne.findChild<QWidget*>(nazwa)->isHidden()) << nazwa;
+    otworz();
+    for (const char* nazwa : logowanie)
+        EXPECT_TRUE(glowne.findChild<QWidget*>(nazwa)->isHidden()) << nazwa;
+    kliknij("cmdNext");
+    kliknij("Option2");
+    kliknij("cmdKoniecM");
+    EXPECT_EQ(glowne.findChild<QLineEdit*>("txtWizytówka")->text(), "DORNO " + Konto(2, 2));
 }
 
 TEST_F(frmMojaFirmaTest, HiddenWindowOpensAgainOnTheRecordLastShown) {
