@@ -1,6 +1,7 @@
 #include "app/PlikInstalki.h"
 #include "app/HasloDostepu.h"
 #include "shared/BladPliku.h"
+#include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
 
 #include <QFile>
@@ -9,14 +10,10 @@
 
 namespace {
 QByteArray bajty(const QString& sciezka) {
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak>");
+    return BajtyPliku(sciezka);
 }
-
 void zapisz(const QString& sciezka, const QByteArray& b) {
-    QFile f(sciezka);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(b);
+    ZapiszPlik(sciezka, b);
 }
 
 class PlikInstalkiTest : public ::testing::Test {

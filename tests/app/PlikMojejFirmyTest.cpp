@@ -1,5 +1,6 @@
 #include "app/PlikMojejFirmy.h"
 #include "shared/BladPliku.h"
+#include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
 
 #include <QFile>
@@ -8,8 +9,7 @@
 
 namespace {
 QByteArray bajty(const QString& sciezka) {
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak>");
+    return BajtyPliku(sciezka);
 }
 
 class PlikMojejFirmyTest : public ::testing::Test {

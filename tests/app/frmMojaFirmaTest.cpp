@@ -2,6 +2,7 @@
 #include "app/frmPrzelewA.h"
 #include "shared/modZmiene.h"
 #include "shared/platforma/PoleTekstowe.h"
+#include "support/PlikiTestowe.h"
 #include "support/SkryptOkien.h"
 #include "support/TestMain.h"
 
@@ -22,8 +23,7 @@ const QString BlednySkrot =
     "dwiema kropkami i nie może zawierać znaków \\ / : * ? < > | ani znaków sterujących";
 
 QByteArray Bajty(const QString& sciezka) {
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak pliku>");
+    return BajtyPliku(sciezka);
 }
 
 QString Konto(int rekord, int konto) {
@@ -43,9 +43,7 @@ class frmMojaFirmaTest : public ::testing::Test {
 
     QString plik() const { return katalog.filePath("MojaFirma.txt"); }
     void zapisz(const QByteArray& dane, const QString& nazwa = "MojaFirma.txt") const {
-        QFile f(katalog.filePath(nazwa));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(dane);
+        ZapiszPlik(katalog.filePath(nazwa), dane);
     }
     void wgraj(const QString& fixture) const { zapisz(Bajty(Fixture("app/" + fixture))); }
     QByteArray oczekiwane(const QString& fixture) const { return Bajty(Fixture("app/" + fixture)); }

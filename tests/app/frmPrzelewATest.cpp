@@ -11,6 +11,7 @@
 #include "shared/platforma/ListaFolderow.h"
 #include "shared/platforma/PoleTekstowe.h"
 #include "shared/platforma/Program.h"
+#include "support/PlikiTestowe.h"
 #include "support/SkryptOkien.h"
 #include "support/TestMain.h"
 #include "transfers/frmPrzelewB.h"
@@ -70,15 +71,8 @@ class frmPrzelewATest : public ::testing::Test {
         ZerujStan();
     }
 
-    static void zapisz(const QString& sciezka, const QByteArray& b) {
-        QFile f(sciezka);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(b);
-    }
-    static QByteArray bajty(const QString& sciezka) {
-        QFile f(sciezka);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak>");
-    }
+    static void zapisz(const QString& sciezka, const QByteArray& b) { ZapiszPlik(sciezka, b); }
+    static QByteArray bajty(const QString& sciezka) { return BajtyPliku(sciezka); }
     QString tu(const QString& nazwa) const { return katalog.filePath(nazwa); }
     void przygotuj(const QString& haslo = {}) {
         zapisz(tu("instalka.dat"), instalka(haslo, katalog.path()));

@@ -1,6 +1,7 @@
 #include "shared/ZapisSekwencyjny.h"
 #include "shared/BladPliku.h"
 #include "shared/PlikDanych.h"
+#include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -17,9 +18,7 @@ struct Oczekiwany {
 };
 
 QByteArray bajtyFixture(const QString& nazwa) {
-    QFile f(Fixture(nazwa));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << nazwa.toStdString();
-    return f.readAll();
+    return BajtyPliku(Fixture(nazwa));
 }
 
 struct PrzypadekOdczytu {
@@ -139,15 +138,8 @@ class PlikiTest : public ::testing::Test {
   protected:
     QTemporaryDir katalog;
     QString sciezka(const QString& nazwa) const { return katalog.filePath(nazwa); }
-    static QByteArray zawartosc(const QString& s) {
-        QFile f(s);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak>");
-    }
-    static void zapisz(const QString& s, const QByteArray& b) {
-        QFile f(s);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(b);
-    }
+    static QByteArray zawartosc(const QString& s) { return BajtyPliku(s); }
+    static void zapisz(const QString& s, const QByteArray& b) { ZapiszPlik(s, b); }
 };
 
 TEST_F(PlikiTest, MissingFileAndMissingFolderHaveTheirNumbers) {

@@ -1,5 +1,6 @@
 #include "transfers/NumeracjaPaczek.h"
 #include "shared/BladPliku.h"
+#include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -9,14 +10,10 @@
 
 namespace {
 QByteArray bajty(const QString& sciezka) {
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak>");
+    return BajtyPliku(sciezka);
 }
-
 void zapisz(const QString& sciezka, const QByteArray& dane) {
-    QFile f(sciezka);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(dane);
+    ZapiszPlik(sciezka, dane);
 }
 
 int numerBledu(const std::function<void()>& operacja) {

@@ -1,5 +1,6 @@
 #include "transfers/PlikPaczki.h"
 #include "shared/BladPliku.h"
+#include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
 #include "transfers/StatusPaczki.h"
 
@@ -10,8 +11,7 @@
 
 namespace {
 QByteArray bajty(const QString& sciezka) {
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak>");
+    return BajtyPliku(sciezka);
 }
 
 PrzelewReczny przelew(const QString& nazwa1) {

@@ -1,0 +1,15 @@
+#include "support/PlikiTestowe.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+QByteArray BajtyPliku(const QString& sciezka) {
+    QFile f(sciezka);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak>");
+}
+
+void ZapiszPlik(const QString& sciezka, const QByteArray& dane) {
+    QFile f(sciezka);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << sciezka.toStdString();
+    ASSERT_EQ(f.write(dane), dane.size()) << sciezka.toStdString();
+}
