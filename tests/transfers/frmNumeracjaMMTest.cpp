@@ -4,6 +4,7 @@
 #include "shared/modZmiene.h"
 #include "shared/platforma/PoleTekstowe.h"
 #include "shared/platforma/Siatka.h"
+#include "support/PlikiTestowe.h"
 #include "support/SkryptOkien.h"
 #include "support/TestMain.h"
 
@@ -22,11 +23,6 @@ namespace {
 const QString BlednyNumer = "Numer paczki i przelewu musi być liczbą całkowitą 0 lub większą, wpisaną samymi "
                             "cyframi.\nWpisano: \"%1\"\nNumer w tabeli pozostaje bez zmian.";
 
-QByteArray Bajty(const QString& sciezka) {
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<brak pliku>");
-}
-
 class frmNumeracjaMMTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -44,7 +40,9 @@ class frmNumeracjaMMTest : public ::testing::Test {
         ASSERT_TRUE(QFile::copy(Fixture("transfers/" + fixture), plik()));
         QFile(plik()).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
-    QByteArray oczekiwane(const QString& fixture) const { return Bajty(Fixture("transfers/" + fixture)); }
+    QByteArray oczekiwane(const QString& fixture) const {
+        return BajtyPliku(Fixture("transfers/" + fixture));
+    }
 
     frmNumeracjaMM& otworz() {
         frmNumeracjaMM& okno = RejestrOkien::Pokaz<frmNumeracjaMM>();
@@ -114,12 +112,12 @@ TEST_F(frmNumeracjaMMTest, LoadShowsTheTwelveMonthsAndDecembersType) {
     EXPECT_EQ(wiersz(12), QStringList({"12", "0", "0", "0", "0", "m", ""}));
     EXPECT_EQ(kontrolka<PoleTekstowe>("txtWskaznik").text(), "m");
     EXPECT_EQ(Zm().PlikNumeracji, plik());
-    EXPECT_EQ(Bajty(plik()), oczekiwane("frmNumeracjaMM_tabela.dat"));
+    EXPECT_EQ(BajtyPliku(plik()), oczekiwane("frmNumeracjaMM_tabela.dat"));
 }
 
 TEST_F(frmNumeracjaMMTest, MissingTableIsCreatedMonthlyAndShownWithoutAWord) {
     otworz();
-    EXPECT_EQ(Bajty(plik()), oczekiwane("nump_m.dat"));
+    EXPECT_EQ(BajtyPliku(plik()), oczekiwane("nump_m.dat"));
     ASSERT_EQ(siatka().Rows(), 13);
     for (int r = 1; r <= 12; ++r)
         EXPECT_EQ(wiersz(r), QStringList({QString::number(r), "0", "0", "0", "0", "m", ""})) << r;
@@ -132,7 +130,7 @@ TEST_F(frmNumeracjaMMTest, TableOfTheYearFollowsTodaysDate) {
     wgraj("frmNumeracjaMM_tabela.dat");
     EXPECT_EQ(otworz().windowTitle(), "Numeracja dokumentów MM w 2025r.");
     EXPECT_TRUE(QFile::exists(katalog.filePath("NumP25.dat")));
-    EXPECT_EQ(Bajty(plik()), oczekiwane("frmNumeracjaMM_tabela.dat"));
+    EXPECT_EQ(BajtyPliku(plik()), oczekiwane("frmNumeracjaMM_tabela.dat"));
 }
 
 TEST_F(frmNumeracjaMMTest, CutTableShowsWhatWasReadAndIsNeverWrittenBackFromIt) {
@@ -148,7 +146,7 @@ TEST_F(frmNumeracjaMMTest, CutTableShowsWhatWasReadAndIsNeverWrittenBackFromIt) 
         .tytul("Numeracja nie zapisana");
     kliknij("cmdZapiszZmiany");
     okna.sprawdzWszystkie();
-    EXPECT_EQ(Bajty(plik()), oczekiwane("frmNumeracjaMM_ucieta.dat"));
+    EXPECT_EQ(BajtyPliku(plik()), oczekiwane("frmNumeracjaMM_ucieta.dat"));
 }
 
 TEST_F(frmNumeracjaMMTest, ClickedCellIsAskedForWithItsColumnsPromptAndTitle) {
@@ -185,7 +183,7 @@ TEST_F(frmNumeracjaMMTest, ClickedCellIsAskedForWithItsColumnsPromptAndTitle) {
     }
     EXPECT_EQ(wiersz(2), QStringList({"2", "0", "7", "2", "31", "m", ""}));
     // Nothing reaches the file before the save.
-    EXPECT_EQ(Bajty(plik()), oczekiwane("frmNumeracjaMM_tabela.dat"));
+    EXPECT_EQ(BajtyPliku(plik()), oczekiwane("frmNumeracjaMM_tabela.dat"));
 }
 
 TEST_F(frmNumeracjaMMTest, MonthAndEmptyColumnsAndTheHeaderAreNotEdited) {
@@ -229,7 +227,7 @@ TEST_F(frmNumeracjaMMTest, CancelLeavesTheCellAsItWas) {
     }
     EXPECT_EQ(wiersz(1), QStringList({"1", "1", "4", "1", "40", "c", ""}));
     kliknij("cmdZapiszZmiany");
-    EXPECT_EQ(Bajty(plik()), oczekiwane("frmNumeracjaMM_tabela.dat"));
+    EXPECT_EQ(BajtyPliku(plik()), oczekiwane("frmNumeracjaMM_tabela.dat"));
 }
 
 TEST_F(frmNumeracjaMMTest, TypedTypeLosesItsDoubleQuotes) {
@@ -262,7 +260,7 @@ TEST_F(frmNumeracjaMMTest, SaveWritesEveryMonthFromTheGridAndShowsTheTableAgain)
     okna.sprawdzWszystkie();
     kliknij("cmdZapiszZmiany");
     EXPECT_EQ(okna.pokazane().size(), std::size(zmiany)) << "no message after the save";
-    EXPECT_EQ(Bajty(plik()), oczekiwane("frmNumeracjaMM_po_zmianach.dat"));
+    EXPECT_EQ(BajtyPliku(plik()), oczekiwane("frmNumeracjaMM_po_zmianach.dat"));
     EXPECT_EQ(wiersz(3), QStringList({"3", "1", "3", "1", "12", "c", ""}));
     EXPECT_EQ(wiersz(12), QStringList({"12", "0", "0", "0", "0", "c''", ""}));
     ASSERT_EQ(siatka().Rows(), 13);
@@ -277,20 +275,17 @@ TEST_F(frmNumeracjaMMTest, SaveRightAfterLoadWritesTheSameTable) {
         wgraj(fixture);
         otworz();
         kliknij("cmdZapiszZmiany");
-        EXPECT_EQ(Bajty(plik()), oczekiwane(fixture));
+        EXPECT_EQ(BajtyPliku(plik()), oczekiwane(fixture));
         RejestrOkien::ZwolnijWszystkie();
     }
 }
 
 TEST_F(frmNumeracjaMMTest, LeftoverCopyOfAnInterruptedSaveDoesNotGetIntoTheTable) {
     wgraj("frmNumeracjaMM_tabela.dat");
-    QFile resztka(katalog.filePath("NumPT24.dat"));
-    ASSERT_TRUE(resztka.open(QIODevice::WriteOnly));
-    resztka.write("1,9,9,9,9,\"x\"\r\n");
-    resztka.close();
+    ZapiszPlik(katalog.filePath("NumPT24.dat"), "1,9,9,9,9,\"x\"\r\n");
     otworz();
     kliknij("cmdZapiszZmiany");
-    EXPECT_EQ(Bajty(plik()), oczekiwane("frmNumeracjaMM_tabela.dat"));
+    EXPECT_EQ(BajtyPliku(plik()), oczekiwane("frmNumeracjaMM_tabela.dat"));
 }
 
 TEST_F(frmNumeracjaMMTest, TableThatCannotBeRewrittenIsReportedAndTheEditsStay) {
@@ -319,7 +314,7 @@ TEST_F(frmNumeracjaMMTest, EndDropsUnsavedEdits) {
     kliknijKomorke(3, 2);
     kliknij("cmdKoniec");
     EXPECT_FALSE(RejestrOkien::CzyZaladowane<frmNumeracjaMM>());
-    EXPECT_EQ(Bajty(plik()), oczekiwane("frmNumeracjaMM_tabela.dat"));
+    EXPECT_EQ(BajtyPliku(plik()), oczekiwane("frmNumeracjaMM_tabela.dat"));
     otworz();
     EXPECT_EQ(komorka(3, 2), "2");
 }
