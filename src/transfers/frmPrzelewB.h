@@ -1,10 +1,149 @@
 #pragma once
 
 #include "shared/platforma/RejestrOkien.h"
+#include "transfers/RodzajePrzelewow.h"
 
-// Opened from the main window's menu; its controls and operations are added as they are built.
+#include <QString>
+#include <array>
+#include <optional>
+
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class PoleTekstowe;
+class Siatka;
+enum class StatusPaczki;
+
+// The transfer window: one transfer typed at a time, the month's packages listed beside it.
 class frmPrzelewB : public OknoBazowe {
     Q_OBJECT
   public:
     explicit frmPrzelewB(QWidget* rodzic = nullptr);
+    void Form_Load() override;
+
+    // Rebuilds the month's package list after a package has changed.
+    void OdswiezListePaczek();
+
+    // The kind whose option button is selected.
+    RodzajPrzelewu WybranyRodzaj() const;
+
+  protected:
+    bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+    void showEvent(QShowEvent* zdarzenie) override;
+
+  private:
+    // Building the controls (frmPrzelewB.cpp).
+    void zbudujOkno();
+    QGroupBox* zbudujKontrahenta();
+    QGroupBox* zbudujPrzelew();
+    QGroupBox* zbudujMojaFirme();
+    QGroupBox* zbudujDrukarke();
+    QGroupBox* zbudujBanknoty();
+    QGroupBox* zbudujZawartoscPaczki();
+    QGroupBox* zbudujListePaczek();
+    QGroupBox* zbudujWyslane();
+    void ustawSiatki();
+    void polacz();
+
+    // Load, package list and the buttons that lead out (frmPrzelewBLista.cpp).
+    void pokazFirme();
+    bool czytajInstalke();
+    void pokazStatus(std::optional<StatusPaczki> status);
+    void pokazPlikiWyslane();
+    void przewinListe(int paczek);
+    void wyjscie_Click();
+    void cmdPlatnosci_Click();
+
+    // Entry fields (frmPrzelewBPola.cpp).
+    void wybierzRodzaj(RodzajPrzelewu rodzaj);
+    void lbskarbowy_Click();
+    void txtKODK_KeyPress(int& KeyAscii);
+    void txtKwotaK_Change();
+    void txtKwotaK_KeyDown(int& KeyCode, int Shift);
+    void txtKwotaK_KeyPress(int& KeyAscii);
+    void txtNazwa_Change(PoleTekstowe* pole);
+    void txtSymbol_Change();
+    void txtVat_KeyPress(int& KeyAscii);
+    void txtTytulem1_KeyPress(int& KeyAscii);
+    void cmdSprNIP_Click();
+    void CmdSeryjny_Click();
+    void PrzeliczBanknoty();
+    void txtBanknot_KeyPress(int& KeyAscii);
+
+    // Package list and state.
+    PoleTekstowe* txtROKA = nullptr;
+    PoleTekstowe* txtMiesiac = nullptr;
+    Siatka* MSFlexGrid1 = nullptr;
+    Siatka* MSFlexGrid2 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label31 = nullptr;
+    QLabel* Label32 = nullptr;
+    QLabel* Label34 = nullptr;
+    QLabel* Label35 = nullptr;
+    QListWidget* FileList1 = nullptr;
+    QString folderListyPlikow_;
+    int gornyWierszListy_ = 0; // the row to scroll to once the list can scroll
+
+    // The own company, paths and dates.
+    QLabel* Label13 = nullptr;
+    QLabel* Label38 = nullptr;
+    QLabel* Label39 = nullptr;
+    QLabel* Label40 = nullptr;
+    QLabel* Label41 = nullptr;
+    QLabel* Label43 = nullptr;
+    QLabel* LbMikroPodatkowy = nullptr;
+    QLabel* lbSciezkadoKolmar = nullptr;
+    QLabel* lbdata = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QRadioButton* optdruk1 = nullptr;
+    QRadioButton* optdruk2 = nullptr;
+
+    // The transfer.
+    std::array<QRadioButton*, std::tuple_size_v<decltype(RodzajePrzelewow)>> opRodzaj_{};
+    QGroupBox* frKontrah = nullptr;
+    QLabel* lbNazwaFirmy = nullptr;
+    PoleTekstowe* txtSkrotK = nullptr;
+    PoleTekstowe* txtNrKol = nullptr;
+    PoleTekstowe* txtRodzKl = nullptr;
+    PoleTekstowe* txtNazwa1K = nullptr;
+    PoleTekstowe* txtNazwa2K = nullptr;
+    PoleTekstowe* txtKODK = nullptr;
+    PoleTekstowe* txtPoczta = nullptr;
+    PoleTekstowe* txtUlicaK = nullptr;
+    PoleTekstowe* txtNumerDomuK = nullptr;
+    PoleTekstowe* txtAdresK = nullptr;
+    PoleTekstowe* txtNrLok = nullptr;
+    PoleTekstowe* txtBankK = nullptr;
+    PoleTekstowe* txtKontoK = nullptr;
+    PoleTekstowe* txtNIPK = nullptr;
+    PoleTekstowe* txtKodIden = nullptr;
+    PoleTekstowe* txtTelefon = nullptr;
+    PoleTekstowe* txtMail = nullptr;
+    QLabel* lbTelefon_ = nullptr;
+    QLabel* lbMail_ = nullptr;
+    QLabel* lbskarbowy = nullptr;
+    PoleTekstowe* txtRok = nullptr;
+    PoleTekstowe* txtOkres = nullptr;
+    PoleTekstowe* txtNrOkresu = nullptr;
+    PoleTekstowe* txtSymbol = nullptr;
+    PoleTekstowe* txtTytulem1 = nullptr;
+    PoleTekstowe* txtKwotaK = nullptr;
+    PoleTekstowe* txtVat = nullptr;
+    PoleTekstowe* txtKwotaBrutto = nullptr;
+
+    // The banknotes of a cash deposit.
+    QGroupBox* Frame1 = nullptr;
+    std::array<PoleTekstowe*, 8> txtBanknoty_{};
+    std::array<QLabel*, 8> lbKwotyBanknotow_{};
+    QLabel* lbRazemSzt = nullptr;
+    QLabel* lbRazemKwotaWplaty = nullptr;
+
+    QPushButton* wyjscie = nullptr;
+    QPushButton* cmdPlatnosci = nullptr;
+    QPushButton* cmdZmien = nullptr;
+    QPushButton* cmdSprNIP = nullptr;
+    QPushButton* CmdSeryjny = nullptr;
 };

@@ -1,0 +1,244 @@
+// The transfer window's load, the month's package list and the buttons that lead out of the window.
+
+#include "transfers/frmPrzelewB.h"
+
+#include "app/PlikInstalki.h"
+#include "app/PlikMojejFirmy.h"
+#include "shared/BladPliku.h"
+#include "shared/Komunikaty.h"
+#include "shared/Sciezki.h"
+#include "shared/ZapisSekwencyjny.h"
+#include "shared/Zegar.h"
+#include "shared/modZmiene.h"
+#include "shared/platforma/PoleTekstowe.h"
+#include "shared/platforma/Program.h"
+#include "shared/platforma/Siatka.h"
+#include "transfers/ListaPaczek.h"
+#include "transfers/NumeracjaPaczek.h"
+#include "transfers/SciezkaPlikuPaczki.h"
+#include "transfers/frmPlatnosciZ.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace {
+// The settings file's seven items in file order: every read sets all seven, the data folder included.
+QString StanWspolny::*const PolaInstalki[] = {
+    &StanWspolny::Haslo,        &StanWspolny::SciezkaDanych, &StanWspolny::RodzajDrukarki,
+    &StanWspolny::DrukGruby,    &StanWspolny::TrybDruku,     &StanWspolny::UstawienieDruku,
+    &StanWspolny::TekstSeryjny,
+};
+
+struct RodzajDrukarki {
+    const char* litera;
+    const char* nazwa;
+};
+constexpr RodzajDrukarki RodzajeDrukarek[] = {{"I", "Igłowa"}, {"A", "Atramentowa"}, {"L", "Laserowa"}};
+
+QString NazwaDrukarki(const QString& litera) {
+    for (const RodzajDrukarki& r : RodzajeDrukarek)
+        if (litera == QLatin1String(r.litera)) return QString::fromUtf8(r.nazwa);
+    return {};
+}
+
+constexpr quint32 Czerwony = 255;
+constexpr quint32 Zielony = 65280;
+constexpr int WidocznychPaczek = 7;
+
+void UstawKolorTekstu(QLabel* etykieta, quint32 kolorBGR) {
+    QPalette p = etykieta->palette();
+    p.setColor(QPalette::WindowText, KolorZBGR(kolorBGR));
+    etykieta->setPalette(p);
+}
+
+QString FolderEksportu() {
+    return Sciezka(Zm().SciezkaDanych, QStringLiteral("DoECorponet"));
+}
+
+// The month of DataDzis ("dd-MM-yyyy"), today's clock when the main window has not set it.
+QString DataDzis() {
+    StanWspolny& z = Zm();
+    if (z.DataDzis.isEmpty()) z.DataDzis = DataDzisTekst();
+    return z.DataDzis;
+}
+} // namespace
+
+// Load: the month of today, the current company's labels, the print settings and the month's packages.
+void frmPrzelewB::Form_Load() {
+    StanWspolny& z = Zm();
+    try {
+        // 1-3. The listed month is the month of today; the caption names the current company.
+        z.TrybKarty = 0;
+        const QString dzis = DataDzis();
+        txtMiesiac->setText(dzis.mid(3, 2));
+        txtROKA->setText(dzis.mid(6, 4));
+        setWindowTitle(QStringLiteral("Przelew z ") + z.SkrotFirmy + QStringLiteral(" Nr konta ") +
+                       z.KontoFirmy1 + QStringLiteral(" Data przelewu ") + dzis);
+
+        // 4-5. The company's own record, as the file has it now.
+        pokazFirme();
+
+        // 6-10.
+        z.DataRMD = dzis.mid(6, 4) + dzis.mid(3, 2) + dzis.mid(0, 2);
+        Label43->setText(FolderEksportu());
+        Label13->setText(FolderPaczek(z.SciezkaDanych));
+        lbSciezkadoKolmar->setText(z.SciezkaKolmar);
+        lbdata->setText(z.DataPrzelewu);
+        txtVat->setText(QString());
+
+        // 11-16. Print settings; without the print weight and setting no package list is shown.
+        if (!czytajInstalke()) throw BladPliku(NrBledu::BrakPliku, NazwaPlikuInstalki);
+        z.RodzajDrukarki = z.RodzajDrukarki.left(1).toUpper();
+        const bool gruby = z.TrybDruku == QLatin1String("2");
+        (gruby ? optdruk2 : optdruk1)->setChecked(true);
+        z.DrukGruby = gruby ? QStringLiteral("G") : QString();
+        z.SciezkaKontrahentow = Sciezka(z.SciezkaDanych, QStringLiteral("kontrah.dta"));
+        const QString drukarka = NazwaDrukarki(z.RodzajDrukarki);
+        if (z.TrybDruku.isEmpty() || z.UstawienieDruku.isEmpty()) {
+            MsgBox(QStringLiteral("Zle wybrana ściezka do przelewów "), Ikona::Krytyczna, Przyciski::OK,
+                   QStringLiteral("Ustaw drukarke i druk !"));
+            return;
+        }
+        Frame3->setTitle(QStringLiteral("Drukarka-") + drukarka);
+
+        // 17. An ordinary transfer to start with.
+        z.RodzajPrzelewu = 1;
+        Frame1->hide();
+
+        // 18. The month's packages; a missing numbering table is created.
+        const int rok = txtROKA->text().toInt();
+        const int miesiac = txtMiesiac->text().toInt();
+        const ListaPaczek lista = CzytajListePaczek(z.SciezkaDanych, rok, miesiac, true);
+        if (lista.blad != 0) throw BladPliku(lista.blad, SciezkaNumeracji(z.SciezkaDanych, rok));
+        MSFlexGrid2->WyczyscDoNaglowka();
+        for (const PaczkaNaLiscie& p : lista.paczki)
+            MSFlexGrid2->AddItem(KomorkiListyPaczek(p, MSFlexGrid2->Rows(), false).join(QLatin1Char('\t')));
+        if (!lista.paczki.isEmpty()) z.SciezkaPaczki = lista.paczki.last().sciezka;
+
+        // 19-21. Totals and the state of the month's last package.
+        Label35->setText(QString::number(lista.przelewowMiesiaca));
+        pokazStatus(lista.statusOstatniej);
+        if (lista.statusOstatniej != StatusPaczki::Zamknieta)
+            Frame2->setTitle(QStringLiteral("Zawartość paczki nr ") + z.SciezkaPaczki +
+                             QStringLiteral("     Status Paczki = ") +
+                             (lista.statusOstatniej ? TekstStatusu(*lista.statusOstatniej) : QString()));
+        Label32->setText(SumaNaLiscie(lista.bruttoMiesiaca));
+        Label34->setText(txtMiesiac->text());
+
+        // 22. The files sent to the bank; the folder is made on the first opening.
+        if (!QDir(FolderEksportu()).exists()) {
+            if (!QDir().mkpath(FolderEksportu())) throw BladPliku(NrBledu::BrakSciezki, FolderEksportu());
+            MsgBox(QStringLiteral("Załozono katalog DoECorponet"), Ikona::Informacja, Przyciski::OK,
+                   QStringLiteral("Utworzenie Katalogu DoEcorponet"));
+            Label43->setText(FolderEksportu());
+        }
+        pokazPlikiWyslane();
+
+        // 23. The last packages in sight.
+        przewinListe(int(lista.paczki.size()));
+    } catch (const BladPliku&) {
+        // Nothing repairable: the load ends quietly and keeps what it has filled.
+    }
+}
+
+// The labels describe the current company. Its record is read again, as the own-company window may
+// have changed it; the file's other records never replace the current company.
+void frmPrzelewB::pokazFirme() {
+    StanWspolny& z = Zm();
+    z.PlikMojaFirma = Sciezka(z.SciezkaDanych, NazwaPlikuMojejFirmy);
+    const OdczytRekordow odczyt = CzytajRekordy(z.PlikMojaFirma, ElementowFirmy);
+    if (odczyt.blad != 0) throw BladPliku(odczyt.blad, z.PlikMojaFirma);
+    QString nip = z.NipPesel, konto1 = z.KontoFirmy1, konto2 = z.KontoFirmy2, konto4 = z.KontoFirmy4;
+    bool ok = false;
+    const int numer = z.NrFirmy.trimmed().toInt(&ok);
+    for (const Rekord& r : odczyt.rekordy) {
+        if (!ok || r[FirmaNr].tekst().trimmed().toInt() != numer) continue;
+        nip = r[FirmaNipPesel].tekst();
+        konto1 = r[FirmaKonto1].tekst();
+        konto2 = r[FirmaKonto2].tekst();
+        konto4 = r[FirmaKonto4].tekst();
+        break;
+    }
+    Label38->setText(nip);
+    Label39->setText(konto1);
+    Label40->setText(konto2);
+    LbMikroPodatkowy->setText(konto4);
+    Label41->setText(z.NrFirmy);
+}
+
+// instalka.dat of the data folder into the seven settings; false when it cannot be read.
+bool frmPrzelewB::czytajInstalke() {
+    const OdczytRekordow odczyt =
+        CzytajRekordy(Sciezka(Zm().SciezkaDanych, NazwaPlikuInstalki), int(std::size(PolaInstalki)));
+    if (odczyt.rekordy.isEmpty()) return false;
+    const Rekord& r = odczyt.rekordy.first();
+    for (size_t i = 0; i < std::size(PolaInstalki); ++i)
+        Zm().*PolaInstalki[i] = r[qsizetype(i)].tekst();
+    return true;
+}
+
+void frmPrzelewB::pokazStatus(std::optional<StatusPaczki> status) {
+    const bool zamknieta = status == StatusPaczki::Zamknieta;
+    Label31->setText(TekstStatusu(zamknieta ? StatusPaczki::Zamknieta : StatusPaczki::Otwarta));
+    UstawKolorTekstu(Label31, zamknieta ? Czerwony : Zielony);
+}
+
+void frmPrzelewB::pokazPlikiWyslane() {
+    folderListyPlikow_ = FolderEksportu();
+    FileList1->clear();
+    FileList1->addItems(QDir(folderListyPlikow_).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+}
+
+// With more packages than the list shows, the last one is scrolled to the top.
+void frmPrzelewB::przewinListe(int paczek) {
+    gornyWierszListy_ = paczek > WidocznychPaczek ? paczek : 0;
+    if (gornyWierszListy_ > 0) MSFlexGrid2->setTopRow(gornyWierszListy_);
+}
+
+// A grid that has never been shown cannot scroll yet: the load's scrolling is made good here.
+void frmPrzelewB::showEvent(QShowEvent* zdarzenie) {
+    OknoBazowe::showEvent(zdarzenie);
+    if (gornyWierszListy_ > 0) {
+        MSFlexGrid2->updateGeometry();
+        MSFlexGrid2->setTopRow(gornyWierszListy_);
+    }
+}
+
+// The month's list again, after a package has changed. A missing numbering table is not created here.
+void frmPrzelewB::OdswiezListePaczek() {
+    StanWspolny& z = Zm();
+    // 1.
+    MSFlexGrid2->WyczyscDoNaglowka();
+    MSFlexGrid2->setCols(int(KolumnyListyPaczek.size()));
+    // 2-3.
+    const ListaPaczek lista =
+        CzytajListePaczek(z.SciezkaDanych, txtROKA->text().toInt(), txtMiesiac->text().toInt(), false);
+    if (lista.blad != 0) return;
+    for (const PaczkaNaLiscie& p : lista.paczki)
+        MSFlexGrid2->AddItem(KomorkiListyPaczek(p, MSFlexGrid2->Rows(), true).join(QLatin1Char('\t')));
+    if (!lista.paczki.isEmpty()) z.SciezkaPaczki = lista.paczki.last().sciezka;
+    // 4. The count and the state's colour follow the list too, so no label describes an older list.
+    Label32->setText(SumaNaLiscie(lista.bruttoMiesiaca));
+    Label35->setText(QString::number(lista.przelewowMiesiaca));
+    pokazStatus(lista.statusOstatniej);
+    // 5.
+    przewinListe(int(lista.paczki.size()));
+}
+
+RodzajPrzelewu frmPrzelewB::WybranyRodzaj() const {
+    for (size_t i = 0; i < opRodzaj_.size(); ++i)
+        if (opRodzaj_[i]->isChecked()) return RodzajePrzelewow[i].rodzaj;
+    return RodzajPrzelewu::Przelew;
+}
+
+void frmPrzelewB::wyjscie_Click() {
+    Zwolnij();
+    PowrotDoOknaGlownego();
+}
+
+void frmPrzelewB::cmdPlatnosci_Click() {
+    RejestrOkien::Pokaz<frmPlatnosciZ>();
+}
