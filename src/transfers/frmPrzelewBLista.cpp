@@ -201,10 +201,7 @@ void frmPrzelewB::przewinListe(int paczek) {
 // A grid that has never been shown cannot scroll yet: the load's scrolling is made good here.
 void frmPrzelewB::showEvent(QShowEvent* zdarzenie) {
     OknoBazowe::showEvent(zdarzenie);
-    if (gornyWierszListy_ > 0) {
-        MSFlexGrid2->updateGeometry();
-        MSFlexGrid2->setTopRow(gornyWierszListy_);
-    }
+    if (gornyWierszListy_ > 0) MSFlexGrid2->setTopRow(gornyWierszListy_);
 }
 
 // The month's list again, after a package has changed. A missing numbering table is not created here.
