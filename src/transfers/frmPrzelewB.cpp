@@ -206,6 +206,7 @@ QGroupBox* frmPrzelewB::zbudujKontrahenta() {
     ramka->addWidget(lbNazwaFirmy);
     ramka->addLayout(s);
     ramka->addLayout(przyciski);
+    ramka->addStretch();
     return frKontrah;
 }
 
@@ -371,6 +372,7 @@ QGroupBox* frmPrzelewB::zbudujBanknoty() {
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto* s = new QGridLayout(Frame1);
     s->setVerticalSpacing(2);
+    s->setHorizontalSpacing(12);
     for (size_t i = 0; i < Nominaly.size(); ++i) {
         const QString nominal = QString::number(Nominaly[i]);
         auto* liczba = new PoleTekstowe(Frame1);
@@ -398,8 +400,9 @@ QGroupBox* frmPrzelewB::zbudujBanknoty() {
     s->addWidget(Opis("Razem"), 4, 0);
     s->addWidget(lbRazemSzt, 4, 1);
     s->addWidget(lbRazemKwotaWplaty, 4, 2);
-    s->setColumnStretch(2, 1);
-    s->setColumnStretch(5, 1);
+    for (int kolumna : {2, 5})
+        s->setColumnMinimumWidth(kolumna, fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
+    s->setColumnStretch(6, 1);
     Frame1->hide();
     return Frame1;
 }
