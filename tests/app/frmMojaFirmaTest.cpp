@@ -503,7 +503,7 @@ TEST_F(frmMojaFirmaTest, AFileThatCannotBeReadIsReportedAndNothingChanges) {
             okna.sprawdzWszystkie();
             EXPECT_EQ(tekst("txtNrIdM"), " 1");
             EXPECT_EQ(liczba(), "3");
-            EXPECT_EQ(Bajty(plik()), numer == 53 ? QByteArray("<brak pliku>") : dane);
+            EXPECT_EQ(Bajty(plik()), numer == 53 ? QByteArray("<brak>") : dane);
             RejestrOkien::ZwolnijWszystkie();
         }
     }

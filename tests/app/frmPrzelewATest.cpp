@@ -295,6 +295,7 @@ TEST_F(frmPrzelewATest, MenusBehindThePasswordEndTheProgramWhenItIsWrong) {
     EXPECT_EQ(zakonczen, 1);
     EXPECT_FALSE(RejestrOkien::CzyZaladowane<frmPrzelewB>());
     wpiszHaslo("tajne"); // typed without pressing the login button already opens them
+    QDir(katalog.path()).mkdir("DoECorponet");
     menu("kotr");
     EXPECT_EQ(zakonczen, 1);
     EXPECT_TRUE(RejestrOkien::CzyZaladowane<frmPrzelewB>());
