@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PlikMojejFirmy.h"
+#include "shared/PlikMojejFirmy.h"
 #include "shared/platforma/RejestrOkien.h"
 
 #include <array>

@@ -1,13 +1,13 @@
 #include "app/frmPrzelewA.h"
 
 #include "app/HasloDostepu.h"
-#include "app/PlikInstalki.h"
-#include "app/PlikMojejFirmy.h"
 #include "app/frmMojaFirma.h"
 #include "app/frmSplash.h"
 #include "history/frmHistoria.h"
 #include "shared/BladPliku.h"
 #include "shared/Komunikaty.h"
+#include "shared/PlikInstalki.h"
+#include "shared/PlikMojejFirmy.h"
 #include "shared/Procedury.h"
 #include "shared/Sciezki.h"
 #include "shared/WersjaTekst.h"
@@ -45,12 +45,6 @@ QString DataDluga(const QDate& data) {
     return pl.dayName(data.dayOfWeek()) + QLatin1Char(',') + data.toString(QStringLiteral("dd")) +
            QLatin1Char(',') + pl.standaloneMonthName(data.month()) + QLatin1Char(',') +
            QString::number(data.year());
-}
-
-RekordInstalki obecneUstawienia() {
-    const StanWspolny& z = Zm();
-    return {z.Haslo,     z.SciezkaDanych,   z.RodzajDrukarki, z.DrukGruby,
-            z.TrybDruku, z.UstawienieDruku, z.TekstSeryjny};
 }
 
 void ustawFirmeZRekordu(const RekordMojejFirmy& f) {
@@ -255,7 +249,7 @@ void frmPrzelewA::Form_Load() {
 bool frmPrzelewA::czytajInstalke(bool pytajGdyBrak) {
     OdczytInstalki odczyt = CzytajInstalke(plikInstalki());
     if (odczyt.stan == StanInstalki::StaryUklad) {
-        RekordInstalki nowa = UaktualnionaInstalka(odczyt, obecneUstawienia());
+        RekordInstalki nowa = UaktualnionaInstalka(odczyt, ObecnaInstalka());
         if (HasloJawne(nowa.Haslo)) nowa.Haslo = ZahaszujHaslo(nowa.Haslo);
         try {
             ZapiszInstalke(plikInstalki(), nowa);
@@ -264,7 +258,7 @@ bool frmPrzelewA::czytajInstalke(bool pytajGdyBrak) {
         odczyt = CzytajInstalke(plikInstalki());
     }
     if (odczyt.stan == StanInstalki::Odczytany) {
-        ustawInstalke(odczyt.rekord);
+        UstawInstalke(odczyt.rekord);
         return true;
     }
     if (!pytajGdyBrak) return false;
@@ -275,29 +269,18 @@ bool frmPrzelewA::czytajInstalke(bool pytajGdyBrak) {
                Ikona::Informacja, Przyciski::TakNie, TytulBrakuInstalki);
     pokazWyborFolderu(true);
     if (odp == Odpowiedz::Tak) {
-        RekordInstalki nowa = obecneUstawienia();
+        RekordInstalki nowa = ObecnaInstalka();
         nowa.SciezkaDanych = dirFolder->Path();
         uzupelnijDruk(nowa);
         if (nowa.TekstSeryjny.isEmpty()) nowa.TekstSeryjny = QStringLiteral("F-ra nr.");
         try {
             ZapiszInstalke(Sciezka(dirFolder->Path(), NazwaPlikuInstalki), nowa);
-            ustawInstalke(nowa);
+            UstawInstalke(nowa);
         } catch (const BladPliku& b) {
             komunikatBleduZapisu(b, 3);
         }
     }
     return false;
-}
-
-void frmPrzelewA::ustawInstalke(const RekordInstalki& r) {
-    StanWspolny& z = Zm();
-    z.Haslo = r.Haslo;
-    z.SciezkaDanych = r.SciezkaDanych;
-    z.RodzajDrukarki = r.RodzajDrukarki;
-    z.DrukGruby = r.DrukGruby;
-    z.TrybDruku = r.TrybDruku;
-    z.UstawienieDruku = r.UstawienieDruku;
-    z.TekstSeryjny = r.TekstSeryjny;
 }
 
 // The first own company becomes current; a missing or empty file leaves the company values empty.
@@ -355,7 +338,7 @@ void frmPrzelewA::cmdZatwierdz_Click() {
         return;
     }
     if (HasloJawne(z.Haslo)) {
-        RekordInstalki r = obecneUstawienia();
+        RekordInstalki r = ObecnaInstalka();
         r.Haslo = ZahaszujHaslo(z.HasloWpisane);
         try {
             ZapiszInstalke(plikInstalki(), r);
@@ -388,7 +371,7 @@ void frmPrzelewA::cmdAkceptuj_Click() {
     const QString folder = dirFolder->Path();
     const QString plik = Sciezka(folder, NazwaPlikuInstalki);
 
-    RekordInstalki ustawienia = obecneUstawienia();
+    RekordInstalki ustawienia = ObecnaInstalka();
     ustawienia.TekstSeryjny = QStringLiteral("F-ra nr.");
     uzupelnijDruk(ustawienia);
 
@@ -402,7 +385,7 @@ void frmPrzelewA::cmdAkceptuj_Click() {
         r.SciezkaDanych = folder;
         try {
             ZapiszInstalke(plik, r);
-            ustawInstalke(r);
+            UstawInstalke(r);
             const OdczytFirm firmy = CzytajFirmy(Sciezka(folder, NazwaPlikuMojejFirmy));
             if (!firmy.firmy.isEmpty()) {
                 ustawFirmeZRekordu(firmy.firmy.first());
@@ -420,13 +403,13 @@ void frmPrzelewA::cmdAkceptuj_Click() {
             MsgBox(QString::fromUtf8("Brak pliku Instalacyjnego w wybranej lokalizacji!  Czy Zapisać Nowy ?"),
                    Ikona::Informacja, Przyciski::TakNie, TytulBrakuInstalki);
         if (odp == Odpowiedz::Tak) {
-            ustawienia = obecneUstawienia();
+            ustawienia = ObecnaInstalka();
             ustawienia.SciezkaDanych = folder;
             ustawienia.TekstSeryjny = QStringLiteral("F-ra nr.");
             uzupelnijDruk(ustawienia);
             try {
                 ZapiszInstalke(plik, ustawienia);
-                ustawInstalke(ustawienia);
+                UstawInstalke(ustawienia);
             } catch (const BladPliku& b) {
                 komunikatBleduZapisu(b, 5);
             }
@@ -540,7 +523,7 @@ void frmPrzelewA::Haslo_Click() {
                Ikona::Wykrzyknik, Przyciski::OK, TytulZmianyHasla);
         return;
     }
-    RekordInstalki r = obecneUstawienia();
+    RekordInstalki r = ObecnaInstalka();
     r.Haslo = ZahaszujHaslo(*nowe);
     try {
         ZapiszInstalke(plikInstalki(), r);
@@ -563,7 +546,7 @@ void frmPrzelewA::Opis_Click() {
         MsgBox(QString::fromUtf8("Brak pliku instalka.dat - opis nie został zapisany"), Ikona::Wykrzyknik);
         return;
     }
-    RekordInstalki r = obecneUstawienia();
+    RekordInstalki r = ObecnaInstalka();
     r.TekstSeryjny = tekst;
     try {
         ZapiszInstalke(plikInstalki(), r);

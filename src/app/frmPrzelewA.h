@@ -33,7 +33,6 @@ class frmPrzelewA : public OknoBazowe {
     void pokazDate(const QDate& data);
 
     bool czytajInstalke(bool pytajGdyBrak);
-    void ustawInstalke(const RekordInstalki& r);
     void czytajPierwszaFirme();
 
     void cmdZatwierdz_Click();

@@ -2,10 +2,10 @@
 
 #include "transfers/frmPrzelewB.h"
 
-#include "app/PlikInstalki.h"
-#include "app/PlikMojejFirmy.h"
 #include "shared/BladPliku.h"
 #include "shared/Komunikaty.h"
+#include "shared/PlikInstalki.h"
+#include "shared/PlikMojejFirmy.h"
 #include "shared/Sciezki.h"
 #include "shared/ZapisSekwencyjny.h"
 #include "shared/Zegar.h"
@@ -25,13 +25,6 @@
 #include <QRadioButton>
 
 namespace {
-// The settings file's seven items in file order: every read sets all seven, the data folder included.
-QString StanWspolny::*const PolaInstalki[] = {
-    &StanWspolny::Haslo,        &StanWspolny::SciezkaDanych, &StanWspolny::RodzajDrukarki,
-    &StanWspolny::DrukGruby,    &StanWspolny::TrybDruku,     &StanWspolny::UstawienieDruku,
-    &StanWspolny::TekstSeryjny,
-};
-
 struct RodzajDrukarki {
     const char* litera;
     const char* nazwa;
@@ -149,18 +142,16 @@ void frmPrzelewB::Form_Load() {
 void frmPrzelewB::pokazFirme() {
     StanWspolny& z = Zm();
     z.PlikMojaFirma = Sciezka(z.SciezkaDanych, NazwaPlikuMojejFirmy);
-    const OdczytRekordow odczyt = CzytajRekordy(z.PlikMojaFirma, ElementowFirmy);
+    const OdczytFirm odczyt = CzytajFirmy(z.PlikMojaFirma);
     if (odczyt.blad != 0) throw BladPliku(odczyt.blad, z.PlikMojaFirma);
     QString nip = z.NipPesel, konto1 = z.KontoFirmy1, konto2 = z.KontoFirmy2, konto4 = z.KontoFirmy4;
-    bool ok = false;
-    const int numer = z.NrFirmy.trimmed().toInt(&ok);
-    for (const Rekord& r : odczyt.rekordy) {
-        if (!ok || r[FirmaNr].tekst().trimmed().toInt() != numer) continue;
-        nip = r[FirmaNipPesel].tekst();
-        konto1 = r[FirmaKonto1].tekst();
-        konto2 = r[FirmaKonto2].tekst();
-        konto4 = r[FirmaKonto4].tekst();
-        break;
+    const qsizetype biezaca = ZnajdzFirmePoNumerze(odczyt.firmy, z.NrFirmy);
+    if (biezaca >= 0) {
+        const RekordMojejFirmy& f = odczyt.firmy[biezaca];
+        nip = f[FirmaNipPesel];
+        konto1 = f[FirmaKonto1];
+        konto2 = f[FirmaKonto2];
+        konto4 = f[FirmaKonto4];
     }
     Label38->setText(nip);
     Label39->setText(konto1);
@@ -171,12 +162,9 @@ void frmPrzelewB::pokazFirme() {
 
 // instalka.dat of the data folder into the seven settings; false when it cannot be read.
 bool frmPrzelewB::czytajInstalke() {
-    const OdczytRekordow odczyt =
-        CzytajRekordy(Sciezka(Zm().SciezkaDanych, NazwaPlikuInstalki), int(std::size(PolaInstalki)));
-    if (odczyt.rekordy.isEmpty()) return false;
-    const Rekord& r = odczyt.rekordy.first();
-    for (size_t i = 0; i < std::size(PolaInstalki); ++i)
-        Zm().*PolaInstalki[i] = r[qsizetype(i)].tekst();
+    const OdczytInstalki odczyt = CzytajInstalke(Sciezka(Zm().SciezkaDanych, NazwaPlikuInstalki));
+    if (odczyt.stan != StanInstalki::Odczytany) return false;
+    UstawInstalke(odczyt.rekord);
     return true;
 }
 

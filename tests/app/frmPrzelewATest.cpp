@@ -213,8 +213,11 @@ TEST_F(frmPrzelewATest, LoginChecksThePassword) {
         EXPECT_EQ(zakonczen, p.wpuszczony ? 0 : 1);
         EXPECT_EQ(RejestrOkien::CzyZaladowane<frmMojaFirma>(), p.wpuszczony);
         const QString wPliku = rekordy(tu("instalka.dat"), 7).value(0).value(0).tekst();
-        if (p.wpuszczony) EXPECT_FALSE(HasloJawne(wPliku)); // a plain value is replaced right after the login
-        if (!p.wpuszczony) EXPECT_EQ(wPliku, p.zapisane);
+        if (p.wpuszczony) {
+            EXPECT_FALSE(HasloJawne(wPliku)); // a plain value is replaced right after the login
+        } else {
+            EXPECT_EQ(wPliku, p.zapisane);
+        }
     }
 }
 

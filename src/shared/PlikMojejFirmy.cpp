@@ -1,4 +1,4 @@
-#include "app/PlikMojejFirmy.h"
+#include "shared/PlikMojejFirmy.h"
 
 #include "shared/PlikDanych.h"
 #include "shared/ZapisSekwencyjny.h"

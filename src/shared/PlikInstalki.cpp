@@ -1,8 +1,9 @@
-#include "app/PlikInstalki.h"
+#include "shared/PlikInstalki.h"
 
 #include "shared/BladPliku.h"
 #include "shared/PlikDanych.h"
 #include "shared/ZapisSekwencyjny.h"
+#include "shared/modZmiene.h"
 
 namespace {
 constexpr int ElementowInstalki = 7;
@@ -57,4 +58,21 @@ RekordInstalki UaktualnionaInstalka(const OdczytInstalki& stara, const RekordIns
         r.*Pola[i] = stara.rekord.*Pola[i];
     r.DrukGruby.clear();
     return r;
+}
+
+RekordInstalki ObecnaInstalka() {
+    const StanWspolny& z = Zm();
+    return {z.Haslo,     z.SciezkaDanych,   z.RodzajDrukarki, z.DrukGruby,
+            z.TrybDruku, z.UstawienieDruku, z.TekstSeryjny};
+}
+
+void UstawInstalke(const RekordInstalki& r) {
+    StanWspolny& z = Zm();
+    z.Haslo = r.Haslo;
+    z.SciezkaDanych = r.SciezkaDanych;
+    z.RodzajDrukarki = r.RodzajDrukarki;
+    z.DrukGruby = r.DrukGruby;
+    z.TrybDruku = r.TrybDruku;
+    z.UstawienieDruku = r.UstawienieDruku;
+    z.TekstSeryjny = r.TekstSeryjny;
 }

@@ -1,4 +1,4 @@
-#include "app/PlikMojejFirmy.h"
+#include "shared/PlikMojejFirmy.h"
 #include "shared/BladPliku.h"
 #include "support/PlikiTestowe.h"
 #include "support/TestMain.h"

@@ -35,6 +35,10 @@ struct OdczytInstalki {
 OdczytInstalki CzytajInstalke(const QString& sciezka);
 // Rewrites the file in one step (throws BladPliku).
 void ZapiszInstalke(const QString& sciezka, const RekordInstalki& rekord);
+// The seven settings as the program holds them (Zm()), and back.
+RekordInstalki ObecnaInstalka();
+void UstawInstalke(const RekordInstalki& rekord);
+
 // The seven-item form of an old file: the items it has, an empty bold flag, and for the items it lacks the
 // values the program holds.
 RekordInstalki UaktualnionaInstalka(const OdczytInstalki& stara, const RekordInstalki& trzymana);
