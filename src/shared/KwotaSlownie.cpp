@@ -60,6 +60,20 @@ bool Zero(QChar c) {
 QString Slowo(const Slowa& tabela, int cyfra) {
     return QString::fromUtf16(tabela[cyfra]);
 }
+// The tens and units of złoty or of grosze: a teen takes the units slot and empties the tens slot.
+void DziesiatkiIJednosci(QChar dziesiatki, QChar jednosci, const Slowa& tabelaDziesiatek,
+                         const QString& koncowka, QString& slotDziesiatek, QString& slotJednosci) {
+    if (int c = Cyfra(dziesiatki)) {
+        slotDziesiatek = Slowo(tabelaDziesiatek, c);
+        if (Zero(jednosci)) slotDziesiatek += koncowka;
+    }
+    if (dziesiatki == QLatin1Char('1') && Cyfra(jednosci)) {
+        slotDziesiatek.clear();
+        slotJednosci = Slowo(Nascie, Cyfra(jednosci)) + koncowka;
+    } else if (int c = Cyfra(jednosci)) {
+        slotJednosci = Slowo(Jednosci, c) + koncowka;
+    }
+}
 } // namespace
 
 QString KwotaSlownie(const QString& kwota) {
@@ -105,28 +119,10 @@ QString KwotaSlownie(const QString& kwota) {
         s[4] = Slowo(Setki, c);
         if (Zero(p(5)) && Zero(p(6))) s[4] += Zl;
     }
-    if (int c = Cyfra(p(5))) {
-        s[5] = Slowo(DziesiatkiZlotych, c);
-        if (Zero(p(6))) s[5] += Zl;
-    }
-    if (p(5) == QLatin1Char('1') && Cyfra(p(6))) {
-        s[5].clear();
-        s[6] = Slowo(Nascie, Cyfra(p(6))) + Zl;
-    } else if (int c = Cyfra(p(6))) {
-        s[6] = Slowo(Jednosci, c) + Zl;
-    }
+    DziesiatkiIJednosci(p(5), p(6), DziesiatkiZlotych, Zl, s[5], s[6]);
 
     // Grosze.
-    if (int c = Cyfra(p(8))) {
-        s[7] = Slowo(DziesiatkiGroszy, c);
-        if (Zero(p(9))) s[7] += Gr;
-    }
-    if (p(8) == QLatin1Char('1') && Cyfra(p(9))) {
-        s[7].clear();
-        s[8] = Slowo(Nascie, Cyfra(p(9))) + Gr;
-    } else if (int c = Cyfra(p(9))) {
-        s[8] = Slowo(Jednosci, c) + Gr;
-    }
+    DziesiatkiIJednosci(p(8), p(9), DziesiatkiGroszy, Gr, s[7], s[8]);
 
     // One blank between every two slots, empty or not.
     QString wynik = s[1];
