@@ -56,7 +56,6 @@ QLabel* Etykieta(const char* tekst) {
 frmMojaFirma::frmMojaFirma(QWidget* rodzic) : OknoBazowe(rodzic) {
     setObjectName(QStringLiteral("frmMojaFirma"));
     setWindowTitle(QStringLiteral("Tramel-MojaFirma"));
-    setZamykanie(Zamykanie::Ukryj);
     zbudujOkno();
 }
 

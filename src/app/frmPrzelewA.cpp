@@ -211,16 +211,16 @@ void frmPrzelewA::Form_Load() {
     pokazWyborFolderu(false);
     if (z.SciezkaDanych.isEmpty()) z.SciezkaDanych = dirFolder->Path();
 
-    if (czytajInstalke(true)) {
-        setWindowTitle(QStringLiteral("Tramel ") + z.SciezkaDanych);
+    // Without a settings file the login and the business card wait for the folder to be chosen.
+    const bool saUstawienia = czytajInstalke(true);
+    setWindowTitle(QStringLiteral("Tramel ") + z.SciezkaDanych);
+    if (saUstawienia) {
+        if (z.Haslo.isEmpty()) UkryjLogowanie();
         pokazDate(dzis);
-    } else {
-        setWindowTitle(QStringLiteral("Tramel ") + z.SciezkaDanych);
     }
-    if (z.Haslo.isEmpty()) UkryjLogowanie();
     if (z.SciezkaDanych.isEmpty()) z.SciezkaDanych = dirFolder->Path();
 
-    czytajPierwszaFirme();
+    czytajPierwszaFirme(saUstawienia);
 
     setWindowTitle(QStringLiteral("Tramel ") + z.SciezkaDanych + QStringLiteral(" Wersja ") + WersjaTekst());
     MonthView1->setSelectedDate(dzis);
@@ -236,11 +236,13 @@ void frmPrzelewA::Form_Load() {
 bool frmPrzelewA::czytajInstalke(bool pytajGdyBrak) {
     OdczytInstalki odczyt = CzytajInstalke(PlikInstalkiDanych());
     if (odczyt.stan == StanInstalki::StaryUklad) {
-        RekordInstalki nowa = UaktualnionaInstalka(odczyt, ObecnaInstalka());
-        if (HasloJawne(nowa.Haslo)) nowa.Haslo = ZahaszujHaslo(nowa.Haslo);
+        const RekordInstalki nowa = UaktualnionaInstalka(odczyt, ObecnaInstalka());
         try {
-            ZapiszInstalke(PlikInstalkiDanych(), nowa);
+            ZapiszUstawienia(PlikInstalkiDanych(), nowa);
         } catch (const BladPliku&) {
+            // The old file stays as it was; the program works from what it read and upgrades next time.
+            UstawInstalke(nowa);
+            return true;
         }
         odczyt = CzytajInstalke(PlikInstalkiDanych());
     }
@@ -262,7 +264,6 @@ bool frmPrzelewA::czytajInstalke(bool pytajGdyBrak) {
         if (nowa.TekstSeryjny.isEmpty()) nowa.TekstSeryjny = QStringLiteral("F-ra nr.");
         try {
             ZapiszInstalke(Sciezka(dirFolder->Path(), NazwaPlikuInstalki), nowa);
-            UstawInstalke(nowa);
         } catch (const BladPliku& b) {
             KomunikatBleduZapisu(b, 3);
         }
@@ -271,13 +272,13 @@ bool frmPrzelewA::czytajInstalke(bool pytajGdyBrak) {
 }
 
 // The first own company becomes current; a missing or empty file leaves the company values empty.
-void frmPrzelewA::czytajPierwszaFirme() {
+void frmPrzelewA::czytajPierwszaFirme(bool pokazWizytowke) {
     StanWspolny& z = Zm();
     z.PlikMojaFirma = Sciezka(z.SciezkaDanych, NazwaPlikuMojejFirmy);
     const OdczytFirm odczyt = CzytajFirmy(z.PlikMojaFirma);
     if (odczyt.firmy.isEmpty()) return;
     ustawFirmeZRekordu(odczyt.firmy.first());
-    UstawWizytowke(z.SkrotFirmy + QLatin1Char(' ') + z.KontoFirmy);
+    if (pokazWizytowke) UstawWizytowke(z.SkrotFirmy + QLatin1Char(' ') + z.KontoFirmy);
 }
 
 void frmPrzelewA::UkryjLogowanie() {
@@ -325,11 +326,8 @@ void frmPrzelewA::cmdZatwierdz_Click() {
         return;
     }
     if (HasloJawne(z.Haslo)) {
-        RekordInstalki r = ObecnaInstalka();
-        r.Haslo = ZahaszujHaslo(z.HasloWpisane);
         try {
-            ZapiszInstalke(PlikInstalkiDanych(), r);
-            z.Haslo = r.Haslo;
+            ZapiszUstawienia(PlikInstalkiDanych(), ObecnaInstalka());
         } catch (const BladPliku&) {
             // The old value keeps working; the next login tries again.
         }
@@ -358,24 +356,26 @@ void frmPrzelewA::cmdAkceptuj_Click() {
     const QString folder = dirFolder->Path();
     const QString plik = Sciezka(folder, NazwaPlikuInstalki);
 
-    RekordInstalki ustawienia = ObecnaInstalka();
-    ustawienia.TekstSeryjny = QStringLiteral("F-ra nr.");
-    uzupelnijDruk(ustawienia);
+    // Defaults for a file the folder does not have yet; a file that is there is read over them.
+    RekordInstalki domyslne = ObecnaInstalka();
+    uzupelnijDruk(domyslne);
+    domyslne.TekstSeryjny = QStringLiteral("F-ra nr.");
+    UstawInstalke(domyslne);
 
     bool udane = false;
-    OdczytInstalki odczyt = CzytajInstalke(plik);
+    const OdczytInstalki odczyt = CzytajInstalke(plik);
     if (odczyt.stan != StanInstalki::Brak) {
         RekordInstalki r =
-            odczyt.stan == StanInstalki::Odczytany ? odczyt.rekord : UaktualnionaInstalka(odczyt, ustawienia);
-        if (HasloJawne(r.Haslo)) r.Haslo = ZahaszujHaslo(r.Haslo);
-        uzupelnijDruk(r);
+            odczyt.stan == StanInstalki::Odczytany ? odczyt.rekord : UaktualnionaInstalka(odczyt, domyslne);
+        UstawInstalke(r);
         r.SciezkaDanych = folder;
         try {
-            ZapiszInstalke(plik, r);
-            UstawInstalke(r);
+            ZapiszUstawienia(plik, r);
             const OdczytFirm firmy = CzytajFirmy(Sciezka(folder, NazwaPlikuMojejFirmy));
             if (!firmy.firmy.isEmpty()) {
+                const QString folderEksportu = z.FolderEksportu; // the first record's item 16 is not taken
                 ustawFirmeZRekordu(firmy.firmy.first());
+                z.FolderEksportu = folderEksportu;
                 z.SciezkaKolmar = z.SciezkaKolmarZPliku;
                 z.SciezkaKolmarDane = z.SciezkaKolmar;
                 z.FolderFirmyKolmar = z.SkrotFirmy;
@@ -390,13 +390,10 @@ void frmPrzelewA::cmdAkceptuj_Click() {
             MsgBox(QString::fromUtf8("Brak pliku Instalacyjnego w wybranej lokalizacji!  Czy Zapisać Nowy ?"),
                    Ikona::Informacja, Przyciski::TakNie, TytulBrakuInstalki);
         if (odp == Odpowiedz::Tak) {
-            ustawienia = ObecnaInstalka();
-            ustawienia.SciezkaDanych = folder;
-            ustawienia.TekstSeryjny = QStringLiteral("F-ra nr.");
-            uzupelnijDruk(ustawienia);
+            RekordInstalki r = ObecnaInstalka();
+            r.SciezkaDanych = folder;
             try {
-                ZapiszInstalke(plik, ustawienia);
-                UstawInstalke(ustawienia);
+                ZapiszUstawienia(plik, r);
             } catch (const BladPliku& b) {
                 KomunikatBleduZapisu(b, 5);
             }

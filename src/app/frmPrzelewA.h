@@ -33,7 +33,7 @@ class frmPrzelewA : public OknoBazowe {
     void pokazDate(const QDate& data);
 
     bool czytajInstalke(bool pytajGdyBrak);
-    void czytajPierwszaFirme();
+    void czytajPierwszaFirme(bool pokazWizytowke);
 
     void cmdZatwierdz_Click();
     void cmdKoniec_Click();

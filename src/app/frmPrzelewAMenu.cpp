@@ -112,7 +112,7 @@ void frmPrzelewA::Haslo_Click() {
     RekordInstalki r = ObecnaInstalka();
     r.Haslo = ZahaszujHaslo(*nowe);
     try {
-        ZapiszInstalke(PlikInstalkiDanych(), r);
+        ZapiszUstawienia(PlikInstalkiDanych(), r);
     } catch (const BladPliku& b) {
         KomunikatBleduZapisu(b, 5);
         return;
@@ -135,7 +135,7 @@ void frmPrzelewA::Opis_Click() {
     RekordInstalki r = ObecnaInstalka();
     r.TekstSeryjny = tekst;
     try {
-        ZapiszInstalke(PlikInstalkiDanych(), r);
+        ZapiszUstawienia(PlikInstalkiDanych(), r);
     } catch (const BladPliku& b) {
         KomunikatBleduZapisu(b, 3);
     }

@@ -2,6 +2,7 @@
 
 // What the main window's start-up and its menus share.
 
+#include "app/HasloDostepu.h"
 #include "shared/BladPliku.h"
 #include "shared/Komunikaty.h"
 #include "shared/PlikInstalki.h"
@@ -16,4 +17,12 @@ inline QString PlikInstalkiDanych() {
 inline void KomunikatBleduZapisu(const BladPliku& blad, int krok) {
     MsgBox(QStringLiteral(" Błąd nr ") + QString::number(blad.numer()) + QStringLiteral(" w linii ") +
            QString::number(krok));
+}
+
+// Every write of the settings keeps the password as a hash, also a plain one an older version left.
+inline void ZapiszUstawienia(const QString& plik, RekordInstalki r) {
+    const bool biezace = r.Haslo == Zm().Haslo;
+    if (HasloJawne(r.Haslo)) r.Haslo = ZahaszujHaslo(r.Haslo);
+    ZapiszInstalke(plik, r);
+    if (biezace) Zm().Haslo = r.Haslo;
 }

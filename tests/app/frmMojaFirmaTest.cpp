@@ -508,4 +508,16 @@ TEST_F(frmMojaFirmaTest, AFileThatCannotBeReadIsReportedAndNothingChanges) {
         }
     }
 }
+TEST_F(frmMojaFirmaTest, ClosedByItsTitleBarItLoadsAfreshNextTime) {
+    // Only "&Koniec-wstaw" keeps the window with its record; any other close unloads it.
+    wgraj("frmMojaFirma_trzy.txt");
+    otworz();
+    kliknij("cmdNext");
+    EXPECT_EQ(Zm().NrFirmy.trimmed(), "2");
+    RejestrOkien::Okno<frmMojaFirma>().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(RejestrOkien::CzyZaladowane<frmMojaFirma>());
+    otworz();
+    EXPECT_EQ(Zm().NrFirmy.trimmed(), "1");
+}
 } // namespace

@@ -155,6 +155,9 @@ TEST_F(frmPrzelewATest, MissingSettingsFileAsksAndShowsThePicker) {
         skrypt.sprawdzWszystkie();
         EXPECT_FALSE(kontrolka<QPushButton>("cmdAkceptuj")->isHidden());
         EXPECT_FALSE(kontrolka<ListaFolderow>("dirFolder")->isHidden());
+        // The login stays for the chosen folder's password and the card waits for its company.
+        EXPECT_FALSE(kontrolka<QPushButton>("cmdZatwierdz")->isHidden());
+        EXPECT_EQ(kontrolka<PoleTekstowe>("txtWizytówka")->text(), "");
         if (odp == Odpowiedz::Tak)
             EXPECT_EQ(bajty(tu("instalka.dat")),
                       q("") + ',' + q(katalog.path()) + ",\"\",\"\",\"1\",\"1\",\"F-ra nr.\"\r\n");
@@ -251,7 +254,9 @@ TEST_F(frmPrzelewATest, PickerOnlySelectsAndAcceptanceMovesTheDataFolder) {
     kontrolka<QPushButton>("cmdAkceptuj")->click();
     const StanWspolny& z = Zm();
     EXPECT_EQ(z.SciezkaDanych, p);
-    EXPECT_EQ(bajty(p + "/instalka.dat"), q("") + ',' + q(p) + ",\"I\",\"G\",\"1\",\"1\",\"TXT\"\r\n");
+    // Only the data folder changes; the other items stay as the file had them.
+    EXPECT_EQ(bajty(p + "/instalka.dat"), q("") + ',' + q(p) + ",\"I\",\"G\",\"0\",\"\",\"TXT\"\r\n");
+    EXPECT_EQ(z.FolderEksportu, "/ecoABC"); // the new folder's first company does not bring its own
     EXPECT_EQ(z.SkrotFirmy, "NOWA");
     EXPECT_EQ(z.SciezkaKolmar, "/kolmarN");
     EXPECT_EQ(z.SciezkaKolmarDane, "/kolmarN");
@@ -512,5 +517,30 @@ TEST_F(frmPrzelewATest, ClockCalendarAndClose) {
     EXPECT_EQ(zakonczen, 1);
     kontrolka<QPushButton>("cmdKoniec")->click();
     EXPECT_EQ(zakonczen, 2);
+}
+TEST_F(frmPrzelewATest, AcceptedFolderWithSettingsButNoCompanyKeepsItsSettings) {
+    przygotuj();
+    zapisz(inny.filePath("instalka.dat"), instalka("", "/gdzie", ",\"L\",\"\",\"2\",\"1\",\"WLASNY\""));
+    okno();
+    kontrolka<ListaFolderow>("dirFolder")->setPath(inny.path());
+    SkryptOkien skrypt;
+    skrypt.komunikatZawierajacy("Czy Zapisać Nowy").odpowiedz(Odpowiedz::Tak);
+    kontrolka<QPushButton>("cmdAkceptuj")->click();
+    skrypt.sprawdzWszystkie();
+    EXPECT_EQ(bajty(inny.filePath("instalka.dat")),
+              q("") + ',' + q(inny.path()) + ",\"L\",\"\",\"2\",\"1\",\"WLASNY\"\r\n");
+    EXPECT_EQ(Zm().TekstSeryjny, "WLASNY");
+}
+
+TEST_F(frmPrzelewATest, PlainPasswordOfAnOlderVersionIsHashedByAnyRewrite) {
+    przygotuj("tajne");
+    okno();
+    SkryptOkien skrypt;
+    skrypt.zapytanieZawierajace("opisu seryjnego").wpisz("abc");
+    menu("Opis");
+    const QString wPliku = rekordy(tu("instalka.dat"), 7).value(0).value(0).tekst();
+    EXPECT_FALSE(HasloJawne(wPliku));
+    EXPECT_TRUE(HasloPasuje("tajne", wPliku));
+    EXPECT_EQ(Zm().Haslo, wPliku);
 }
 } // namespace
