@@ -159,9 +159,10 @@ void frmNumeracjaMM::MSFlexGrid2_Click() {
                             QString::fromUtf8(e.przedWartoscia) + MSFlexGrid2->TextMatrix(r, c);
     const std::optional<QString> odpowiedz =
         InputBox(pytanie, QString::fromUtf8(e.tytul) + QStringLiteral(" pozycja ") + QString::number(r));
-    // 3. Cancel keeps the cell; the file changes only on save.
+    // 3. Cancel keeps the cell; an empty answer empties it, and the save stores 0 there. The file
+    // changes only on save.
     if (!odpowiedz) return;
-    if (c == KolumnaTypu) {
+    if (c == KolumnaTypu || odpowiedz->isEmpty()) {
         MSFlexGrid2->setTextMatrix(r, c, ZamienCudzyslow(*odpowiedz));
         return;
     }
@@ -176,9 +177,10 @@ void frmNumeracjaMM::MSFlexGrid2_Click() {
 void frmNumeracjaMM::cmdZapiszZmiany_Click() {
     // 1.
     Zm().PlikNumeracji = PlikTabeli();
-    // A table read only in part would be written back with the missing months lost.
+    // A table read only in part would be written back with the missing months lost. Rows past December
+    // are no month of the table and are left out.
     const int wierszy = MSFlexGrid2->Rows() - 1;
-    if (wierszy != MiesiecyNumeracji) {
+    if (wierszy < MiesiecyNumeracji) {
         MsgBox(NiepelnaTabela.arg(Zm().PlikNumeracji).arg(wierszy), Ikona::Krytyczna, Przyciski::OK,
                TytulNieZapisanej);
         return;

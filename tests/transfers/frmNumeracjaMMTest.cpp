@@ -149,6 +149,23 @@ TEST_F(frmNumeracjaMMTest, CutTableShowsWhatWasReadAndIsNeverWrittenBackFromIt) 
     EXPECT_EQ(BajtyPliku(plik()), oczekiwane("frmNumeracjaMM_ucieta.dat"));
 }
 
+// A table with a line past December could not be saved at all.
+TEST_F(frmNumeracjaMMTest, RowsPastDecemberAreLeftOutOfTheSave) {
+    ZapiszPlik(plik(), BajtyPliku(Fixture("transfers/frmNumeracjaMM_tabela.dat")) + "13,5,6,7,8,\"c\"\r\n");
+    otworz();
+    ASSERT_EQ(siatka().Rows(), 14);
+    EXPECT_EQ(wiersz(13), QStringList({"13", "5", "6", "7", "8", "c", ""}));
+    okna.zapytanieZawierajace("\n2.").wpisz("6");
+    kliknijKomorke(2, 2);
+    kliknij("cmdZapiszZmiany");
+    okna.sprawdzWszystkie();
+    EXPECT_EQ(okna.pokazane().size(), 1u) << "no message after the save";
+    QByteArray oczekiwany = oczekiwane("frmNumeracjaMM_tabela.dat");
+    oczekiwany.replace("2,1,3,1,25,", "2,1,6,1,25,");
+    EXPECT_EQ(BajtyPliku(plik()), oczekiwany);
+    EXPECT_EQ(siatka().Rows(), 13);
+}
+
 TEST_F(frmNumeracjaMMTest, ClickedCellIsAskedForWithItsColumnsPromptAndTitle) {
     wgraj("frmNumeracjaMM_tabela.dat");
     otworz();
@@ -202,7 +219,7 @@ TEST_F(frmNumeracjaMMTest, MonthAndEmptyColumnsAndTheHeaderAreNotEdited) {
 TEST_F(frmNumeracjaMMTest, NumberThatIsNotWholeAndAtLeastZeroIsRefusedAndTheCellKept) {
     wgraj("frmNumeracjaMM_tabela.dat");
     otworz();
-    for (const char* wpisane : {"-1", "1,5", "1.5", "3x", "abc", "", " ", "+3", "2147483648", "١"}) {
+    for (const char* wpisane : {"-1", "1,5", "1.5", "3x", "abc", " ", "+3", "2147483648", "١"}) {
         SCOPED_TRACE(wpisane);
         okna.zapytanieZawierajace("Wpisz nowy nr końcowy Przelewu !").wpisz(QString::fromUtf8(wpisane));
         okna.komunikat(BlednyNumer.arg(QString::fromUtf8(wpisane)))
@@ -213,6 +230,23 @@ TEST_F(frmNumeracjaMMTest, NumberThatIsNotWholeAndAtLeastZeroIsRefusedAndTheCell
         okna.sprawdzWszystkie();
         EXPECT_EQ(komorka(1, 4), "40");
     }
+}
+
+// An empty answer was refused as a wrong number, so a cell could not be emptied.
+TEST_F(frmNumeracjaMMTest, EmptyAnswerEmptiesTheNumberCellAndTheSaveStoresZero) {
+    wgraj("frmNumeracjaMM_tabela.dat");
+    otworz();
+    for (int kolumna = 1; kolumna <= 4; ++kolumna) {
+        SCOPED_TRACE(kolumna);
+        okna.zapytanieZawierajace("\n1.").wpisz("");
+        kliknijKomorke(1, kolumna);
+        okna.sprawdzWszystkie();
+        EXPECT_EQ(komorka(1, kolumna), "");
+    }
+    EXPECT_EQ(okna.pokazane().size(), 4u) << "no message for an empty answer";
+    kliknij("cmdZapiszZmiany");
+    EXPECT_EQ(wiersz(1), QStringList({"1", "0", "0", "0", "0", "c", ""}));
+    EXPECT_TRUE(BajtyPliku(plik()).startsWith("1,0,0,0,0,\"c\"\r\n2,1,3,1,25,\"c\"\r\n"));
 }
 
 // Cancel used to empty the cell, and the next save stored 0 there.
