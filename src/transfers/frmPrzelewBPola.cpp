@@ -190,7 +190,7 @@ void frmPrzelewB::CmdSeryjny_Click() {
     txtTytulem1->setText(z.TekstSeryjny);
     txtTytulem1->setCursorPosition(DlugoscTekstuSeryjnego);
     const RodzajPrzelewu rodzaj = WybranyRodzaj();
-    // 2-3. The own identifier is the one shown, which the load read from the current company's record.
+    // 2-3. The check looks at the identifier shown; the title carries the shared one, the company's own.
     if (rodzaj == RodzajPrzelewu::Skarbowy) {
         for (const QString& pole :
              {Label38->text(), txtOkres->text(), txtSymbol->text(), txtRok->text(), txtNrOkresu->text()})
@@ -198,8 +198,8 @@ void frmPrzelewB::CmdSeryjny_Click() {
                 MsgBox(BrakPolSkarbowych, Ikona::Krytyczna, Przyciski::OK, TytulBrakuPolSkarbowych);
                 return;
             }
-        txtTytulem1->setText(TytulSkarbowy(Label38->text(), txtRok->text(), txtOkres->text(),
-                                           txtNrOkresu->text(), txtSymbol->text()));
+        txtTytulem1->setText(TytulSkarbowy(z.NipPesel, txtRok->text(), txtOkres->text(), txtNrOkresu->text(),
+                                           txtSymbol->text()));
     }
     // 4.
     if (rodzaj == RodzajPrzelewu::PodzielonaPlatnosc) {

@@ -348,6 +348,44 @@ TEST_F(frmPrzelewBPolaTest, TaxOfficeTitle) {
     EXPECT_TRUE(aktywne("txtTytulem1"));
 }
 
+// The title took the identifier from the label, which the load reads from the company file and which
+// may differ from the current company's own value.
+TEST_F(frmPrzelewBPolaTest, TaxOfficeTitleCarriesTheSharedIdentifierNotTheLabel) {
+    RejestrOkien::ZwolnijWszystkie();
+    zapisz(QStringLiteral("MojaFirma.txt"), firmy({rekordFirmy(" 1", "FIRMA", "6771234567")}));
+    Zm().NipPesel = QStringLiteral("85010112345");
+    ASSERT_EQ(etykieta("Label38"), "6771234567");
+    wybierz("opRodzaj2");
+    ustaw("txtNrOkresu", QStringLiteral("03"));
+    kontrolka<QPushButton>(QStringLiteral("CmdSeryjny"))->click();
+    EXPECT_EQ(tekst("txtTytulem1"), "/TI/N85010112345/OKR/20M03/SFP/VAT7|/TXT/VAT7 za M03- 2020");
+}
+
+TEST_F(frmPrzelewBPolaTest, TaxOfficeRequiredFieldsLookAtTheLabel) {
+    // An empty shared value with a filled label passes the check, and the title's identifier is empty.
+    Zm().NipPesel.clear();
+    wybierz("opRodzaj2");
+    ustaw("txtNrOkresu", QStringLiteral("03"));
+    kontrolka<QPushButton>(QStringLiteral("CmdSeryjny"))->click();
+    EXPECT_TRUE(okna.pokazane().empty());
+    EXPECT_EQ(tekst("txtTytulem1"), "/TI/N/OKR/20M03/SFP/VAT7|/TXT/VAT7 za M03- 2020");
+
+    // An empty label stops the title, whatever the shared value holds.
+    RejestrOkien::ZwolnijWszystkie();
+    zapisz(QStringLiteral("MojaFirma.txt"), firmy({rekordFirmy(" 1", "FIRMA", "")}));
+    Zm().NipPesel = QStringLiteral("1234563218");
+    ASSERT_EQ(etykieta("Label38"), "");
+    wybierz("opRodzaj2");
+    ustaw("txtNrOkresu", QStringLiteral("03"));
+    okna.komunikat(QStringLiteral(" Nie wypełnione wymagane pola dot Przelewu do US"))
+        .ikona(Ikona::Krytyczna)
+        .przyciski(Przyciski::OK)
+        .tytul(QStringLiteral(" Wypelnij NIP własny i pola Okresu !"));
+    kontrolka<QPushButton>(QStringLiteral("CmdSeryjny"))->click();
+    okna.sprawdzWszystkie();
+    EXPECT_EQ(tekst("txtTytulem1"), "F-ra nr.");
+}
+
 TEST_F(frmPrzelewBPolaTest, TaxOfficeTitleNeedsEveryField) {
     const struct {
         const char* pole; // emptied; "" for the own identifier
