@@ -85,7 +85,7 @@ class frmPrzelewB : public OknoBazowe {
     QLabel* Label35 = nullptr;
     QListWidget* FileList1 = nullptr;
     QString folderListyPlikow_;
-    int gornyWierszListy_ = 0; // the row to scroll to once the list can scroll
+    int gornyWierszListy_ = 0; // the row to scroll to at the next show, set while hidden; then 0
 
     // The own company, paths and dates.
     QLabel* Label13 = nullptr;

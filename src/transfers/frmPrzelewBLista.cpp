@@ -182,14 +182,18 @@ void frmPrzelewB::pokazPlikiWyslane() {
 
 // With more packages than the list shows, the last one is scrolled to the top.
 void frmPrzelewB::przewinListe(int paczek) {
-    gornyWierszListy_ = paczek > WidocznychPaczek ? paczek : 0;
-    if (gornyWierszListy_ > 0) MSFlexGrid2->setTopRow(gornyWierszListy_);
+    const int wiersz = paczek > WidocznychPaczek ? paczek : 0;
+    if (wiersz > 0) MSFlexGrid2->setTopRow(wiersz);
+    // A list already on screen has scrolled now; one not yet shown waits for its first show.
+    gornyWierszListy_ = isVisible() ? 0 : wiersz;
 }
 
-// A grid that has never been shown cannot scroll yet: the load's scrolling is made good here.
+// A grid that has never been shown cannot scroll yet: the load's scrolling is made good at the first
+// show, and only then, so the user's own scrolling outlives minimising and restoring the window.
 void frmPrzelewB::showEvent(QShowEvent* zdarzenie) {
     OknoBazowe::showEvent(zdarzenie);
     if (gornyWierszListy_ > 0) MSFlexGrid2->setTopRow(gornyWierszListy_);
+    gornyWierszListy_ = 0;
 }
 
 // The month's list again, after a package has changed. A missing numbering table is not created here.

@@ -321,6 +321,55 @@ TEST_F(frmPrzelewBLadowanieTest, MoreThanSevenPackagesScrollTheLastIntoSight) {
     EXPECT_EQ(lista()->TopRow(), 1);
 }
 
+// Every show scrolled the list back to the last package, undoing the user's own scrolling.
+TEST_F(frmPrzelewBLadowanieTest, UsersScrollingOutlivesMinimisingAndRestoring) {
+    numeracja(40);
+    frmPrzelewB& o = RejestrOkien::Pokaz<frmPrzelewB>();
+    ASSERT_GT(lista()->TopRow(), 1);
+    lista()->setTopRow(3);
+    o.showMinimized();
+    o.showNormal();
+    EXPECT_EQ(lista()->TopRow(), 3);
+    o.hide();
+    o.show();
+    EXPECT_EQ(lista()->TopRow(), 3);
+}
+
+TEST_F(frmPrzelewBLadowanieTest, LoadWithoutShowScrollsAtTheFirstShowOnly) {
+    numeracja(40);
+    frmPrzelewB& o = RejestrOkien::Zaladuj<frmPrzelewB>();
+    ASSERT_FALSE(o.isVisible());
+    o.show();
+    EXPECT_GT(lista()->TopRow(), 1);
+    lista()->setTopRow(2);
+    o.hide();
+    o.show();
+    EXPECT_EQ(lista()->TopRow(), 2);
+}
+
+TEST_F(frmPrzelewBLadowanieTest, RebuildScrollsToTheLastPackageOnceAndNotAgainOnRestoring) {
+    numeracja(40);
+    frmPrzelewB& o = RejestrOkien::Pokaz<frmPrzelewB>();
+    lista()->setTopRow(1);
+    kontrolka<QPushButton>("cmdZmien")->click();
+    ASSERT_EQ(lista()->Rows(), 41);
+    EXPECT_GT(lista()->TopRow(), 1);
+    const QRect ostatni = lista()->visualRect(lista()->model()->index(39, 0));
+    EXPECT_TRUE(lista()->viewport()->rect().contains(ostatni)) << ostatni.y();
+
+    lista()->setTopRow(4);
+    o.hide();
+    o.show();
+    EXPECT_EQ(lista()->TopRow(), 4);
+
+    // A rebuild while the window is hidden scrolls at the next show.
+    o.hide();
+    o.OdswiezListePaczek();
+    lista()->setTopRow(1);
+    o.show();
+    EXPECT_GT(lista()->TopRow(), 1);
+}
+
 TEST_F(frmPrzelewBLadowanieTest, KoniecUnloadsAndShowsTheMainWindow) {
     QWidget glowne;
     UstawOknoGlowne(&glowne);
