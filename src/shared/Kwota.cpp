@@ -1,6 +1,7 @@
 #include "shared/Kwota.h"
 
 #include <QLocale>
+#include <limits>
 
 namespace {
 // Sign, whole part and fraction of an amount text; false for anything else. Hand-written rather than a
@@ -61,4 +62,11 @@ QString GroszeNaTekst(qint64 grosze) {
         .arg(grosze < 0 ? QStringLiteral("-") : QString())
         .arg(bez / 100)
         .arg(bez % 100, 2, 10, QLatin1Char('0'));
+}
+
+qint64 DodajGrosze(qint64 a, qint64 b) {
+    qint64 suma = 0;
+    if (!__builtin_add_overflow(a, b, &suma)) return suma;
+    // Symmetric limits, so that a negative sum can still be negated for display.
+    return b > 0 ? std::numeric_limits<qint64>::max() : -std::numeric_limits<qint64>::max();
 }

@@ -11,5 +11,8 @@
 std::optional<qint64> CzytajGrosze(const QString& tekst);
 std::optional<double> CzytajKwote(const QString& tekst);
 
+// a + b, held at the largest amount instead of wrapping round when a damaged file holds absurd figures.
+qint64 DodajGrosze(qint64 a, qint64 b);
+
 // "1234,50": two decimals, decimal comma, no grouping.
 QString GroszeNaTekst(qint64 grosze);

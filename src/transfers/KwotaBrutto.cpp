@@ -8,5 +8,5 @@ std::optional<QString> KwotaBrutto(const QString& netto, const QString& vat) {
     const std::optional<qint64> v = CzytajGrosze(vat);
     if (!n || !v) return std::nullopt;
     if (*v == 0) return netto;
-    return TekstKwotyZGroszy(*n + *v);
+    return TekstKwotyZGroszy(DodajGrosze(*n, *v));
 }

@@ -40,10 +40,10 @@ PaczkaNaLiscie CzytajPaczkeNaListe(const QString& sciezka, int numer) {
     bool zamknieta = false;
     for (qsizetype r = 0; r < odczyt.rekordow; ++r) {
         const Element* e = odczyt.rekord(r);
-        p.netto += grosze(e[PaczkaKwotaN]);
-        p.vat += grosze(e[PaczkaVat]);
-        p.brutto += grosze(e[PaczkaKwotaB]);
-        p.splacono += grosze(e[PaczkaSplacono]);
+        p.netto = DodajGrosze(p.netto, grosze(e[PaczkaKwotaN]));
+        p.vat = DodajGrosze(p.vat, grosze(e[PaczkaVat]));
+        p.brutto = DodajGrosze(p.brutto, grosze(e[PaczkaKwotaB]));
+        p.splacono = DodajGrosze(p.splacono, grosze(e[PaczkaSplacono]));
         zamknieta = zamknieta || StatusZamkniety(e[PaczkaStatus]);
     }
     p.przelewow = int(odczyt.rekordow);
@@ -71,7 +71,7 @@ ListaPaczek CzytajListePaczek(const QString& folderDanych, int rok, int miesiac,
         const std::optional<QString> sciezka = SciezkaPlikuPaczki(folderDanych, rok, miesiac, numer);
         if (!sciezka) break;
         PaczkaNaLiscie p = CzytajPaczkeNaListe(*sciezka, numer);
-        lista.bruttoMiesiaca += p.brutto;
+        lista.bruttoMiesiaca = DodajGrosze(lista.bruttoMiesiaca, p.brutto);
         lista.przelewowMiesiaca += p.przelewow;
         if (p.przelewow > 0) lista.statusOstatniej = p.status;
         lista.paczki.append(std::move(p));

@@ -43,3 +43,13 @@ TEST(Kwota, SumInGroszeKeepsEveryGrosz) {
     EXPECT_EQ(GroszeNaTekst(0), "0,00");
 }
 } // namespace
+
+namespace {
+TEST(Kwota, SumOfAbsurdFiguresIsHeldAtTheLimitInsteadOfWrapping) {
+    const qint64 duza = std::numeric_limits<qint64>::max() - 5;
+    EXPECT_EQ(DodajGrosze(duza, 10), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(DodajGrosze(-duza, -10), -std::numeric_limits<qint64>::max());
+    EXPECT_EQ(GroszeNaTekst(DodajGrosze(-duza, -10)), "-92233720368547758,07");
+    EXPECT_EQ(DodajGrosze(duza, -10), duza - 10);
+}
+} // namespace
