@@ -384,7 +384,7 @@ QGroupBox* frmPrzelewB::zbudujBanknoty() {
         kwota->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         txtBanknoty_[i] = liczba;
         lbKwotyBanknotow_[i] = kwota;
-        // Small coins on the left, the larger ones beside them, as the printed specification pairs them.
+        // Small coins on the left, the larger ones beside them, as the printed banknote list pairs them.
         const int w = int(i % 4);
         const int k = int(i / 4) * 3;
         s->addWidget(Opis(PodpisyBanknotow[i]), w, k);
