@@ -439,7 +439,8 @@ TEST_F(frmPrzelewATest, SerialTextIsStoredUpperCasedWithoutQuotes) {
     SkryptOkien skrypt;
     skrypt.zapytanieZawierajace("opisu seryjnego").wpisz("abc \"x\"");
     menu("Opis");
-    EXPECT_EQ(rekordy(tu("instalka.dat"), 7).value(0).value(6).tekst(), "ABC ''X''");
+    EXPECT_EQ(bajty(tu("instalka.dat")),
+              instalka("", katalog.path(), ",\"A\",\"\",\"1\",\"1\",\"ABC ''X''\""));
     EXPECT_EQ(Zm().TekstSeryjny, "F-ra nr."); // the new text applies from the next read of the file
 }
 
