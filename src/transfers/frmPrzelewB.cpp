@@ -4,7 +4,7 @@
 #include "shared/platforma/Siatka.h"
 #include "transfers/ListaPaczek.h"
 #include "transfers/RekordPaczki.h"
-#include "transfers/SpecyfikacjaBanknotow.h"
+#include "transfers/Banknoty.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -11,7 +11,7 @@
 #include "shared/platforma/ObslugaKlawiszy.h"
 #include "shared/platforma/PoleTekstowe.h"
 #include "transfers/KwotaBrutto.h"
-#include "transfers/SpecyfikacjaBanknotow.h"
+#include "transfers/Banknoty.h"
 #include "transfers/SprawdzNIP.h"
 #include "transfers/SumowanieKwot.h"
 #include "transfers/TytulyPrzelewu.h"

@@ -1,10 +1,10 @@
-#include "transfers/SpecyfikacjaBanknotow.h"
+#include "transfers/Banknoty.h"
 #include "support/TestMain.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-TEST(SpecyfikacjaBanknotowTest, CountIsAWholeNumberOfAtLeastZero) {
+TEST(BanknotyTest, CountIsAWholeNumberOfAtLeastZero) {
     const std::pair<const char*, qint64> przypadki[] = {
         {"0", 0},
         {"3", 3},
@@ -32,7 +32,7 @@ TEST(SpecyfikacjaBanknotowTest, CountIsAWholeNumberOfAtLeastZero) {
     }
 }
 
-TEST(SpecyfikacjaBanknotowTest, ValuesPiecesAndTotalFollowTheCounts) {
+TEST(BanknotyTest, ValuesPiecesAndTotalFollowTheCounts) {
     using Liczby = std::array<QString, 8>;
     const struct {
         const char* opis;
@@ -64,7 +64,7 @@ TEST(SpecyfikacjaBanknotowTest, ValuesPiecesAndTotalFollowTheCounts) {
     }
 }
 
-TEST(SpecyfikacjaBanknotowTest, DepositTitleCarriesTodaysDateYearFirst) {
+TEST(BanknotyTest, DepositTitleCarriesTodaysDateYearFirst) {
     EXPECT_EQ(TytulWplaty(QDate(2024, 3, 15)), "Wpłata własna 2024-03-15");
     EXPECT_EQ(TytulWplaty(QDate(2025, 12, 1)), "Wpłata własna 2025-12-01");
 }

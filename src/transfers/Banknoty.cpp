@@ -1,4 +1,4 @@
-#include "transfers/SpecyfikacjaBanknotow.h"
+#include "transfers/Banknoty.h"
 
 #include <algorithm>
 
