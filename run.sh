@@ -4,7 +4,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")" && pwd)"
 data="${1:-$HOME/Tramel}"
 "$root/scripts/install-deps"
-"$root/scripts/build" "$root/build" -DTRAMEL_BENCH=OFF
+TRAMEL_TARGET=tramel "$root/scripts/build" "$root/build"
 mkdir -p "$data"
 cd "$data"
 exec "$root/build/tramel"

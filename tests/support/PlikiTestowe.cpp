@@ -1,4 +1,5 @@
 #include "support/PlikiTestowe.h"
+#include "support/TestMain.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -12,4 +13,8 @@ void ZapiszPlik(const QString& sciezka, const QByteArray& dane) {
     QFile f(sciezka);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << sciezka.toStdString();
     ASSERT_EQ(f.write(dane), dane.size()) << sciezka.toStdString();
+}
+
+QString Fixture(const QString& nazwa) {
+    return QStringLiteral(TRAMEL_FIXTURES "/") + nazwa;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/platforma/Drukarka.h"
+#include "shared/Drukarka.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "shared/platforma/Drukarka.h"
+#include "shared/Drukarka.h"
 
 #include <QtGlobal>
 #include <algorithm>

@@ -1,12 +1,7 @@
-#include "support/TestMain.h"
-
 #include <QApplication>
 #include <gtest/gtest.h>
 
-QString Fixture(const QString& nazwa) {
-    return QStringLiteral(TRAMEL_FIXTURES "/") + nazwa;
-}
-
+// Window tests run headless.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
