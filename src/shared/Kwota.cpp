@@ -70,3 +70,11 @@ qint64 DodajGrosze(qint64 a, qint64 b) {
     // Symmetric limits, so that a negative sum can still be negated for display.
     return b > 0 ? std::numeric_limits<qint64>::max() : -std::numeric_limits<qint64>::max();
 }
+
+QString KwotaNajkrotsza(qint64 grosze) {
+    QString tekst = GroszeNaTekst(grosze);
+    while (tekst.endsWith(QLatin1Char('0')) && tekst.contains(QLatin1Char(',')))
+        tekst.chop(1);
+    if (tekst.endsWith(QLatin1Char(','))) tekst.chop(1);
+    return tekst;
+}

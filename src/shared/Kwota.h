@@ -16,3 +16,6 @@ qint64 DodajGrosze(qint64 a, qint64 b);
 
 // "1234,50": two decimals, decimal comma, no grouping.
 QString GroszeNaTekst(qint64 grosze);
+// "20", "12,5", "0,3", "-5": the shortest text of an amount, as the adding machine, the gross amount and
+// the package list show it: a decimal comma, no trailing zeros, no grouping, never an exponent.
+QString KwotaNajkrotsza(qint64 grosze);

@@ -89,19 +89,11 @@ QStringList KomorkiListyPaczek(const PaczkaNaLiscie& p, int wiersz, bool przebud
     return {numer,
             p.sciezka,
             p.terminSplaty,
-            SumaNaLiscie(p.netto),
-            SumaNaLiscie(p.vat),
-            SumaNaLiscie(p.brutto),
-            SumaNaLiscie(p.splacono),
+            KwotaNajkrotsza(p.netto),
+            KwotaNajkrotsza(p.vat),
+            KwotaNajkrotsza(p.brutto),
+            KwotaNajkrotsza(p.splacono),
             p.dataSplaty,
             p.przelewow > 0 ? TekstStatusu(p.status) : QString(),
             przebudowa ? p.nrOstatniegoPrzelewu : QString::number(p.przelewow)};
-}
-
-QString SumaNaLiscie(qint64 grosze) {
-    QString tekst = GroszeNaTekst(grosze);
-    while (tekst.endsWith(QLatin1Char('0')) && tekst.contains(QLatin1Char(',')))
-        tekst.chop(1);
-    if (tekst.endsWith(QLatin1Char(','))) tekst.chop(1);
-    return tekst;
 }

@@ -45,6 +45,3 @@ struct KolumnaListyPaczek {
 };
 extern const std::array<KolumnaListyPaczek, 10> KolumnyListyPaczek;
 QStringList KomorkiListyPaczek(const PaczkaNaLiscie& paczka, int wiersz, bool przebudowa);
-
-// A sum as the list shows it: decimal comma, only the decimals it needs ("0,3", "12,5", "100").
-QString SumaNaLiscie(qint64 grosze);

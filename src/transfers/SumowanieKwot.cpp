@@ -34,13 +34,5 @@ WynikSumowania SumowanieKwot(const QString& tekst) {
     }
     // The one sum GroszeNaTekst cannot negate.
     if (skladnikow == 0 || suma == std::numeric_limits<qint64>::min()) return Blad();
-    return {WynikSumowania::Stan::Wynik, TekstKwotyZGroszy(suma)};
-}
-
-QString TekstKwotyZGroszy(qint64 grosze) {
-    QString tekst = GroszeNaTekst(grosze);
-    while (tekst.endsWith(QLatin1Char('0')) && tekst.contains(QLatin1Char(',')))
-        tekst.chop(1);
-    if (tekst.endsWith(QLatin1Char(','))) tekst.chop(1);
-    return tekst;
+    return {WynikSumowania::Stan::Wynik, KwotaNajkrotsza(suma)};
 }

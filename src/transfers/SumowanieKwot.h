@@ -12,6 +12,3 @@ struct WynikSumowania {
 // Every term is read by the one amount parser and summed in grosze; a term that is not an amount,
 // or a text of signs only, is an error.
 WynikSumowania SumowanieKwot(const QString& tekst);
-
-// "20", "12,5", "0,3", "-5": a decimal comma, no trailing zeros, no grouping, never an exponent.
-QString TekstKwotyZGroszy(qint64 grosze);

@@ -2,9 +2,9 @@
 
 #include "shared/platforma/PoleTekstowe.h"
 #include "shared/platforma/Siatka.h"
+#include "transfers/Banknoty.h"
 #include "transfers/ListaPaczek.h"
 #include "transfers/RekordPaczki.h"
-#include "transfers/Banknoty.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -4,6 +4,7 @@
 
 #include "shared/BladPliku.h"
 #include "shared/Komunikaty.h"
+#include "shared/Kwota.h"
 #include "shared/PlikInstalki.h"
 #include "shared/PlikMojejFirmy.h"
 #include "shared/Sciezki.h"
@@ -118,7 +119,7 @@ void frmPrzelewB::Form_Load() {
             Frame2->setTitle(QStringLiteral("Zawartość paczki nr ") + z.SciezkaPaczki +
                              QStringLiteral("     Status Paczki = ") +
                              (lista.statusOstatniej ? TekstStatusu(*lista.statusOstatniej) : QString()));
-        Label32->setText(SumaNaLiscie(lista.bruttoMiesiaca));
+        Label32->setText(KwotaNajkrotsza(lista.bruttoMiesiaca));
         Label34->setText(txtMiesiac->text());
 
         // 22. The files sent to the bank; the folder is made on the first opening.
@@ -210,7 +211,7 @@ void frmPrzelewB::OdswiezListePaczek() {
         MSFlexGrid2->AddItem(KomorkiListyPaczek(p, MSFlexGrid2->Rows(), true).join(QLatin1Char('\t')));
     if (!lista.paczki.isEmpty()) z.SciezkaPaczki = lista.paczki.last().sciezka;
     // 4. The count and the state's colour follow the list too, so no label describes an older list.
-    Label32->setText(SumaNaLiscie(lista.bruttoMiesiaca));
+    Label32->setText(KwotaNajkrotsza(lista.bruttoMiesiaca));
     Label35->setText(QString::number(lista.przelewowMiesiaca));
     pokazStatus(lista.statusOstatniej);
     // 5.

@@ -53,3 +53,38 @@ TEST(Kwota, SumOfAbsurdFiguresIsHeldAtTheLimitInsteadOfWrapping) {
     EXPECT_EQ(DodajGrosze(duza, -10), duza - 10);
 }
 } // namespace
+
+namespace {
+TEST(KwotaNajkrotsza, HasACommaAndNoTrailingZeros) {
+    const std::pair<qint64, const char*> przypadki[] = {
+        {0, "0"},
+        {1, "0,01"},
+        {30, "0,3"},
+        {100, "1"},
+        {1000, "10"},
+        {1250, "12,5"},
+        {10050, "100,5"},
+        {2000, "20"},
+        {-500, "-5"},
+        {-30, "-0,3"},
+        {10000155, "100001,55"},
+        {100000000000, "1000000000"},
+    };
+    for (const auto& [grosze, tekst] : przypadki) {
+        SCOPED_TRACE(grosze);
+        EXPECT_EQ(KwotaNajkrotsza(grosze), QString::fromUtf8(tekst));
+    }
+}
+
+TEST(KwotaNajkrotsza, PackageListSumsShowOnlyTheDecimalsTheyNeed) {
+    struct Przypadek {
+        qint64 grosze;
+        const char* tekst;
+    };
+    const Przypadek przypadki[] = {
+        {0, "0"},      {30, "0,3"}, {1250, "12,5"}, {10000, "100"}, {123456789, "1234567,89"},
+        {-50, "-0,5"}, {5, "0,05"}};
+    for (const Przypadek& p : przypadki)
+        EXPECT_EQ(KwotaNajkrotsza(p.grosze), p.tekst) << p.grosze;
+}
+} // namespace

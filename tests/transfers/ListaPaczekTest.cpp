@@ -132,15 +132,4 @@ TEST_F(ListaPaczekTest, NumbersPastTheLastNameAreNotListedTwice) {
     EXPECT_EQ(lista.paczki.last().sciezka, paczka(99));
 }
 
-TEST(SumaNaLiscie, ShowsOnlyTheDecimalsItNeeds) {
-    struct Przypadek {
-        qint64 grosze;
-        const char* tekst;
-    };
-    const Przypadek przypadki[] = {
-        {0, "0"},      {30, "0,3"}, {1250, "12,5"}, {10000, "100"}, {123456789, "1234567,89"},
-        {-50, "-0,5"}, {5, "0,05"}};
-    for (const Przypadek& p : przypadki)
-        EXPECT_EQ(SumaNaLiscie(p.grosze), p.tekst) << p.grosze;
-}
 } // namespace

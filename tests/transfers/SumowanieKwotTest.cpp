@@ -85,24 +85,4 @@ TEST(SumowanieKwotTest, SumTooLargeForGroszeIsAnError) {
     EXPECT_EQ(SumowanieKwot('-' + skladniki.join('-')).stan, Stan::Blad);
 }
 
-TEST(SumowanieKwotTest, ShortestFormHasACommaAndNoTrailingZeros) {
-    const std::pair<qint64, const char*> przypadki[] = {
-        {0, "0"},
-        {1, "0,01"},
-        {30, "0,3"},
-        {100, "1"},
-        {1000, "10"},
-        {1250, "12,5"},
-        {10050, "100,5"},
-        {2000, "20"},
-        {-500, "-5"},
-        {-30, "-0,3"},
-        {10000155, "100001,55"},
-        {100000000000, "1000000000"},
-    };
-    for (const auto& [grosze, tekst] : przypadki) {
-        SCOPED_TRACE(grosze);
-        EXPECT_EQ(TekstKwotyZGroszy(grosze), QString::fromUtf8(tekst));
-    }
-}
 } // namespace
