@@ -2,6 +2,7 @@
 
 #include "app/frmPrzelewA.h"
 #include "shared/BladPliku.h"
+#include "shared/FirmaBiezaca.h"
 #include "shared/KodyPocztowe.h"
 #include "shared/Komunikaty.h"
 #include "shared/Procedury.h"
@@ -248,16 +249,7 @@ void frmMojaFirma::PokazRekordFirmy(const RekordMojejFirmy& r) {
         pola_[i]->setText(i == FirmaSkrot ? r[i].toUpper() : r[i]);
     lbNazwaFirmyM->setText(r[FirmaSkrot]);
     // 2. Browsing makes the shown company current at once.
-    StanWspolny& zm = Zm();
-    zm.NrFirmy = r[FirmaNr];
-    zm.SkrotFirmy = r[FirmaSkrot].toUpper();
-    zm.NazwaFirmy1 = r[FirmaNazwa1];
-    zm.NazwaFirmy2 = r[FirmaNazwa2];
-    zm.MiejscowoscFirmy = r[FirmaAdres];
-    zm.UlicaFirmy = r[FirmaUlica];
-    zm.NumerDomuFirmy = r[FirmaNumerDomu];
-    zm.FolderEksportu = r[FirmaSciezkaEcorponet];
-    zm.KontoFirmy = TekstKontaWybranego();
+    UstawFirmeBiezaca(r, PolaFirmy::Przegladanie);
 }
 
 void frmMojaFirma::WyczyscPola() {
@@ -409,23 +401,16 @@ void frmMojaFirma::cmdKoniecM_Click() {
     StanWspolny& zm = Zm();
     // The short name names the history and export files from here on.
     if (!SkrotPrzyjety(txtSkrotM->text())) return;
-    // 1.
-    zm.KontoFirmy = TekstKontaWybranego();
-    // 2.
-    zm.SkrotFirmy = txtSkrotM->text();
-    zm.NipPesel = txtNIPpes->text();
-    zm.TypIdentyfikatora = txtidn->text();
-    // Kolmar's invoices and contractors must be those of the chosen company, not of the first record.
-    zm.SciezkaKolmar = txtSciezkaDoKolmar->text();
-    zm.SciezkaKolmarDane = zm.SciezkaKolmar;
-    zm.FolderFirmyKolmar = zm.SkrotFirmy;
+    // 1.-2. Kolmar's invoices and contractors must be those of the chosen company, not of the first record;
+    // step 6, the sender of the bank lines, is taken here too.
+    RekordMojejFirmy pokazana;
+    for (int i = 0; i < ElementowFirmy; ++i)
+        pokazana[i] = pola_[i]->text();
+    UstawFirmeBiezaca(pokazana, PolaFirmy::Wybor);
     // 4.
     hide();
     PowrotDoOknaGlownego();
     // 5.
     if (RejestrOkien::CzyZaladowane<frmPrzelewA>())
         RejestrOkien::Okno<frmPrzelewA>().UstawWizytowke(zm.SkrotFirmy + QLatin1Char(' ') + zm.KontoFirmy);
-    // 6.
-    zm.NadawcaOpis = OpisNadawcy(zm.NazwaFirmy1, zm.NazwaFirmy2, txtKODM->text(), zm.MiejscowoscFirmy,
-                                 zm.UlicaFirmy, zm.NumerDomuFirmy);
 }

@@ -5,6 +5,7 @@
 #include "app/HasloDostepu.h"
 #include "app/frmMojaFirma.h"
 #include "shared/BladPliku.h"
+#include "shared/FirmaBiezaca.h"
 #include "shared/Komunikaty.h"
 #include "shared/PlikInstalki.h"
 #include "shared/PlikMojejFirmy.h"
@@ -36,28 +37,6 @@ QString DataDluga(const QDate& data) {
     return pl.dayName(data.dayOfWeek()) + QLatin1Char(',') + data.toString(QStringLiteral("dd")) +
            QLatin1Char(',') + pl.standaloneMonthName(data.month()) + QLatin1Char(',') +
            QString::number(data.year());
-}
-
-void ustawFirmeZRekordu(const RekordMojejFirmy& f) {
-    StanWspolny& z = Zm();
-    z.NrFirmy = f[FirmaNr];
-    z.SkrotFirmy = f[FirmaSkrot];
-    z.NazwaFirmy1 = f[FirmaNazwa1];
-    z.NazwaFirmy2 = f[FirmaNazwa2];
-    z.MiejscowoscFirmy = f[FirmaAdres];
-    z.UlicaFirmy = f[FirmaUlica];
-    z.NumerDomuFirmy = f[FirmaNumerDomu];
-    z.KontoFirmy1 = f[FirmaKonto1];
-    z.KontoFirmy2 = f[FirmaKonto2];
-    z.KontoFirmy3 = f[FirmaKonto3];
-    z.KontoFirmy4 = f[FirmaKonto4];
-    z.TypIdentyfikatora = f[FirmaTypIdent];
-    z.NipPesel = f[FirmaNipPesel];
-    z.SciezkaKolmarZPliku = f[FirmaSciezkaKolmar];
-    z.FolderEksportu = f[FirmaSciezkaEcorponet];
-    z.KontoFirmy = z.KontoFirmy1;
-    z.NadawcaOpis = OpisNadawcy(z.NazwaFirmy1, z.NazwaFirmy2, f[FirmaKod], z.MiejscowoscFirmy, z.UlicaFirmy,
-                                z.NumerDomuFirmy);
 }
 
 // A new installation must be able to open the transfer window, which refuses empty print settings.
@@ -277,7 +256,7 @@ void frmPrzelewA::czytajPierwszaFirme(bool pokazWizytowke) {
     z.PlikMojaFirma = Sciezka(z.SciezkaDanych, NazwaPlikuMojejFirmy);
     const OdczytFirm odczyt = CzytajFirmy(z.PlikMojaFirma);
     if (odczyt.firmy.isEmpty()) return;
-    ustawFirmeZRekordu(odczyt.firmy.first());
+    UstawFirmeBiezaca(odczyt.firmy.first(), PolaFirmy::Start);
     if (pokazWizytowke) UstawWizytowke(z.SkrotFirmy + QLatin1Char(' ') + z.KontoFirmy);
 }
 
@@ -373,12 +352,7 @@ void frmPrzelewA::cmdAkceptuj_Click() {
             ZapiszUstawienia(plik, r);
             const OdczytFirm firmy = CzytajFirmy(Sciezka(folder, NazwaPlikuMojejFirmy));
             if (!firmy.firmy.isEmpty()) {
-                const QString folderEksportu = z.FolderEksportu; // the first record's item 16 is not taken
-                ustawFirmeZRekordu(firmy.firmy.first());
-                z.FolderEksportu = folderEksportu;
-                z.SciezkaKolmar = z.SciezkaKolmarZPliku;
-                z.SciezkaKolmarDane = z.SciezkaKolmar;
-                z.FolderFirmyKolmar = z.SkrotFirmy;
+                UstawFirmeBiezaca(firmy.firmy.first(), PolaFirmy::Akceptacja);
                 UstawWizytowke(z.SkrotFirmy + QLatin1Char(' ') + z.KontoFirmy);
                 udane = true;
             }

@@ -395,19 +395,20 @@ TEST_F(frmMojaFirmaTest, KoniecWstawMakesTheShownCompanyCurrentWithTheChosenAcco
         frmMojaFirma& okno = otworz();
         kliknij("cmdNext");
         kliknij(opcja);
-        pole("txtSkrótM").setText("Dorno"); // taken as typed, not upper-cased
+        // Upper-cased: the short name names the company's files, and Linux names are case-sensitive.
+        pole("txtSkrótM").setText("Dorno");
         kliknij("cmdKoniecM");
         const StanWspolny& zm = Zm();
         EXPECT_FALSE(okno.isVisible());
         EXPECT_EQ(zm.KontoFirmy, Konto(2, numer));
-        EXPECT_EQ(zm.SkrotFirmy, "Dorno");
+        EXPECT_EQ(zm.SkrotFirmy, "DORNO");
         EXPECT_EQ(zm.NipPesel, "85010112345");
         EXPECT_EQ(zm.TypIdentyfikatora, "R");
         EXPECT_EQ(zm.NadawcaOpis, "Dorno Sp. z o.o.|Hurtownia|32-400 Myślenice-Zarabie Żwirki 12a");
         // The load took these from the first record; the chosen company must bring its own.
         EXPECT_EQ(zm.SciezkaKolmar, "/kolmar/dorno");
         EXPECT_EQ(zm.SciezkaKolmarDane, "/kolmar/dorno");
-        EXPECT_EQ(zm.FolderFirmyKolmar, "Dorno");
+        EXPECT_EQ(zm.FolderFirmyKolmar, "DORNO");
         EXPECT_EQ(zm.FolderEksportu, "/eco/dorno");
         RejestrOkien::ZwolnijWszystkie();
         ZerujStan();
