@@ -39,12 +39,6 @@ QString DataDluga(const QDate& data) {
            QString::number(data.year());
 }
 
-// A new installation must be able to open the transfer window, which refuses empty print settings.
-void uzupelnijDruk(RekordInstalki& r) {
-    for (QString* pole : {&r.TrybDruku, &r.UstawienieDruku})
-        if (pole->isEmpty() || *pole == QLatin1String("0")) *pole = QStringLiteral("1");
-}
-
 } // namespace
 
 frmPrzelewA::frmPrzelewA(QWidget* rodzic) : OknoBazowe(rodzic) {
@@ -237,10 +231,10 @@ bool frmPrzelewA::czytajInstalke(bool pytajGdyBrak) {
                Ikona::Informacja, Przyciski::TakNie, TytulBrakuInstalki);
     pokazWyborFolderu(true);
     if (odp == Odpowiedz::Tak) {
+        // A new installation must be able to open the transfer window, which refuses empty print settings.
         RekordInstalki nowa = ObecnaInstalka();
         nowa.SciezkaDanych = dirFolder->Path();
-        uzupelnijDruk(nowa);
-        if (nowa.TekstSeryjny.isEmpty()) nowa.TekstSeryjny = QStringLiteral("F-ra nr.");
+        nowa = UzupelnionaInstalka(nowa);
         try {
             ZapiszInstalke(Sciezka(dirFolder->Path(), NazwaPlikuInstalki), nowa);
         } catch (const BladPliku& b) {
@@ -336,9 +330,9 @@ void frmPrzelewA::cmdAkceptuj_Click() {
     const QString plik = Sciezka(folder, NazwaPlikuInstalki);
 
     // Defaults for a file the folder does not have yet; a file that is there is read over them.
-    RekordInstalki domyslne = ObecnaInstalka();
-    uzupelnijDruk(domyslne);
-    domyslne.TekstSeryjny = QStringLiteral("F-ra nr.");
+    // The serial text goes back to its default even where the user had set one.
+    RekordInstalki domyslne = UzupelnionaInstalka(ObecnaInstalka());
+    domyslne.TekstSeryjny = RekordInstalki::Nowy(folder).TekstSeryjny;
     UstawInstalke(domyslne);
 
     bool udane = false;

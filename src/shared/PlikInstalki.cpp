@@ -25,6 +25,16 @@ RekordInstalki RekordInstalki::Nowy(const QString& folder) {
     return r;
 }
 
+RekordInstalki UzupelnionaInstalka(RekordInstalki r) {
+    const RekordInstalki nowy = RekordInstalki::Nowy(r.SciezkaDanych);
+    for (auto pole : {&RekordInstalki::TrybDruku, &RekordInstalki::UstawienieDruku})
+        if (r.*pole == QLatin1String("0")) r.*pole = QString();
+    for (auto pole :
+         {&RekordInstalki::TrybDruku, &RekordInstalki::UstawienieDruku, &RekordInstalki::TekstSeryjny})
+        if ((r.*pole).isEmpty()) r.*pole = nowy.*pole;
+    return r;
+}
+
 OdczytInstalki CzytajInstalke(const QString& sciezka) {
     OdczytInstalki wynik;
     const OdczytRekordow odczyt = CzytajRekordy(sciezka, ElementowInstalki);

@@ -17,6 +17,10 @@ struct RekordInstalki {
     static RekordInstalki Nowy(const QString& folder);
 };
 
+// The record with every item the program cannot do without taken from a new record where it is empty
+// (the print settings also where "0"); what the user set is kept.
+RekordInstalki UzupelnionaInstalka(RekordInstalki r);
+
 inline const QString NazwaPlikuInstalki = QStringLiteral("instalka.dat");
 
 enum class StanInstalki {

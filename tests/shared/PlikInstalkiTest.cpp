@@ -69,4 +69,21 @@ TEST_F(PlikInstalkiTest, UpgradeKeepsTheOldItemsAndEmptiesTheBoldFlag) {
     EXPECT_EQ(r.TekstSeryjny, "TXT");
 }
 
+// A settings file the program writes must open the transfer window (which refuses empty or "0" print
+// settings), and must keep what the user set.
+TEST(PlikInstalki, MissingItemsComeFromANewRecord) {
+    RekordInstalki r;
+    r.Haslo = "hash";
+    r.SciezkaDanych = "/d";
+    r.TrybDruku = "0";
+    r.UstawienieDruku = "2";
+    const RekordInstalki u = UzupelnionaInstalka(r);
+    EXPECT_EQ(u.Haslo, "hash");
+    EXPECT_EQ(u.TrybDruku, "1");
+    EXPECT_EQ(u.UstawienieDruku, "2");
+    EXPECT_EQ(u.TekstSeryjny, RekordInstalki::Nowy("/d").TekstSeryjny);
+    r.TekstSeryjny = "FV";
+    EXPECT_EQ(UzupelnionaInstalka(r).TekstSeryjny, "FV");
+}
+
 } // namespace
