@@ -99,7 +99,7 @@ void frmPrzelewB::Form_Load() {
         Frame3->setTitle(QStringLiteral("Drukarka-") + drukarka);
 
         // 17. An ordinary transfer to start with.
-        z.RodzajPrzelewu = 1;
+        z.RodzajPrzelewu = KodRodzaju::Zwykly;
         Frame1->hide();
 
         // 18. The month's packages; a missing numbering table is created.

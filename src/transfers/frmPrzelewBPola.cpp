@@ -22,42 +22,10 @@
 #include <QRadioButton>
 
 namespace {
-enum class Widok { BezZmian, Pokaz, Ukryj };
-
-// What choosing a kind does. The shared kind value knows only the three kinds the slip printing tells
-// apart; the other buttons leave it as it was (0 below).
-struct UstawieniaRodzaju {
-    RodzajPrzelewu rodzaj;
-    qint16 wartosc;
-    Widok kontakt;  // telephone and e-mail
-    Widok podatek;  // the tax boxes and their legend
-    Widok banknoty; // the banknote frame
-    bool presetPodatku;
-    const char16_t* tytul; // nullptr: the title stays
-    bool tytulZData;       // the working date follows the title
-};
-
-constexpr UstawieniaRodzaju UstawieniaRodzajow[] = {
-    {RodzajPrzelewu::Przelew, 1, Widok::Pokaz, Widok::Ukryj, Widok::Ukryj, false, nullptr, false},
-    {RodzajPrzelewu::Skarbowy, 2, Widok::Pokaz, Widok::Pokaz, Widok::Ukryj, true, nullptr, false},
-    {RodzajPrzelewu::Wplata, 3, Widok::Ukryj, Widok::BezZmian, Widok::Pokaz, false, u"Wpłata własna ", true},
-    {RodzajPrzelewu::Zus, 0, Widok::Pokaz, Widok::BezZmian, Widok::Ukryj, false,
-     u" Wpłata składek ZUS za miesiąc ", false},
-    {RodzajPrzelewu::PodzielonaPlatnosc, 0, Widok::Pokaz, Widok::BezZmian, Widok::Ukryj, false, nullptr,
-     false},
-    {RodzajPrzelewu::Zlecenie, 0, Widok::Pokaz, Widok::BezZmian, Widok::Ukryj, false, nullptr, false},
-};
-
-const UstawieniaRodzaju& Ustawienia(RodzajPrzelewu rodzaj) {
-    for (const UstawieniaRodzaju& u : UstawieniaRodzajow)
-        if (u.rodzaj == rodzaj) return u;
-    return UstawieniaRodzajow[0];
-}
-
-void Pokaz(std::initializer_list<QWidget*> kontrolki, Widok widok) {
-    if (widok == Widok::BezZmian) return;
+void Pokaz(std::initializer_list<QWidget*> kontrolki, Widocznosc widok) {
+    if (widok == Widocznosc::BezZmian) return;
     for (QWidget* k : kontrolki)
-        k->setVisible(widok == Widok::Pokaz);
+        k->setVisible(widok == Widocznosc::Pokaz);
 }
 
 const QString BladKwoty = QStringLiteral(" Błąd wpisanej kwoty ");
@@ -73,8 +41,8 @@ constexpr int DlugoscTekstuSeryjnego = 8; // "F-ra nr.": the caret waits after i
 // Kind buttons: the shared kind value, then what is shown and hidden, then the presets.
 void frmPrzelewB::wybierzRodzaj(RodzajPrzelewu rodzaj) {
     StanWspolny& z = Zm();
-    const UstawieniaRodzaju& u = Ustawienia(rodzaj);
-    if (u.wartosc != 0) z.RodzajPrzelewu = u.wartosc;
+    const OpisRodzaju& u = OpisRodzajuPrzelewu(rodzaj);
+    if (u.kodWspolny != KodRodzaju::BezZmiany) z.RodzajPrzelewu = u.kodWspolny;
     Pokaz({txtMail, txtTelefon, lbMail_, lbTelefon_}, u.kontakt);
     Pokaz({lbskarbowy, txtRok, txtOkres, txtNrOkresu, txtSymbol}, u.podatek);
     Pokaz({Frame1}, u.banknoty);
@@ -89,7 +57,7 @@ void frmPrzelewB::wybierzRodzaj(RodzajPrzelewu rodzaj) {
         txtNrOkresu->setFocus();
     }
     if (u.tytul)
-        txtTytulem1->setText(QString::fromUtf16(u.tytul) + (u.tytulZData ? z.DataPrzelewu : QString()));
+        txtTytulem1->setText(QString::fromUtf8(u.tytul) + (u.tytulZData ? z.DataPrzelewu : QString()));
 }
 
 bool frmPrzelewB::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
@@ -99,9 +67,8 @@ bool frmPrzelewB::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 
 // The legend follows the shared kind value, which a ZUS or split-payment choice does not change.
 void frmPrzelewB::lbskarbowy_Click() {
-    const qint16 rodzaj = Zm().RodzajPrzelewu;
-    if (rodzaj == 1) lbskarbowy->hide();
-    if (rodzaj == 2) lbskarbowy->show();
+    if (const OpisRodzaju* rodzaj = OpisKoduWspolnego(Zm().RodzajPrzelewu))
+        Pokaz({lbskarbowy}, rodzaj->podatek);
 }
 
 // Enter after the postal code fills in the town.
