@@ -37,7 +37,7 @@ QByteArray paczka(int numer) {
         p.bank = "PKO BP S.A.";
         p.nip = "1234563218";
         p.kodIden = "K1";
-        rekordy.append(RekordPrzelewuRecznego(p, RodzajPrzelewu::Przelew, "08-07-2020", numer, i, i == 1));
+        rekordy.append(RekordPrzelewuRecznego(p, RodzajPrzelewu::Przelew, QDate(2020, 7, 8), numer, i, i == 1));
     }
     return ZlozRekordy(rekordy, Uklad::RekordWLinii);
 }

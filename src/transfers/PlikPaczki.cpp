@@ -45,11 +45,11 @@ void ZapiszPaczke(const QString& sciezka, const QList<RekordPaczki>& rekordy) {
     ZapiszBezpiecznie(sciezka, ZlozPaczke(rekordy));
 }
 
-QString DataRekordu(const QString& dataDzis) {
-    return dataDzis.mid(6, 4) + QLatin1Char('-') + dataDzis.mid(3, 2) + QLatin1Char('-') + dataDzis.left(2);
+QString DataRekordu(const QDate& dzis) {
+    return dzis.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-RekordPaczki RekordPrzelewuRecznego(const PrzelewReczny& p, RodzajPrzelewu rodzaj, const QString& dataDzis,
+RekordPaczki RekordPrzelewuRecznego(const PrzelewReczny& p, RodzajPrzelewu rodzaj, const QDate& dataDzis,
                                     int numerPaczki, int pozycja, bool nowaPaczka) {
     const QString dzis = DataRekordu(dataDzis);
     TekstyRekorduPaczki t;

@@ -3,6 +3,7 @@
 #include "transfers/RekordPaczki.h"
 #include "transfers/RodzajePrzelewow.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -34,15 +35,15 @@ struct PrzelewReczny {
     QString nazwa1, nazwa2, konto, kwotaNetto, vat, kwotaBrutto, tytul;
     QString ulica, numerDomu, adres, kod, skrot, bank, nip, kodIden;
 };
-// `dataDzis` is "dd-MM-yyyy"; `pozycja` counts from 1. A transfer that starts a package leaves the rest to
+// `pozycja` counts from 1. A transfer that starts a package leaves the rest to
 // pay as an empty text, one that joins the open package writes the number 0; no invoice is paid.
 RekordPaczki RekordPrzelewuRecznego(const PrzelewReczny& przelew, RodzajPrzelewu rodzaj,
-                                    const QString& dataDzis, int numerPaczki, int pozycja, bool nowaPaczka);
+                                    const QDate& dataDzis, int numerPaczki, int pozycja, bool nowaPaczka);
 
 // The records of the remaining grid rows after a deletion, positions renumbered from 1.
 QList<RekordPaczki> RekordyZWierszy(const QList<QStringList>& wiersze);
 // The records as the export closes them: positions renumbered, every state "Zamknieta", the rest as read.
 QList<RekordPaczki> RekordyZamkniete(QList<RekordPaczki> rekordy);
 
-// "dd-MM-yyyy" -> "yyyy-mm-dd", the form of the dates stored in a record.
-QString DataRekordu(const QString& dataDzis);
+// "yyyy-mm-dd", the form of the dates stored in a record.
+QString DataRekordu(const QDate& dzis);

@@ -1,6 +1,7 @@
 #include "transfers/frmNumeracjaMM.h"
 
 #include "shared/BladPliku.h"
+#include "shared/DataDzis.h"
 #include "shared/Komunikaty.h"
 #include "shared/Procedury.h"
 #include "shared/Sciezki.h"
@@ -48,14 +49,8 @@ const QString NieZapisana = QStringLiteral("Tabela numeracji %1 nie została zap
                                            "Plik pozostaje taki, jaki był przed zapisem.");
 const QString TytulNieZapisanej = QStringLiteral("Numeracja nie zapisana");
 
-// Today's date as the main window keeps it; before the main window has set it, the clock's.
-QString DataDzis() {
-    const QString dzis = Zm().DataDzis.trimmed();
-    return PoprawnyRok(dzis.right(4)) ? dzis : DataDzisTekst();
-}
-
 QString PlikTabeli() {
-    return SciezkaNumeracji(Zm().SciezkaDanych, DataDzis().right(4).toInt());
+    return SciezkaNumeracji(Zm().SciezkaDanych, DataDzis().year());
 }
 
 // Numbers are whole and at least 0: anything else would be saved as a number the user never meant.
@@ -115,7 +110,8 @@ void frmNumeracjaMM::zbudujOkno() {
 
 void frmNumeracjaMM::Form_Load() {
     // 1.
-    setWindowTitle(QStringLiteral("Numeracja dokumentów MM w ") + DataDzis().right(4) + QStringLiteral("r."));
+    setWindowTitle(QStringLiteral("Numeracja dokumentów MM w ") + QString::number(DataDzis().year()) +
+                   QStringLiteral("r."));
     // 2.
     UstawNaglowek();
     // 3. to 5. A missing table is this year's first use: it starts monthly. Any other failure shows

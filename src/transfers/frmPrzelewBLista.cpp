@@ -2,11 +2,14 @@
 
 #include "transfers/frmPrzelewB.h"
 
+#include "contractors/PlikKontrahentow.h"
 #include "shared/BladPliku.h"
+#include "shared/DataDzis.h"
 #include "shared/Komunikaty.h"
 #include "shared/Kwota.h"
 #include "shared/PlikInstalki.h"
 #include "shared/PlikMojejFirmy.h"
+#include "shared/RodzajeDrukarek.h"
 #include "shared/Sciezki.h"
 #include "shared/ZapisSekwencyjny.h"
 #include "shared/Zegar.h"
@@ -14,6 +17,7 @@
 #include "shared/platforma/PoleTekstowe.h"
 #include "shared/platforma/Program.h"
 #include "shared/platforma/Siatka.h"
+#include "transfers/FolderDoECorponet.h"
 #include "transfers/ListaPaczek.h"
 #include "transfers/NumeracjaPaczek.h"
 #include "transfers/SciezkaPlikuPaczki.h"
@@ -26,18 +30,6 @@
 #include <QRadioButton>
 
 namespace {
-struct RodzajDrukarki {
-    const char* litera;
-    const char* nazwa;
-};
-constexpr RodzajDrukarki RodzajeDrukarek[] = {{"I", "Igłowa"}, {"A", "Atramentowa"}, {"L", "Laserowa"}};
-
-QString NazwaDrukarki(const QString& litera) {
-    for (const RodzajDrukarki& r : RodzajeDrukarek)
-        if (litera == QLatin1String(r.litera)) return QString::fromUtf8(r.nazwa);
-    return {};
-}
-
 constexpr quint32 Czerwony = 255;
 constexpr quint32 Zielony = 65280;
 constexpr int WidocznychPaczek = 7;
@@ -48,16 +40,6 @@ void UstawKolorTekstu(QLabel* etykieta, quint32 kolorBGR) {
     etykieta->setPalette(p);
 }
 
-QString FolderEksportu() {
-    return Sciezka(Zm().SciezkaDanych, QStringLiteral("DoECorponet"));
-}
-
-// The month of DataDzis ("dd-MM-yyyy"), today's clock when the main window has not set it.
-QString DataDzis() {
-    StanWspolny& z = Zm();
-    if (z.DataDzis.isEmpty()) z.DataDzis = DataDzisTekst();
-    return z.DataDzis;
-}
 } // namespace
 
 // Load: the month of today, the current company's labels, the print settings and the month's packages.
@@ -66,18 +48,18 @@ void frmPrzelewB::Form_Load() {
     try {
         // 1-3. The listed month is the month of today; the caption names the current company.
         z.TrybKarty = 0;
-        const QString dzis = DataDzis();
-        txtMiesiac->setText(dzis.mid(3, 2));
-        txtROKA->setText(dzis.mid(6, 4));
+        const QDate dzis = DataDzis();
+        txtMiesiac->setText(dzis.toString(QStringLiteral("MM")));
+        txtROKA->setText(dzis.toString(QStringLiteral("yyyy")));
         setWindowTitle(QStringLiteral("Przelew z ") + z.SkrotFirmy + QStringLiteral(" Nr konta ") +
-                       z.KontoFirmy1 + QStringLiteral(" Data przelewu ") + dzis);
+                       z.KontoFirmy1 + QStringLiteral(" Data przelewu ") + z.DataDzis);
 
         // 4-5. The company's own record, as the file has it now.
         pokazFirme();
 
         // 6-10.
-        z.DataRMD = dzis.mid(6, 4) + dzis.mid(3, 2) + dzis.mid(0, 2);
-        Label43->setText(FolderEksportu());
+        z.DataRMD = dzis.toString(QStringLiteral("yyyyMMdd"));
+        Label43->setText(FolderDoECorponet(z.SciezkaDanych));
         Label13->setText(FolderPaczek(z.SciezkaDanych));
         lbSciezkadoKolmar->setText(z.SciezkaKolmar);
         lbdata->setText(z.DataPrzelewu);
@@ -85,11 +67,11 @@ void frmPrzelewB::Form_Load() {
 
         // 11-16. Print settings; without the print weight and setting no package list is shown.
         if (!czytajInstalke()) throw BladPliku(NrBledu::BrakPliku, NazwaPlikuInstalki);
-        z.RodzajDrukarki = z.RodzajDrukarki.left(1).toUpper();
+        z.RodzajDrukarki = LiteraDrukarki(z.RodzajDrukarki);
         const bool gruby = z.TrybDruku == QLatin1String("2");
         (gruby ? optdruk2 : optdruk1)->setChecked(true);
         z.DrukGruby = gruby ? QStringLiteral("G") : QString();
-        z.SciezkaKontrahentow = Sciezka(z.SciezkaDanych, QStringLiteral("kontrah.dta"));
+        z.SciezkaKontrahentow = Sciezka(z.SciezkaDanych, NazwaPlikuKontrahentow);
         const QString drukarka = NazwaDrukarki(z.RodzajDrukarki);
         if (z.TrybDruku.isEmpty() || z.UstawienieDruku.isEmpty()) {
             MsgBox(QStringLiteral("Zle wybrana ściezka do przelewów "), Ikona::Krytyczna, Przyciski::OK,
@@ -123,11 +105,10 @@ void frmPrzelewB::Form_Load() {
         Label34->setText(txtMiesiac->text());
 
         // 22. The files sent to the bank; the folder is made on the first opening.
-        if (!QDir(FolderEksportu()).exists()) {
-            if (!QDir().mkpath(FolderEksportu())) throw BladPliku(NrBledu::BrakSciezki, FolderEksportu());
+        if (UtworzFolderDoECorponet(z.SciezkaDanych)) {
             MsgBox(QStringLiteral("Załozono katalog DoECorponet"), Ikona::Informacja, Przyciski::OK,
                    QStringLiteral("Utworzenie Katalogu DoEcorponet"));
-            Label43->setText(FolderEksportu());
+            Label43->setText(FolderDoECorponet(z.SciezkaDanych));
         }
         pokazPlikiWyslane();
 
@@ -176,7 +157,7 @@ void frmPrzelewB::pokazStatus(std::optional<StatusPaczki> status) {
 }
 
 void frmPrzelewB::pokazPlikiWyslane() {
-    folderListyPlikow_ = FolderEksportu();
+    folderListyPlikow_ = FolderDoECorponet(Zm().SciezkaDanych);
     FileList1->clear();
     FileList1->addItems(QDir(folderListyPlikow_).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
 }

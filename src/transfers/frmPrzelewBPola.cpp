@@ -3,6 +3,7 @@
 
 #include "transfers/frmPrzelewB.h"
 
+#include "shared/DataDzis.h"
 #include "shared/KodyPocztowe.h"
 #include "shared/Komunikaty.h"
 #include "shared/Procedury.h"
@@ -47,7 +48,7 @@ void frmPrzelewB::wybierzRodzaj(RodzajPrzelewu rodzaj) {
     Pokaz({lbskarbowy, txtRok, txtOkres, txtNrOkresu, txtSymbol}, u.podatek);
     Pokaz({Frame1}, u.banknoty);
     if (u.presetPodatku) {
-        txtRok->setText(z.DataDzis.right(2));
+        txtRok->setText(DataDzis().toString(QStringLiteral("yy")));
         txtOkres->setText(QStringLiteral("M"));
         txtSymbol->setText(QStringLiteral("VAT7"));
         z.PodatekSymbol = txtSymbol->text();

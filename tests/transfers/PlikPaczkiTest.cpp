@@ -43,9 +43,9 @@ class PlikPaczkiTest : public ::testing::Test {
 TEST_F(PlikPaczkiTest, HandTypedTransfersAreAppendedOneLineEachCreatingTheFolder) {
     // A typed double quote would split the item for every other reader of the file.
     DopiszDoPaczki(plik, RekordPrzelewuRecznego(przelew(QString::fromUtf8("Zakład \"Żuraw\"")),
-                                                RodzajPrzelewu::Przelew, "08-07-2020", 1, 1, true));
+                                                RodzajPrzelewu::Przelew, QDate(2020, 7, 8), 1, 1, true));
     DopiszDoPaczki(plik, RekordPrzelewuRecznego(przelew(QString::fromUtf8("Żuraw bis")),
-                                                RodzajPrzelewu::Zlecenie, "08-07-2020", 1, 2, false));
+                                                RodzajPrzelewu::Zlecenie, QDate(2020, 7, 8), 1, 2, false));
     EXPECT_EQ(bajty(plik), bajty(Fixture("transfers/paczka_dopisana.dta")));
     const OdczytRekordow odczyt = CzytajPaczke(plik);
     ASSERT_EQ(odczyt.rekordy.size(), 2);
@@ -55,7 +55,7 @@ TEST_F(PlikPaczkiTest, HandTypedTransfersAreAppendedOneLineEachCreatingTheFolder
 TEST_F(PlikPaczkiTest, AppendWithoutDataFolderFailsWithPathNotFound) {
     const QString bezFolderu = QDir(katalog.path()).filePath("brak/Paczki/Paczka202007_01.dta");
     try {
-        DopiszDoPaczki(bezFolderu, RekordPrzelewuRecznego(przelew("A"), RodzajPrzelewu::Przelew, "08-07-2020",
+        DopiszDoPaczki(bezFolderu, RekordPrzelewuRecznego(przelew("A"), RodzajPrzelewu::Przelew, QDate(2020, 7, 8),
                                                           1, 1, true));
         FAIL() << "no error";
     } catch (const BladPliku& b) {
@@ -98,6 +98,6 @@ TEST_F(PlikPaczkiTest, ClosingKeepsItemsAsReadAndClosesEveryRecord) {
 }
 
 TEST(DataRekordu, TurnsTodayIntoYearMonthDay) {
-    EXPECT_EQ(DataRekordu("08-07-2020"), "2020-07-08");
+    EXPECT_EQ(DataRekordu(QDate(2020, 7, 8)), "2020-07-08");
 }
 } // namespace

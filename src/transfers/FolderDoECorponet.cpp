@@ -1,0 +1,17 @@
+#include "transfers/FolderDoECorponet.h"
+
+#include "shared/BladPliku.h"
+#include "shared/Sciezki.h"
+
+#include <QDir>
+
+QString FolderDoECorponet(const QString& sciezkaDanych) {
+    return Sciezka(sciezkaDanych, NazwaFolderuDoECorponet);
+}
+
+bool UtworzFolderDoECorponet(const QString& sciezkaDanych) {
+    const QString folder = FolderDoECorponet(sciezkaDanych);
+    if (QDir(folder).exists()) return false;
+    if (!QDir().mkpath(folder)) throw BladPliku(NrBledu::BrakSciezki, folder);
+    return true;
+}

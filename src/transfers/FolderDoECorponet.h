@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The folder the bank's e-banking program imports from: "DoECorponet" in the data folder. The export
+// always writes there; the own company's item 16 (`FolderEksportu`) is only stored and edited.
+inline const QString NazwaFolderuDoECorponet = QStringLiteral("DoECorponet");
+
+QString FolderDoECorponet(const QString& sciezkaDanych);
+// Makes the folder when it is missing; true when it was made now. Throws BladPliku (76) when it cannot be
+// made.
+bool UtworzFolderDoECorponet(const QString& sciezkaDanych);
