@@ -3,6 +3,7 @@
 #include "transfers/frmPrzelewB.h"
 
 #include "contractors/PlikKontrahentow.h"
+#include "invoices/frmPlatnosciZ.h"
 #include "shared/BladPliku.h"
 #include "shared/DataDzis.h"
 #include "shared/Komunikaty.h"
@@ -21,7 +22,6 @@
 #include "transfers/ListaPaczek.h"
 #include "transfers/NumeracjaPaczek.h"
 #include "transfers/SciezkaPlikuPaczki.h"
-#include "transfers/frmPlatnosciZ.h"
 
 #include <QDir>
 #include <QGroupBox>

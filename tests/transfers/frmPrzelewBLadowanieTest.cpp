@@ -2,7 +2,7 @@
 
 #include "shared/platforma/Program.h"
 #include "shared/platforma/Siatka.h"
-#include "transfers/frmPlatnosciZ.h"
+#include "invoices/frmPlatnosciZ.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "transfers/frmPlatnosciZ.h"
+#include "invoices/frmPlatnosciZ.h"
 
 frmPlatnosciZ::frmPlatnosciZ(QWidget* rodzic) : OknoBazowe(rodzic) {
     setObjectName(QStringLiteral("frmPlatnosciZ"));
