@@ -1,7 +1,6 @@
 #include "app/frmSplash.h"
 #include "shared/WersjaTekst.h"
-#include "support/SkryptOkien.h"
-#include "support/TestMain.h"
+#include "support/TestOkna.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -9,16 +8,12 @@
 #include <gtest/gtest.h>
 
 namespace {
-class frmSplashTest : public ::testing::Test {
-  protected:
-    void TearDown() override { RejestrOkien::ZwolnijWszystkie(); }
-    SkryptOkien okna;
-};
+using frmSplashTest = TestOkna<frmSplash>;
 
 TEST_F(frmSplashTest, LoadShowsTheProgramsNameAndVersion) {
-    const frmSplash& okno = RejestrOkien::Pokaz<frmSplash>();
-    EXPECT_EQ(okno.findChild<QLabel*>("lblVersion")->text(), "Version " + WersjaTekst());
-    EXPECT_EQ(okno.findChild<QLabel*>("lblProductName")->text(), "Tramel");
+    pokaz();
+    EXPECT_EQ(kontrolka<QLabel>("lblVersion").text(), "Version " + WersjaTekst());
+    EXPECT_EQ(kontrolka<QLabel>("lblProductName").text(), "Tramel");
 }
 
 TEST_F(frmSplashTest, AnyKeyClosesIt) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Data files of the program built for tests. Texts are written as UTF-8: keep them ASCII where the bytes
+// matter (windows-1250 has the same bytes for ASCII), or encode them with the program's own writer.
+
+// "text": one quoted item.
+QByteArray Cytat(const QString& tekst);
+
+// instalka.dat: seven quoted items on one line.
+QByteArray InstalkaTestowa(const QString& haslo, const QString& folder, const QString& drukarka = "A",
+                           const QString& drukGruby = {}, const QString& tryb = "1",
+                           const QString& ustawienie = "1", const QString& seryjny = "F-ra nr.");
+
+// An own company of 16 items: the number and short name given, the rest plain ASCII derived from the
+// short name; tests set the items they care about.
+QStringList RekordFirmyTestowy(const QString& nr, const QString& skrot);
+// MojaFirma.txt: every item quoted on a line of its own.
+QByteArray PlikFirmTestowy(const QList<QStringList>& firmy);
