@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
+
+// What every fuzz target shares: the input as bytes, a scratch data folder, and a failed oracle.
+
+inline QByteArray Bajty(const uint8_t* dane, size_t rozmiar) {
+    return QByteArray(reinterpret_cast<const char*>(dane), qsizetype(rozmiar));
+}
+
+// One folder for the whole run; each input's files are written over the last ones.
+inline const QString& FolderRoboczy() {
+    static QTemporaryDir folder;
+    static const QString sciezka = folder.path();
+    return sciezka;
+}
+
+inline QString ZapiszRoboczy(const QString& nazwa, const QByteArray& dane) {
+    const QString sciezka = QDir(FolderRoboczy()).filePath(nazwa);
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::WriteOnly | QIODevice::Truncate) || plik.write(dane) != dane.size()) std::abort();
+    return sciezka;
+}
+
+inline QByteArray CzytajRoboczy(const QString& sciezka) {
+    QFile plik(sciezka);
+    return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray("<brak>");
+}
+
+[[noreturn]] inline void Niezgodne(const char* co) {
+    std::fprintf(stderr, "oracle failed: %s\n", co);
+    std::abort();
+}
+#define WYMAGAJ(warunek)                                                                                         \
+    do {                                                                                                         \
+        if (!(warunek)) Niezgodne(#warunek);                                                                     \
+    } while (0)

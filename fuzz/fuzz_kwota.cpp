@@ -1,0 +1,20 @@
+// The amount parser and the adding machine: every amount the program writes reads back as the same grosze.
+#include "Wspolne.h"
+#include "shared/Kwota.h"
+#include "transfers/SumowanieKwot.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
+    const QString tekst = QString::fromLatin1(Bajty(dane, rozmiar));
+
+    if (const std::optional<qint64> grosze = CzytajGrosze(tekst)) {
+        WYMAGAJ(CzytajGrosze(GroszeNaTekst(*grosze)) == grosze);
+        WYMAGAJ(CzytajGrosze(KwotaNajkrotsza(*grosze)) == grosze);
+    }
+    const WynikSumowania suma = SumowanieKwot(tekst);
+    if (suma.stan == WynikSumowania::Stan::Wynik && !suma.tekst.isEmpty()) {
+        const std::optional<qint64> grosze = CzytajGrosze(suma.tekst);
+        WYMAGAJ(grosze.has_value());
+        WYMAGAJ(KwotaNajkrotsza(*grosze) == suma.tekst);
+    }
+    return 0;
+}
