@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QToolTip>
 #include <algorithm>
 #include <numeric>
 
@@ -71,9 +72,11 @@ struct KluczSortowania {
     QString tekst;
 };
 
-int TwipyNaPiksele(int twipy, int dpi) {
-    return (twipy * dpi + 720) / 1440;
-}
+// The layouts' twips count about 90 to an average character of the font they were drawn for.
+constexpr int TwipowNaZnak = 90;
+// Only the first rows set a column's width: measuring every row of a long register would cost more than
+// the whole read of the file.
+constexpr int WierszyDopasowania = 200;
 } // namespace
 
 QColor KolorZBGR(quint32 kolor) {
@@ -95,7 +98,7 @@ Siatka::Siatka(QWidget* rodzic) : QTableWidget(rodzic) {
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setWordWrap(false);
-    setTextElideMode(Qt::ElideNone);
+    setTextElideMode(Qt::ElideLeft);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -165,6 +168,8 @@ void Siatka::setCols(int liczba) {
     const int bylo = columnCount();
     setColumnCount(std::max(liczba, 1));
     wyrownanieKolumn_.resize(size_t(columnCount()));
+    twipyKolumn_.resize(size_t(columnCount()), horizontalHeader()->defaultSectionSize() * TwipowNaZnak /
+                                                   fontMetrics().averageCharWidth());
     for (int c = bylo; c < columnCount(); ++c) {
         setHorizontalHeaderItem(c, new QTableWidgetItem);
         for (int w = 0; w < rowCount(); ++w)
@@ -179,14 +184,38 @@ void Siatka::setFixedCols(int liczba) {
 }
 
 int Siatka::ColWidth(int kolumna) const {
-    if (isColumnHidden(kolumna)) return 0;
-    return columnWidth(kolumna) * 1440 / logicalDpiX();
+    if (kolumna < 0 || kolumna >= columnCount() || isColumnHidden(kolumna)) return 0;
+    return twipyKolumn_[size_t(kolumna)];
 }
 
 void Siatka::setColWidth(int kolumna, int twipy) {
+    if (kolumna < 0 || kolumna >= columnCount()) return;
     // A width of 0 is how the windows hide a column that holds a key.
     setColumnHidden(kolumna, twipy <= 0);
-    if (twipy > 0) setColumnWidth(kolumna, TwipyNaPiksele(twipy, logicalDpiX()));
+    if (twipy <= 0) return;
+    twipyKolumn_[size_t(kolumna)] = twipy;
+    setColumnWidth(kolumna, (twipy * fontMetrics().averageCharWidth() + TwipowNaZnak / 2) / TwipowNaZnak);
+    dopasujKolumne(0, kolumna, horizontalHeaderItem(kolumna)->text());
+}
+
+int Siatka::szerokoscTekstu(const QString& tekst, const QFontMetrics& miara) const {
+    return miara.horizontalAdvance(tekst) + 2 * miara.averageCharWidth() + 2;
+}
+
+// The header always shows whole; a cell widens its column only while the grid is short, and only up to
+// SzerokoscTresci characters.
+void Siatka::dopasujKolumne(int wiersz, int kolumna, const QString& tekst) {
+    if (isColumnHidden(kolumna) || tekst.isEmpty()) return;
+    int potrzeba = 0;
+    if (wiersz == 0) {
+        potrzeba = szerokoscTekstu(tekst, horizontalHeader()->fontMetrics());
+    } else {
+        if (rowCount() > WierszyDopasowania) return;
+        const QFontMetrics miara = fontMetrics();
+        potrzeba =
+            std::min(szerokoscTekstu(tekst, miara), szerokoscTekstu(QString(SzerokoscTresci, 'x'), miara));
+    }
+    if (potrzeba > columnWidth(kolumna)) setColumnWidth(kolumna, potrzeba);
 }
 
 QString Siatka::TextMatrix(int wiersz, int kolumna) const {
@@ -199,6 +228,7 @@ void Siatka::setTextMatrix(int wiersz, int kolumna, const QString& tekst) {
     if (!k) return;
     k->setText(tekst);
     if (wiersz > 0) ustawWyrownanieOgolne(k, kolumna);
+    dopasujKolumne(wiersz, kolumna, tekst);
 }
 
 void Siatka::wypelnijWiersz(int wiersz, const QString& tekst) {
@@ -218,6 +248,13 @@ bool Siatka::AddItem(const QString& tekst, int indeks) {
     insertRow(indeks - 1);
     wypelnijWiersz(indeks, tekst);
     return true;
+}
+
+bool Siatka::AddItem(const QStringList& komorki) {
+    QStringList pola = komorki;
+    for (QString& p : pola)
+        p.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return AddItem(pola.join(QLatin1Char('\t')));
 }
 
 bool Siatka::RemoveItem(int wiersz) {
@@ -369,6 +406,21 @@ void Siatka::setRowData(int wiersz, const QVariant& dane) {
 QVariant Siatka::RowData(int wiersz) const {
     const QTableWidgetItem* k = komorka(wiersz, 0);
     return k ? k->data(RolaDanychWiersza) : QVariant();
+}
+
+// A cell cut short shows its whole text when the mouse rests on it.
+bool Siatka::viewportEvent(QEvent* zdarzenie) {
+    if (zdarzenie->type() == QEvent::ToolTip) {
+        const auto* pomoc = static_cast<QHelpEvent*>(zdarzenie);
+        const QModelIndex indeks = indexAt(pomoc->pos());
+        const QString tekst = indeks.data().toString();
+        if (indeks.isValid() && szerokoscTekstu(tekst, fontMetrics()) > columnWidth(indeks.column()))
+            QToolTip::showText(pomoc->globalPos(), tekst, viewport(), visualRect(indeks));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QTableWidget::viewportEvent(zdarzenie);
 }
 
 void Siatka::keyPressEvent(QKeyEvent* zdarzenie) {

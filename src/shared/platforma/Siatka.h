@@ -26,6 +26,11 @@ class Siatka : public QTableWidget {
     int FixedCols() const { return stalychKolumn_; }
     void setFixedCols(int liczba); // 0 or 1
 
+    // Widths are given in twips of the program's layouts, which were drawn for a narrower font: a column is
+    // as wide as its twips at the font in use, never narrower than its header, and while the grid is short
+    // it widens to its contents up to SzerokoscTresci characters; a longer text is cut on the left ("…end",
+    // so a path shows its file name) and shown whole in a tooltip. ColWidth gives back the twips set.
+    static constexpr int SzerokoscTresci = 40;
     int ColWidth(int kolumna) const; // twips
     void setColWidth(int kolumna, int twipy);
 
@@ -35,6 +40,8 @@ class Siatka : public QTableWidget {
     // Fields separated by tabs fill the columns from 0; the row goes at the end or at index.
     bool AddItem(const QString& tekst);
     bool AddItem(const QString& tekst, int indeks);
+    // The cells one by one: a tab inside a cell's own text shows as a blank and never shifts a column.
+    bool AddItem(const QStringList& komorki);
     bool RemoveItem(int wiersz); // also the last data row, leaving the header
     void WyczyscDoNaglowka();
 
@@ -75,6 +82,7 @@ class Siatka : public QTableWidget {
 
   protected:
     void keyPressEvent(QKeyEvent* zdarzenie) override;
+    bool viewportEvent(QEvent* zdarzenie) override;
 
   private:
     QTableWidgetItem* komorka(int wiersz, int kolumna) const;
@@ -82,9 +90,12 @@ class Siatka : public QTableWidget {
     void wypelnijWiersz(int wiersz, const QString& tekst);
     void ustawWyrownanieOgolne(QTableWidgetItem* k, int kolumna) const;
     void stylKolumnyStalej(QTableWidgetItem* k, int kolumna) const;
+    int szerokoscTekstu(const QString& tekst, const QFontMetrics& miara) const;
+    void dopasujKolumne(int wiersz, int kolumna, const QString& tekst);
 
     int stalychKolumn_ = 1;
     std::vector<std::optional<Wyrownanie>> wyrownanieKolumn_;
+    std::vector<int> twipyKolumn_;
     int wierszMyszy_ = -1;
     int kolumnaMyszy_ = -1;
 };

@@ -171,8 +171,9 @@ TEST_F(SiatkaTest, WyrownanieOgolneIKolumny) {
 }
 
 TEST_F(SiatkaTest, SzerokoscWTwipach) {
+    // Twips follow the width of the font in use, so a wider font never cuts what the layout fitted.
     siatka.setColWidth(1, 1500);
-    EXPECT_EQ(siatka.columnWidth(1), 1500 * siatka.logicalDpiX() / 1440);
+    EXPECT_EQ(siatka.columnWidth(1), (1500 * siatka.fontMetrics().averageCharWidth() + 45) / 90);
     EXPECT_EQ(siatka.ColWidth(1), 1500);
     siatka.setColWidth(2, 0);
     EXPECT_TRUE(siatka.isColumnHidden(2));
@@ -257,5 +258,47 @@ TEST_F(SiatkaTest, TopRowPrzewijaWierszNaGore) {
     siatka.setTopRow(20);
     EXPECT_EQ(siatka.TopRow(), 20);
     EXPECT_EQ(siatka.TextMatrix(siatka.TopRow(), 0), QStringLiteral("20"));
+}
+} // namespace
+
+namespace {
+// A column narrower than its header or than a date, a state or a big amount hides what the user must read.
+TEST(SiatkaSzerokosc, NeverNarrowerThanItsHeaderOrItsUsualContents) {
+    Siatka siatka;
+    siatka.setCols(4);
+    siatka.setTextMatrix(0, 1, QStringLiteral("Termin Spłaty"));
+    for (int c = 1; c < 4; ++c)
+        siatka.setColWidth(c, 100);
+    const QFontMetrics miara = siatka.fontMetrics();
+    EXPECT_GE(siatka.columnWidth(1),
+              siatka.horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("Termin Spłaty")));
+    siatka.AddItem(QStringList{"1", "2026-12-14", "Zamknieta", "9999999,99"});
+    for (const auto& [kolumna, tekst] : {std::pair{1, "2026-12-14"}, {2, "Zamknieta"}, {3, "9999999,99"}})
+        EXPECT_GT(siatka.columnWidth(kolumna), miara.horizontalAdvance(QString::fromUtf8(tekst))) << tekst;
+    EXPECT_EQ(siatka.ColWidth(2), 100);
+}
+
+// A long path does not stretch its column across the window: it is cut on the left, and its cell keeps
+// the whole text.
+TEST(SiatkaSzerokosc, LongTextIsCutOnTheLeftAndKeptWhole) {
+    Siatka siatka;
+    siatka.setCols(2);
+    siatka.setColWidth(1, 900);
+    const QString sciezka = QStringLiteral("/home/uzytkownik/Tramel/dane/Paczki/Paczka202612_01.dta");
+    siatka.AddItem(QStringList{"1", sciezka});
+    const QFontMetrics miara = siatka.fontMetrics();
+    EXPECT_LT(siatka.columnWidth(1), miara.horizontalAdvance(sciezka));
+    EXPECT_GE(siatka.columnWidth(1), miara.horizontalAdvance(QString(Siatka::SzerokoscTresci, 'x')));
+    EXPECT_EQ(siatka.textElideMode(), Qt::ElideLeft);
+    EXPECT_EQ(siatka.TextMatrix(1, 1), sciezka);
+}
+
+// A tab inside one cell's own text must never push the following cells one column to the right.
+TEST(SiatkaSzerokosc, TabInsideACellNeverShiftsColumns) {
+    Siatka siatka;
+    siatka.setCols(3);
+    siatka.AddItem(QStringList{"1", "Firma\tKolmar", "2026-12-14"});
+    EXPECT_EQ(siatka.TextMatrix(1, 1), "Firma Kolmar");
+    EXPECT_EQ(siatka.TextMatrix(1, 2), "2026-12-14");
 }
 } // namespace
