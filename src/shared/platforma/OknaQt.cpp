@@ -1,7 +1,9 @@
 #include "shared/platforma/OknaQt.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <span>
@@ -58,6 +60,12 @@ QString TytulLubProgram(const QString& tytul) {
     return tytul.isEmpty() ? TytulProgramu : tytul;
 }
 
+// A box is never narrower than its title, which often says what the box is about. The title bar's font is
+// the window system's; the application font with room for the icon and the buttons is a fair measure.
+int SzerokoscTytulu(const QWidget& okno, const QString& tytul) {
+    return okno.fontMetrics().horizontalAdvance(tytul) + 8 * okno.fontMetrics().averageCharWidth() + 96;
+}
+
 // A box belongs to the window the user is working in, so it stays above it.
 QWidget* OknoAktywne() {
     return QApplication::activeWindow();
@@ -77,6 +85,11 @@ std::unique_ptr<QMessageBox> ZbudujOknoKomunikatu(const Komunikat& k, QWidget* r
     }
     const int domyslny = k.domyslny >= 1 && k.domyslny <= int(zestaw.size()) ? k.domyslny : 1;
     okno->setDefaultButton(zestaw[domyslny - 1].przycisk);
+    // QMessageBox sizes itself from its text; a spacer across its grid holds the width.
+    if (auto* siatka = qobject_cast<QGridLayout*>(okno->layout()))
+        siatka->addItem(new QSpacerItem(SzerokoscTytulu(*okno, okno->windowTitle()), 0, QSizePolicy::Minimum,
+                                        QSizePolicy::Expanding),
+                        siatka->rowCount(), 0, 1, siatka->columnCount());
     return okno;
 }
 
@@ -89,6 +102,9 @@ std::unique_ptr<QInputDialog> ZbudujOknoZapytania(const Zapytanie& z, QWidget* r
     okno->setTextEchoMode(z.haslo ? QLineEdit::Password : QLineEdit::Normal);
     okno->setOkButtonText(QStringLiteral("OK"));
     okno->setCancelButtonText(QStringLiteral("Anuluj"));
+    // The dialog's layout fixes its size from its children: the prompt holds the width.
+    if (auto* tresc = okno->findChild<QLabel*>())
+        tresc->setMinimumWidth(SzerokoscTytulu(*okno, okno->windowTitle()));
     return okno;
 }
 

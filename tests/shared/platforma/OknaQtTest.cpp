@@ -106,6 +106,17 @@ TEST(OknaQt, ZapytanieZHaslemMaskuje) {
     EXPECT_EQ(haslo->textEchoMode(), QLineEdit::Password);
 }
 
+// A box narrower than its title cuts the title, which often says what the box is about.
+TEST(OknaQt, BoxesAreNeverNarrowerThanTheirTitle) {
+    const QString tytul = QStringLiteral("Przekaż autorowi Programu ! Wystąpił błąd przy zapisie paczki");
+    const auto komunikat = ZbudujOknoKomunikatu({.tresc = QStringLiteral("?"), .tytul = tytul});
+    komunikat->adjustSize();
+    EXPECT_GT(komunikat->width(), komunikat->fontMetrics().horizontalAdvance(tytul));
+    const auto zapytanie = ZbudujOknoZapytania({.tresc = QStringLiteral("?"), .tytul = tytul});
+    zapytanie->adjustSize();
+    EXPECT_GT(zapytanie->width(), zapytanie->fontMetrics().horizontalAdvance(tytul));
+}
+
 // Presses a button of the modal dialog shown next, as the user would.
 void NacisnijWOknie(std::function<void(QWidget*)> akcja) {
     QTimer::singleShot(0, [akcja] {
