@@ -221,7 +221,7 @@ void frmMojaFirma::Form_Load() {
         zm.SciezkaKolmarDane = zm.SciezkaKolmar;
         zm.FolderFirmyKolmar = pierwsza[FirmaSkrot];
     } catch (const BladPliku& b) {
-        // An unreachable folder opens the window empty and silent, as the old program did.
+        // An unreachable folder opens the window empty and silent: the user picks another folder first.
         if (b.numer() != NrBledu::BrakSciezki && b.numer() != NrBledu::BladDostepu) KomunikatBledu(b.numer());
     }
 }

@@ -25,7 +25,8 @@ void UstawFirmeBiezaca(const RekordMojejFirmy& f, unsigned pola) {
         z.KontoFirmy4 = f[FirmaKonto4];
     }
     if (bierze(PolaFirmy::KontoPierwsze)) z.KontoFirmy = f[FirmaKonto1];
-    if (bierze(PolaFirmy::KontoWybrane)) z.KontoFirmy = f[FirmaKonto1 + std::clamp<int>(z.WybraneKonto, 0, 2)];
+    if (bierze(PolaFirmy::KontoWybrane))
+        z.KontoFirmy = f[FirmaKonto1 + std::clamp<int>(z.WybraneKonto, 0, 2)];
     if (bierze(PolaFirmy::Identyfikator)) {
         z.TypIdentyfikatora = f[FirmaTypIdent];
         z.NipPesel = f[FirmaNipPesel];

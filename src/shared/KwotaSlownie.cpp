@@ -128,7 +128,7 @@ QString KwotaSlownie(const QString& kwota) {
     QString wynik = s[1];
     for (int i = 2; i <= 8; ++i)
         wynik += QLatin1Char(' ') + s[i];
-    // The old routine cut the text at 94 characters, mid-word for the longest amounts; a whole
-    // amount printed a little past the field is better than a truncated one.
+    // Cutting at 94 characters would end the longest amounts mid-word; a whole amount printed a little
+    // past the field is better than a truncated one.
     return wynik.size() >= SzerokoscPola ? wynik : wynik.leftJustified(SzerokoscPola, QLatin1Char(' '));
 }

@@ -47,7 +47,7 @@ QString TekstLiczby(double x) {
     return tekst;
 }
 
-// Two decimals, half away from zero as the old Format did. The number is first written exactly to
+// Two decimals, half away from zero. The number is first written exactly to
 // nine decimals so that 2,345 (stored as 2,34499...) is rounded as the user wrote it.
 QString DwaMiejsca(double kwota) {
     if (!std::isfinite(kwota)) return QString::number(kwota);

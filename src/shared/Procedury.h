@@ -39,8 +39,8 @@ inline QString ZamienKropke(const QString& tekst) {
 // Rounds to grosze: 0.0001 is added first, then an exact half goes to the even neighbour
 // (1,125 -> 1,13; 2,345 -> 2,35). The argument receives the rounded value; the text form gets it as
 // the shortest text with a decimal comma ("0" for an empty text or zero). A text that does not read as
-// an amount throws BladPliku(NrBledu::NiezgodnyTyp). The old routine returned single precision;
-// this one keeps the double, as money must not lose grosze.
+// an amount throws BladPliku(NrBledu::NiezgodnyTyp). The result keeps the double:
+// single precision would lose grosze.
 double Zaokraglij(QString& argument);
 double Zaokraglij(double& argument);
 inline double Zaokraglij(const QString& argument) {

@@ -8,7 +8,7 @@
 namespace {
 const QChar Spacja = QLatin1Char(' ');
 
-// Blanks only, as the old Trim did; a tab is part of the text.
+// Blanks only; a tab is part of the text.
 QString PrzytnijSpacje(const QString& tekst) {
     qsizetype poczatek = 0;
     qsizetype koniec = tekst.size();
@@ -35,8 +35,8 @@ void CzyscNumerKonta(QString& konto) {
 
 QString ScisnijNumerKonta(QString& konto) {
     QString wynik = konto;
-    // The old routine looked only at the first 33 characters; dropping the rest made an over-long
-    // account look valid, so the whole text is compacted and the caller's length check refuses it.
+    // Looking only at the first 33 characters would make an over-long account look valid, so the whole text
+    // is compacted and the caller's length check refuses it.
     if (wynik.size() >= 27) wynik.remove(Spacja);
     konto.clear();
     return wynik;

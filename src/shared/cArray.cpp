@@ -67,7 +67,7 @@ Rodzaj RodzajWartosci(const QVariant& v) {
     throw BladPliku(NrBledu::NiezgodnyTyp, {});
 }
 
-// A number as the old variants counted: whole while it can be, a double otherwise.
+// A number counted whole while it can be, a double otherwise.
 struct Liczba {
     bool calkowita = true;
     qint64 i = 0;

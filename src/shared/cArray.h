@@ -4,9 +4,8 @@
 #include <QString>
 #include <QVariant>
 
-// A one-dimensional array of untyped values with its own lower bound, as the old helper class took
-// them. An invalid QVariant is the empty value. A default-made TablicaWariantow is "not an
-// array": every operation of cArray leaves it alone.
+// A one-dimensional array of untyped values with its own lower bound. An invalid QVariant is the empty value.
+// A default-made TablicaWariantow is "not an array": every operation of cArray leaves it alone.
 struct TablicaWariantow {
     bool jestTablica = false;
     qint32 dolna = 0;
@@ -27,8 +26,8 @@ struct TablicaWariantow {
 // positive. A value of another kind is a type mismatch (BladPliku, NrBledu::NiezgodnyTyp).
 int PorownajWarianty(const QVariant& a, const QVariant& b);
 
-// Operations on a TablicaWariantow. Ranges are given by lower and upper index. Arithmetic follows the
-// old variants: whole numbers stay whole until they overflow 64 bits and then go on as doubles, "+" of
+// Operations on a TablicaWariantow. Ranges are given by lower and upper index. Arithmetic on untyped
+// values: whole numbers stay whole until they overflow 64 bits and then go on as doubles, "+" of
 // two texts joins them, a text that reads as an amount counts as that number, a date as its day number.
 // Division by zero throws std::domain_error, an overflow (0 / 0 too) std::overflow_error, a text that is
 // no number BladPliku(NrBledu::NiezgodnyTyp); the array is then left as it was.

@@ -3,8 +3,8 @@
 #include <QString>
 
 // The process-wide values through which the windows hand data to one another.
-// One thread, no locking: a value read is the last one written. Types as the old module had them:
-// text and variant are QString (the variants only ever held text), integer is qint16.
+// One thread, no locking: a value read is the last one written. Text and variant values are QString (the
+// variants only ever held text), integer is qint16.
 struct StanWspolny {
     // Settings: the items of instalka.dat (RekordInstalki), plus the password typed at login.
     QString Haslo;

@@ -43,9 +43,9 @@ TEST(UstawFirmeBiezaca, EachCallerTakesItsOwnFields) {
         SCOPED_TRACE(p.opis);
         ZerujStan();
         StanWspolny& z = Zm();
-        for (QString* pole : {&z.NrFirmy, &z.SkrotFirmy, &z.KontoFirmy, &z.NipPesel, &z.SciezkaKolmar,
-                              &z.SciezkaKolmarDane, &z.SciezkaKolmarZPliku, &z.FolderFirmyKolmar,
-                              &z.FolderEksportu, &z.NadawcaOpis})
+        for (QString* pole :
+             {&z.NrFirmy, &z.SkrotFirmy, &z.KontoFirmy, &z.NipPesel, &z.SciezkaKolmar, &z.SciezkaKolmarDane,
+              &z.SciezkaKolmarZPliku, &z.FolderFirmyKolmar, &z.FolderEksportu, &z.NadawcaOpis})
             *pole = QStringLiteral("stare");
         z.WybraneKonto = 2;
         UstawFirmeBiezaca(Firma(), p.pola);

@@ -116,7 +116,7 @@ TEST(KwotaSlownie, EveryWordOfTheTables) {
 }
 
 TEST(KwotaSlownie, LongWordsAreNeverCut) {
-    // The old routine cut at the 94th character, mid-word: 999999,99 ended in "dziewięćd".
+    // Cut at the 94th character, 999999,99 would end mid-word in "dziewięćd".
     Sprawdz({
         {"999999,99", "dziewięćset dziewięćdziesiąt dziewięć tyś. dziewięćset dziewięćdziesiąt dziewięć zł. "
                       "dziewięćdziesiąt dziewięć gr."},

@@ -71,8 +71,8 @@ TEST(ProceduryPlikowe, ScisnijNumerKontaCompactsLongTextsAndEmptiesTheArgument) 
 }
 
 TEST(ProceduryPlikowe, ScisnijNumerKontaKeepsAnOverLongAccountOverLong) {
-    // The old routine dropped everything after the 33rd character, so a 40-character account came
-    // back short enough to pass the payments window's check of at most 33 characters.
+    // Dropping everything after the 33rd character would bring a 40-character account back short enough to
+    // pass the payments window's check of at most 33 characters.
     QString konto = QStringLiteral("12 3456 7890 1234 5678 9012 3456 7890 12"); // 40 characters, 32 digits
     ASSERT_EQ(konto.size(), 40);
     const QString wynik = ScisnijNumerKonta(konto);

@@ -91,7 +91,7 @@ TEST(Procedury, ZaokraglijRoundsToGroszeWithTheOldBias) {
 }
 
 TEST(Procedury, ZaokraglijKeepsDoublePrecision) {
-    // The old routine returned single precision: 123456,78 came back as 123456,78125.
+    // In single precision 123456,78 would come back as 123456,78125.
     double kwota = 123456.78;
     EXPECT_DOUBLE_EQ(Zaokraglij(kwota), 123456.78);
     double duza = 98765432.1;

@@ -174,7 +174,7 @@ TEST(cArray, RemoveItem) {
         const char* wynik;
     } przypadki[] = {
         {T(0, {1, 3, 5}), 3, "0:[1, 5]"},
-        // The old routine could not remove the element at index 0.
+        // The element at index 0 can be removed too.
         {T(0, {1, 3, 5}), 1, "0:[3, 5]"},
         {T(-1, {1, 3, 5}), 3, "-1:[1, 5]"},
         {T(0, {1, 3, 5}), 5, "0:[1, 3]"},
@@ -231,7 +231,7 @@ TEST(cArray, ProcessReportsArithmeticFailuresAndLeavesTheArray) {
     TablicaWariantow b = T(0, {1, 0});
     EXPECT_THROW(A.Process(b, 0, 3, dolna, gorna), std::domain_error); // 1 / 0 comes first
     TablicaWariantow c = T(0, {0});
-    EXPECT_THROW(A.Process(c, 0, 3, dolna, gorna), std::overflow_error); // 0 / 0, as the old runtime said
+    EXPECT_THROW(A.Process(c, 0, 3, dolna, gorna), std::overflow_error); // 0 / 0
 
     TablicaWariantow d = T(0, {1, duza});
     EXPECT_THROW(A.Process(d, 10, 2, dolna, gorna), std::overflow_error);

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-// Key codes as the windows test them in KeyDown (the codes of the old program).
+// Key codes as the windows test them in KeyDown.
 namespace Klawisz {
 inline constexpr int Backspace = 8;
 inline constexpr int Tab = 9;
@@ -45,9 +45,8 @@ struct WynikKlawisza {
     std::unique_ptr<QKeyEvent> zamieniony; // a handler changed the character
 };
 
-// Runs KeyDown, then, for a key that gives a character, KeyPress, as the text boxes of the old
-// program did. Either handler may cancel the key by setting its code to 0; KeyPress may also
-// change the character.
+// Runs KeyDown, then, for a key that gives a character, KeyPress, as the windows expect of a text box. Either
+// handler may cancel the key by setting its code to 0; KeyPress may also change the character.
 WynikKlawisza ObsluzKlawisz(const QKeyEvent& zdarzenie,
                             const std::function<void(int& KeyCode, int Shift)>& keyDown,
                             const std::function<void(int& KeyAscii)>& keyPress);

@@ -22,7 +22,7 @@ struct KolorSystemowy {
     QPalette::ColorRole rola;
 };
 
-// The system colours the old windows name, by their index, as the palette's nearest roles.
+// The system colours the windows name by their index, as the palette's nearest roles.
 constexpr KolorSystemowy KolorySystemowe[] = {
     {4, QPalette::Window},
     {5, QPalette::Base},

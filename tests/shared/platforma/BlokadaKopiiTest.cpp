@@ -47,7 +47,7 @@ TEST(BlokadaKopii, DomyslnieWFolderzeUruchomieniowymUzytkownika) {
         blokada.sciezka().startsWith(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)));
 }
 
-// The about window shows the version as three numbers, as the old program did.
+// The about window shows the version as three numbers.
 TEST(WersjaTekst, TrzyLiczbyZKropkami) {
     EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^\d+\.\d+\.\d+$)")).match(WersjaTekst()).hasMatch())
         << WersjaTekst().toStdString();

@@ -52,7 +52,7 @@ TEST_F(SiatkaTest, AddItemRozdzielaPolaTabulatorem) {
     EXPECT_EQ(siatka.Rows(), 5);
 }
 
-// The old grid refused to remove its last data row; the windows must be able to empty a list.
+// The windows must be able to empty a list, down to its last data row.
 TEST_F(SiatkaTest, RemoveItemKazdegoWierszaTakzeOstatniego) {
     for (const char* t : {"1\tA", "2\tB", "3\tC"})
         siatka.AddItem(QString::fromUtf8(t));
