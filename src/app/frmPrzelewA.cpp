@@ -15,6 +15,7 @@
 #include "shared/Zegar.h"
 #include "shared/modZmiene.h"
 #include "shared/platforma/ListaFolderow.h"
+#include "shared/platforma/ObslugaKlawiszy.h"
 #include "shared/platforma/PoleTekstowe.h"
 #include "shared/platforma/Program.h"
 
@@ -138,6 +139,7 @@ void frmPrzelewA::zbudujOkno() {
 
     connect(tmCzas, &Czasomierz::Timer, this, &frmPrzelewA::tmCzas_Timer);
     connect(txtHaslo, &PoleTekstowe::Change, this, &frmPrzelewA::txtHaslo_Change);
+    connect(txtHaslo, &PoleTekstowe::KeyPress, this, &frmPrzelewA::txtHaslo_KeyPress);
     connect(cmdZatwierdz, &QPushButton::clicked, this, &frmPrzelewA::cmdZatwierdz_Click);
     connect(cmdKoniec, &QPushButton::clicked, this, &frmPrzelewA::cmdKoniec_Click);
     connect(cmdAkceptuj, &QPushButton::clicked, this, &frmPrzelewA::cmdAkceptuj_Click);
@@ -202,6 +204,8 @@ void frmPrzelewA::Form_Load() {
     pokazDate(dzis);
     Label4->setText(QStringLiteral("Wersja ") + WersjaTekst());
     tmCzas_Timer();
+    // The user's first keys are the password, never a date on the calendar.
+    if (!txtHaslo->isHidden()) txtHaslo->setFocus();
 }
 
 // Reads instalka.dat into the settings; an old file of three to six items is upgraded and read once more.
@@ -276,6 +280,13 @@ void frmPrzelewA::pokazDate(const QDate& data) {
 
 void frmPrzelewA::txtHaslo_Change() {
     Zm().HasloWpisane = txtHaslo->text();
+}
+
+// Enter in the password box confirms, as "Zatwierdź" does.
+void frmPrzelewA::txtHaslo_KeyPress(int& KeyAscii) {
+    if (KeyAscii != Klawisz::Enter) return;
+    KeyAscii = 0;
+    cmdZatwierdz_Click();
 }
 
 void frmPrzelewA::tmCzas_Timer() {

@@ -40,6 +40,7 @@ class frmPrzelewA : public OknoBazowe {
     void cmdAkceptuj_Click();
     void drvStacjaDyskow_Change();
     void txtHaslo_Change();
+    void txtHaslo_KeyPress(int& KeyAscii);
     void tmCzas_Timer();
     void MonthView1_DateClick(const QDate& data);
 

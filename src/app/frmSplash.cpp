@@ -65,7 +65,7 @@ frmSplash::frmSplash(QWidget* rodzic) : OknoBazowe(rodzic) {
 }
 
 void frmSplash::Form_Load() {
-    lblVersion->setText(QStringLiteral("Version ") + WersjaTekst());
+    lblVersion->setText(QStringLiteral("Wersja ") + WersjaTekst());
     lblProductName->setText(TytulProgramu);
 }
 

@@ -17,6 +17,7 @@
 #include "transfers/frmPrzelewB.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -222,6 +224,22 @@ TEST_F(frmPrzelewATest, LoginChecksThePassword) {
             EXPECT_EQ(wPliku, p.zapisane);
         }
     }
+}
+
+// At start the user types the password: the keys must land in its box, and Enter must confirm.
+TEST_F(frmPrzelewATest, PasswordBoxHasTheFocusAndEnterConfirms) {
+    przygotuj(ZahaszujHaslo("tajne"));
+    frmPrzelewA& glowne = RejestrOkien::Pokaz<frmPrzelewA>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&glowne));
+    auto* haslo = kontrolka<PoleTekstowe>("txtHasło");
+    EXPECT_EQ(QApplication::focusWidget(), haslo);
+    QTest::keyClicks(QApplication::focusWidget(), "tajne");
+    EXPECT_EQ(haslo->text(), "tajne");
+    SkryptOkien skrypt;
+    skrypt.komunikat(QString::fromUtf8("Wyślij forsę!")).tytul(QString::fromUtf8("Dzień Dobry witaj w Tramel"));
+    QTest::keyClick(haslo, Qt::Key_Return);
+    skrypt.sprawdzWszystkie();
+    EXPECT_TRUE(RejestrOkien::CzyZaladowane<frmMojaFirma>());
 }
 
 TEST_F(frmPrzelewATest, SecondCopyIsRefusedAndWritesNothing) {

@@ -12,7 +12,7 @@ using frmSplashTest = TestOkna<frmSplash>;
 
 TEST_F(frmSplashTest, LoadShowsTheProgramsNameAndVersion) {
     pokaz();
-    EXPECT_EQ(kontrolka<QLabel>("lblVersion").text(), "Version " + WersjaTekst());
+    EXPECT_EQ(kontrolka<QLabel>("lblVersion").text(), "Wersja " + WersjaTekst());
     EXPECT_EQ(kontrolka<QLabel>("lblProductName").text(), "Tramel");
 }
 
@@ -42,6 +42,6 @@ TEST_F(frmSplashTest, ClosedWindowLoadsAgainOnTheNextOpening) {
     QTest::keyClick(&pierwsze, Qt::Key_A);
     const frmSplash& drugie = RejestrOkien::Pokaz<frmSplash>();
     EXPECT_NE(&drugie, &pierwsze);
-    EXPECT_EQ(drugie.findChild<QLabel*>("lblVersion")->text(), "Version " + WersjaTekst());
+    EXPECT_EQ(drugie.findChild<QLabel*>("lblVersion")->text(), "Wersja " + WersjaTekst());
 }
 } // namespace
