@@ -210,16 +210,9 @@ void frmMojaFirma::Form_Load() {
             zm.NrFirmy = QStringLiteral("1");
             return;
         }
-        const RekordMojejFirmy& pierwsza = odczyt.firmy.first();
-        PokazRekordFirmy(pierwsza);
-        zm.KontoFirmy1 = pierwsza[FirmaKonto1];
-        zm.KontoFirmy2 = pierwsza[FirmaKonto2];
-        zm.KontoFirmy3 = pierwsza[FirmaKonto3];
-        zm.KontoFirmy4 = pierwsza[FirmaKonto4];
-        zm.SciezkaKolmarZPliku = pierwsza[FirmaSciezkaKolmar];
-        zm.SciezkaKolmar = pierwsza[FirmaSciezkaKolmar];
-        zm.SciezkaKolmarDane = zm.SciezkaKolmar;
-        zm.FolderFirmyKolmar = pierwsza[FirmaSkrot];
+        PokazRekordFirmy(odczyt.firmy.first());
+        UstawFirmeBiezaca(odczyt.firmy.first(), PolaFirmy::Zaladowanie);
+        txtSkrotM->setFocus();
     } catch (const BladPliku& b) {
         // An unreachable folder opens the window empty and silent: the user picks another folder first.
         if (b.numer() != NrBledu::BrakSciezki && b.numer() != NrBledu::BladDostepu) KomunikatBledu(b.numer());

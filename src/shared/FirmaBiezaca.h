@@ -27,6 +27,8 @@ enum : unsigned {
     Akceptacja = (Start & ~FolderEksportu) | KolmarBiezacy,
     // Browsing the own-company window makes the shown company current at once.
     Przegladanie = Numer | Skrot | Nazwy | Adres | KontoWybrane | FolderEksportu,
+    // The own-company window's load shows the file's first company, its accounts and its Kolmar folder.
+    Zaladowanie = Przegladanie | Konta | KolmarZPliku | KolmarBiezacy,
     // The choice that ends the own-company window: the debit account, the identifier for tax transfers and
     // the company's Kolmar folder.
     Wybor = KontoWybrane | Skrot | Identyfikator | KolmarBiezacy | Nadawca,

@@ -121,7 +121,9 @@ TEST_F(frmMojaFirmaTest, LoadShowsTheFirstRecordAndMakesItCurrent) {
     EXPECT_EQ(zm.SciezkaKolmarZPliku, "/kolmar/abc");
     EXPECT_EQ(zm.SciezkaKolmar, "/kolmar/abc");
     EXPECT_EQ(zm.SciezkaKolmarDane, "/kolmar/abc");
-    EXPECT_EQ(zm.FolderFirmyKolmar, "abc");
+    EXPECT_EQ(zm.FolderFirmyKolmar, "ABC"); // the short name as every file name takes it
+    // The user's first keys go into the first data box.
+    EXPECT_EQ(RejestrOkien::Okno<frmMojaFirma>().focusWidget(), &pole("txtSkrótM"));
 }
 
 TEST_F(frmMojaFirmaTest, MissingFileIsCreatedFromTheShortNameAsked) {
