@@ -42,10 +42,10 @@ void ZglosBlad(int numer, int krok) {
     MsgBox(QStringLiteral(" Błąd nr %1 w linii %2").arg(numer).arg(krok));
 }
 
-QList<RekordMojejFirmy> WszystkieFirmy() {
-    const OdczytFirm odczyt = CzytajFirmy(Zm().PlikMojaFirma);
+QList<RekordMojejFirmy> WszystkieFirmy(const QString& plik) {
+    const OdczytFirm odczyt = CzytajFirmy(plik);
     // A cut last record is an error too: a rewrite would lose it.
-    if (odczyt.blad != 0) throw BladPliku(odczyt.blad, Zm().PlikMojaFirma);
+    if (odczyt.blad != 0) throw BladPliku(odczyt.blad, plik);
     return odczyt.firmy;
 }
 
@@ -194,6 +194,8 @@ void frmMojaFirma::Form_Load() {
     try {
         // 1.
         zm.PlikMojaFirma = Sciezka(zm.SciezkaDanych, NazwaPlikuMojejFirmy);
+        // Every later read and write of this window goes to this file, whatever folder is accepted since.
+        plikFirm_ = zm.PlikMojaFirma;
         // 2. Choosing a company comes after the login, which is over for good.
         if (RejestrOkien::CzyZaladowane<frmPrzelewA>()) RejestrOkien::Okno<frmPrzelewA>().UkryjLogowanie();
         // 3. A missing file is the first run: it is made from the short name asked for.
@@ -230,7 +232,7 @@ bool frmMojaFirma::UtworzBrakujacyPlik() {
             return false;
         }
         if (SkrotPrzyjety(skrot->toUpper())) {
-            UtworzPlikFirm(Zm().PlikMojaFirma, *skrot);
+            UtworzPlikFirm(plikFirm_, *skrot);
             return true;
         }
     }
@@ -264,7 +266,7 @@ QString frmMojaFirma::TekstKontaWybranego() const {
 // Next and back: the record with the wanted number, when the file has one; else nothing changes.
 void frmMojaFirma::PrzejdzDoNumeru(int numer) {
     try {
-        const QList<RekordMojejFirmy> firmy = WszystkieFirmy();
+        const QList<RekordMojejFirmy> firmy = WszystkieFirmy(plikFirm_);
         const qsizetype i = ZnajdzFirmePoNumerze(firmy, QString::number(numer));
         if (i >= 0) PokazRekordFirmy(firmy[i]);
     } catch (const BladPliku& b) {
@@ -289,7 +291,7 @@ void frmMojaFirma::cmdZnajdz_Click() {
             InputBox(QStringLiteral("Wprowadź szukany Skrót nazwy"), QStringLiteral("Poszukiwanie rekordu"));
         if (!skrot || skrot->isEmpty()) return;
         // 2.
-        const QList<RekordMojejFirmy> firmy = WszystkieFirmy();
+        const QList<RekordMojejFirmy> firmy = WszystkieFirmy(plikFirm_);
         const qsizetype i = ZnajdzFirmePoSkrocie(firmy, *skrot);
         if (i >= 0) {
             PokazRekordFirmy(firmy[i]);
@@ -309,8 +311,8 @@ void frmMojaFirma::cmdDodaj_Click() {
                    Przyciski::OKAnuluj, QStringLiteral("Dodaj rekord")) != Odpowiedz::OK)
             return;
         // 2.
-        const QList<RekordMojejFirmy> firmy = FirmyZNowym(WszystkieFirmy());
-        ZapiszFirmy(Zm().PlikMojaFirma, firmy);
+        const QList<RekordMojejFirmy> firmy = FirmyZNowym(WszystkieFirmy(plikFirm_));
+        ZapiszFirmy(plikFirm_, firmy);
         // 3.
         PokazLiczbeFirm(firmy.size());
         PokazRekordFirmy(firmy.last());
@@ -328,13 +330,14 @@ void frmMojaFirma::cmdUsun_Click() {
         // 2.
         krok = 2;
         if (usun) {
-            const QList<RekordMojejFirmy> zostaja = FirmyBezSkrotu(WszystkieFirmy(), Zm().SkrotFirmy);
-            ZapiszFirmy(Zm().PlikMojaFirma, zostaja);
+            const QList<RekordMojejFirmy> zostaja =
+                FirmyBezSkrotu(WszystkieFirmy(plikFirm_), Zm().SkrotFirmy);
+            ZapiszFirmy(plikFirm_, zostaja);
             PokazLiczbeFirm(zostaja.size());
         }
         // 3.
         krok = 3;
-        const QList<RekordMojejFirmy> firmy = WszystkieFirmy();
+        const QList<RekordMojejFirmy> firmy = WszystkieFirmy(plikFirm_);
         if (firmy.isEmpty())
             WyczyscPola();
         else
@@ -353,7 +356,7 @@ void frmMojaFirma::cmdZmianyM_Click() {
             p->setText(ZamienCudzyslow(p->text()));
         // 2. Only the record shown changes; every number stays as read.
         krok = 2;
-        QList<RekordMojejFirmy> firmy = WszystkieFirmy();
+        QList<RekordMojejFirmy> firmy = WszystkieFirmy(plikFirm_);
         const qsizetype i = ZnajdzFirmePoNumerze(firmy, Zm().NrFirmy);
         if (i < 0) {
             MsgBox(QStringLiteral("Nie znaleziono rekordu firmy - zmian nie zapisano"), Ikona::Krytyczna);
@@ -361,7 +364,7 @@ void frmMojaFirma::cmdZmianyM_Click() {
         }
         for (int element = FirmaSkrot; element < ElementowFirmy; ++element)
             firmy[i][element] = ZamienCudzyslow(pola_[element]->text());
-        ZapiszFirmy(Zm().PlikMojaFirma, firmy);
+        ZapiszFirmy(plikFirm_, firmy);
         // 3.
         krok = 3;
         PokazRekordFirmy(firmy[i]);
@@ -370,6 +373,10 @@ void frmMojaFirma::cmdZmianyM_Click() {
     } catch (const BladPliku& b) {
         ZglosBlad(b.numer(), krok);
     }
+}
+
+void frmMojaFirma::PokazZmianePola(int pole, const QString& wartosc) {
+    if (WartoscNumeru(txtNrIdM->text()) == WartoscNumeru(Zm().NrFirmy)) pola_[pole]->setText(wartosc);
 }
 
 void frmMojaFirma::WybierzKonto(int konto) {
@@ -392,14 +399,21 @@ void frmMojaFirma::txtKODM_KeyPress(int& KeyAscii) {
 // WybierzFirmeBiezaca: the shown company becomes the current one of every later operation.
 void frmMojaFirma::cmdKoniecM_Click() {
     StanWspolny& zm = Zm();
-    // The short name names the history and export files from here on.
-    if (!SkrotPrzyjety(txtSkrotM->text())) return;
-    // 1.-2. Kolmar's invoices and contractors must be those of the chosen company, not of the first record;
-    // step 6, the sender of the bank lines, is taken here too.
-    RekordMojejFirmy pokazana;
-    for (int i = 0; i < ElementowFirmy; ++i)
-        pokazana[i] = pola_[i]->text();
-    UstawFirmeBiezaca(pokazana, PolaFirmy::Wybor);
+    // The shown company as stored: a folder menu of the main window may have changed the file since the
+    // boxes were filled. With no company in the file there is nothing to choose.
+    const QList<RekordMojejFirmy> firmy = CzytajFirmy(plikFirm_).firmy;
+    const qsizetype zapisana = ZnajdzFirmePoNumerze(firmy, zm.NrFirmy);
+    if (zapisana >= 0) {
+        // The short name names the history and export files from here on.
+        if (!SkrotPrzyjety(txtSkrotM->text())) return;
+        // 1.-2. Kolmar's invoices and contractors must be those of the chosen company, not of the first
+        // record; step 6, the sender of the bank lines, is taken here too.
+        RekordMojejFirmy pokazana;
+        for (int i = 0; i < ElementowFirmy; ++i)
+            pokazana[i] = pola_[i]->text();
+        pokazana[FirmaSciezkaKolmar] = firmy[zapisana][FirmaSciezkaKolmar];
+        UstawFirmeBiezaca(pokazana, PolaFirmy::Wybor);
+    }
     // 4.
     hide();
     PowrotDoOknaGlownego();

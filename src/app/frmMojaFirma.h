@@ -17,6 +17,8 @@ class frmMojaFirma : public OknoBazowe {
   public:
     explicit frmMojaFirma(QWidget* rodzic = nullptr);
     void Form_Load() override;
+    // A folder menu of the main window changed an item of the current company in the file.
+    void PokazZmianePola(int pole, const QString& wartosc);
 
   private:
     void zbudujOkno();
@@ -40,6 +42,7 @@ class frmMojaFirma : public OknoBazowe {
 
     // The boxes of the record, indexed by its items.
     std::array<PoleTekstowe*, ElementowFirmy> pola_{};
+    QString plikFirm_; // the file this window was loaded from
     PoleTekstowe* txtNrIdM = nullptr;
     PoleTekstowe* txtSkrotM = nullptr;
     PoleTekstowe* txtNazwaM = nullptr;

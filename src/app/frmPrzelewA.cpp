@@ -381,9 +381,13 @@ void frmPrzelewA::cmdAkceptuj_Click() {
     z.SciezkaDanych = folder;
     z.PlikMojaFirma = Sciezka(folder, NazwaPlikuMojejFirmy);
     pokazWyborFolderu(false);
-    // A hidden own-company window would still show the old folder's company.
-    if (RejestrOkien::CzyZaladowane<frmMojaFirma>() && !RejestrOkien::Okno<frmMojaFirma>().isVisible())
+    // An own-company window would still show, and save into, the old folder's file: a hidden one goes, a
+    // shown one is loaded again over the new folder.
+    if (RejestrOkien::CzyZaladowane<frmMojaFirma>()) {
+        const bool widoczne = RejestrOkien::Okno<frmMojaFirma>().isVisible();
         RejestrOkien::Zwolnij<frmMojaFirma>();
+        if (widoczne) RejestrOkien::Pokaz<frmMojaFirma>();
+    }
 }
 
 void frmPrzelewA::drvStacjaDyskow_Change() {

@@ -157,6 +157,8 @@ bool frmPrzelewA::zmienPoleBiezacejFirmy(int pole, const QString& wartosc) {
         krok = 3;
         firmy[biezaca][pole] = wartosc;
         ZapiszFirmy(Zm().PlikMojaFirma, firmy);
+        if (RejestrOkien::CzyZaladowane<frmMojaFirma>())
+            RejestrOkien::Okno<frmMojaFirma>().PokazZmianePola(pole, wartosc);
     } catch (const BladPliku& b) {
         KomunikatBleduZapisu(b, krok);
         return false;
