@@ -555,6 +555,7 @@ void frmPrzelewB::polacz() {
         connect(nazwa, &PoleTekstowe::Change, this, [this, nazwa] { txtNazwa_Change(nazwa); });
     connect(txtSymbol, &PoleTekstowe::Change, this, &frmPrzelewB::txtSymbol_Change);
     connect(txtVat, &PoleTekstowe::KeyPress, this, &frmPrzelewB::txtVat_KeyPress);
+    connect(txtVat, &PoleTekstowe::Change, this, &frmPrzelewB::txtVat_Change);
     connect(txtTytulem1, &PoleTekstowe::KeyPress, this, &frmPrzelewB::txtTytulem1_KeyPress);
     connect(cmdSprNIP, &QPushButton::clicked, this, &frmPrzelewB::cmdSprNIP_Click);
     connect(CmdSeryjny, &QPushButton::clicked, this, &frmPrzelewB::CmdSeryjny_Click);

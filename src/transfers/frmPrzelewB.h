@@ -65,6 +65,7 @@ class frmPrzelewB : public OknoBazowe {
     void txtKwotaK_KeyPress(int& KeyAscii);
     void txtNazwa_Change(PoleTekstowe* pole);
     void txtSymbol_Change();
+    void txtVat_Change();
     void txtVat_KeyPress(int& KeyAscii);
     void txtTytulem1_KeyPress(int& KeyAscii);
     void cmdSprNIP_Click();

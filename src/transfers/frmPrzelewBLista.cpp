@@ -52,7 +52,7 @@ void frmPrzelewB::Form_Load() {
         txtMiesiac->setText(dzis.toString(QStringLiteral("MM")));
         txtROKA->setText(dzis.toString(QStringLiteral("yyyy")));
         setWindowTitle(QStringLiteral("Przelew z ") + z.SkrotFirmy + QStringLiteral(" Nr konta ") +
-                       z.KontoFirmy1 + QStringLiteral(" Data przelewu ") + z.DataDzis);
+                       z.KontoFirmy + QStringLiteral(" Data przelewu ") + z.DataDzis);
 
         // 4-5. The company's own record, as the file has it now.
         pokazFirme();
@@ -191,8 +191,10 @@ void frmPrzelewB::OdswiezListePaczek() {
     for (const PaczkaNaLiscie& p : lista.paczki)
         MSFlexGrid2->AddItem(KomorkiListyPaczek(p, MSFlexGrid2->Rows(), true).join(QLatin1Char('\t')));
     if (!lista.paczki.isEmpty()) z.SciezkaPaczki = lista.paczki.last().sciezka;
-    // 4. The count and the state's colour follow the list too, so no label describes an older list.
+    // 4. The count, the month and the state's colour follow the list too, so no label describes an older
+    // list.
     Label32->setText(KwotaNajkrotsza(lista.bruttoMiesiaca));
+    Label34->setText(txtMiesiac->text());
     Label35->setText(QString::number(lista.przelewowMiesiaca));
     pokazStatus(lista.statusOstatniej);
     // 5.

@@ -86,6 +86,10 @@ void frmPrzelewB::txtKODK_KeyPress(int& KeyAscii) {
 // is ever stored.
 void frmPrzelewB::txtKwotaK_Change() {
     Zm().KwotaTekst = ZamienKropke(txtKwotaK->text());
+    txtVat_Change();
+}
+
+void frmPrzelewB::txtVat_Change() {
     if (txtVat->text() == QLatin1String("0")) txtKwotaBrutto->setText(txtKwotaK->text());
 }
 
