@@ -1,6 +1,7 @@
 #include "shared/TekstPliku.h"
 
 #include "shared/Kodowanie.h"
+#include "shared/Procedury.h"
 
 bool Zapisywalny1250(QStringView tekst) {
     const QString kopia = tekst.toString();
@@ -21,6 +22,10 @@ QString JednaLinia(QString tekst) {
     tekst.replace(QLatin1Char('\r'), QLatin1Char(' '));
     tekst.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return tekst;
+}
+
+QString TekstDoCytatu(const QString& tekst) {
+    return ZamienCudzyslow(JednaLinia(tekst));
 }
 
 QString BezKreski(QString tekst) {

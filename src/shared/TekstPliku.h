@@ -12,5 +12,8 @@ bool Zapisywalny1250(QStringView tekst);
 QString WielkieLitery1250(const QString& tekst);
 // A line break inside an item would end the record for every reader of the file: each becomes a blank.
 QString JednaLinia(QString tekst);
+// A typed text for a quoted item: each double quote as two apostrophes, each line break as a blank. Done
+// before a text is filled or cut to a width, so the width holds in the file.
+QString TekstDoCytatu(const QString& tekst);
 // The bank's import format reads "|" in a name or an address as a line break of that field.
 QString BezKreski(QString tekst);

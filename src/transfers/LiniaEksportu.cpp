@@ -5,7 +5,6 @@
 #include "shared/Kodowanie.h"
 #include "shared/Kwota.h"
 #include "shared/PlikMojejFirmy.h"
-#include "shared/Procedury.h"
 #include "shared/TekstPliku.h"
 
 namespace {
@@ -31,11 +30,6 @@ const UkladRodzaju* ukladRodzaju(RodzajPrzelewu rodzaj) {
     for (const UkladRodzaju& u : UkladyRodzajow)
         if (u.rodzaj == rodzaj) return &u;
     return nullptr;
-}
-
-// A typed text in a quoted item: no double quote and no line break can stand there.
-QString tekstPola(const QString& tekst) {
-    return ZamienCudzyslow(JednaLinia(tekst));
 }
 
 QString cytat(const QString& tekst) {
@@ -165,10 +159,10 @@ QByteArray LiniaEksportu(const TekstyRekorduPaczki& przelew, RodzajPrzelewu rodz
     const qint64 grosze = *GroszeDoEksportu(przelew[PaczkaSplacono]);
     const QString beneficjent =
         uklad->doZus ? QStringLiteral("ZUS")
-                     : OpisNadawcy(tekstPola(przelew[PaczkaNazwa1]), tekstPola(przelew[PaczkaNazwa2]),
-                                   tekstPola(przelew[PaczkaKod]), tekstPola(przelew[PaczkaAdres]),
-                                   tekstPola(przelew[PaczkaUlica]), tekstPola(przelew[PaczkaNrDomu]));
-    QString tytul = WielkieLitery1250(tekstPola(przelew[PaczkaTytulem]))
+                     : OpisNadawcy(TekstDoCytatu(przelew[PaczkaNazwa1]), TekstDoCytatu(przelew[PaczkaNazwa2]),
+                                   TekstDoCytatu(przelew[PaczkaKod]), TekstDoCytatu(przelew[PaczkaAdres]),
+                                   TekstDoCytatu(przelew[PaczkaUlica]), TekstDoCytatu(przelew[PaczkaNrDomu]));
+    QString tytul = WielkieLitery1250(TekstDoCytatu(przelew[PaczkaTytulem]))
                         .leftJustified(DlugoscTytulu, QLatin1Char(' '), true);
     if (!uklad->tytulWJednymPolu)
         tytul = tytul.left(CzescTytulu) + QLatin1Char('|') + tytul.mid(CzescTytulu, CzescTytulu) +
@@ -182,7 +176,7 @@ QByteArray LiniaEksportu(const TekstyRekorduPaczki& przelew, RodzajPrzelewu rodz
         QStringLiteral("0"),
         cytat(KontoDoEksportu(nadawca.konto)),
         cytat(KontoDoEksportu(przelew[PaczkaKonto])),
-        cytat(tekstPola(nadawca.opis)),
+        cytat(TekstDoCytatu(nadawca.opis)),
         cytat(beneficjent),
         QStringLiteral("0"),
         uklad->doZus ? QStringLiteral("60000002") : QStringLiteral("0"),

@@ -3,7 +3,6 @@
 #include "shared/BladPliku.h"
 #include "shared/LiniePliku.h"
 #include "shared/PlikDanych.h"
-#include "shared/Procedury.h"
 #include "shared/Sciezki.h"
 #include "shared/TekstPliku.h"
 #include "transfers/RodzajePrzelewow.h"
@@ -14,10 +13,6 @@
 namespace {
 constexpr int DlugoscSkrotu = 8;
 constexpr int DlugoscTytulu = 38;
-
-QString tekstPola(const QString& tekst) {
-    return ZamienCudzyslow(JednaLinia(tekst));
-}
 
 bool otwieraWpisWydruku(const OdczytElementow& odczyt) {
     static const QRegularExpression data(QStringLiteral(R"(^\d\d,\d\d,\d{4}$)"));
@@ -35,12 +30,12 @@ bool resztaPusta(const QList<LiniaPliku>& linie, qsizetype od) {
 
 Rekord ElementyWpisuWydruku(const WpisWydruku& wpis) {
     const QString skrot =
-        (tekstPola(wpis.skrot) + QString(DlugoscSkrotu, QLatin1Char('_'))).left(DlugoscSkrotu);
-    const QString tytul = tekstPola(wpis.tytul).leftJustified(DlugoscTytulu, QLatin1Char(' '), true) +
+        (TekstDoCytatu(wpis.skrot) + QString(DlugoscSkrotu, QLatin1Char('_'))).left(DlugoscSkrotu);
+    const QString tytul = TekstDoCytatu(wpis.tytul).leftJustified(DlugoscTytulu, QLatin1Char(' '), true) +
                           QLatin1Char('|') + QString(10, QLatin1Char(' '));
     return {Element::Tekst(wpis.data.toString(QStringLiteral("dd,MM,yyyy"))),
-            Element::Tekst(WielkieLitery1250(skrot)), Element::Tekst(tekstPola(wpis.konto)),
-            Element::Tekst(tekstPola(wpis.kwota)), Element::Tekst(tytul)};
+            Element::Tekst(WielkieLitery1250(skrot)), Element::Tekst(TekstDoCytatu(wpis.konto)),
+            Element::Tekst(TekstDoCytatu(wpis.kwota)), Element::Tekst(tytul)};
 }
 
 std::optional<QString> SciezkaPlikuHistorii(const QString& folderDanych, const QString& skrotFirmy) {
@@ -115,7 +110,7 @@ QByteArray ZlozHistorie(const QList<WpisHistorii>& wpisy) {
 RekordPaczki RekordHistorii(const TekstyRekorduPaczki& przelew, int pozycja) {
     TekstyRekorduPaczki teksty;
     for (int i = 0; i < ElementowPaczki; ++i)
-        teksty[i] = tekstPola(przelew[i]);
+        teksty[i] = TekstDoCytatu(przelew[i]);
     teksty[PaczkaNrPrzel] = QString::number(pozycja);
     teksty[PaczkaStatus] = TekstStatusu(StatusPaczki::Zamknieta);
     teksty[PaczkaTypZlec] = KodTransakcji(RodzajPrzelewu::Przelew);

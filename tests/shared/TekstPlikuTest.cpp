@@ -19,5 +19,6 @@ TEST(TekstPliku, UpperCaseKeepsLengthAndTheCodePage) {
 TEST(TekstPliku, LineBreaksAndBarsBecomeBlanks) {
     EXPECT_EQ(JednaLinia("a\r\nb\nc\rd"), "a b c d");
     EXPECT_EQ(BezKreski("a|b||c"), "a b  c");
+    EXPECT_EQ(TekstDoCytatu("\"a\"\r\nb"), "''a'' b");
 }
 } // namespace
