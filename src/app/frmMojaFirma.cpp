@@ -37,8 +37,8 @@ bool SkrotPrzyjety(const QString& skrot) {
 
 // The operations after the load have no repair of their own: a file that cannot be read or
 // written is reported and nothing is changed.
-void ZglosBlad(int numer, int krok) {
-    MsgBox(QStringLiteral(" Błąd nr %1 w linii %2").arg(numer).arg(krok));
+void ZglosBlad(const BladPliku& blad, int krok) {
+    MsgBox(TrescBledu(blad, krok));
 }
 
 QList<RekordMojejFirmy> WszystkieFirmy() {
@@ -283,7 +283,7 @@ void frmMojaFirma::PrzejdzDoNumeru(int numer) {
         const qsizetype i = ZnajdzFirmePoNumerze(firmy, QString::number(numer));
         if (i >= 0) PokazRekordFirmy(firmy[i]);
     } catch (const BladPliku& b) {
-        ZglosBlad(b.numer(), 2);
+        ZglosBlad(b, 2);
     }
 }
 
@@ -313,7 +313,7 @@ void frmMojaFirma::cmdZnajdz_Click() {
         // 3.
         MsgBox(QStringLiteral("Nie znaleziono rekordu o tym skrócie"), Ikona::Wykrzyknik);
     } catch (const BladPliku& b) {
-        ZglosBlad(b.numer(), 2);
+        ZglosBlad(b, 2);
     }
 }
 
@@ -330,7 +330,7 @@ void frmMojaFirma::cmdDodaj_Click() {
         PokazLiczbeFirm(firmy.size());
         PokazRekordFirmy(firmy.last());
     } catch (const BladPliku& b) {
-        ZglosBlad(b.numer(), 2);
+        ZglosBlad(b, 2);
     }
 }
 
@@ -355,7 +355,7 @@ void frmMojaFirma::cmdUsun_Click() {
         else
             PokazRekordFirmy(firmy.first());
     } catch (const BladPliku& b) {
-        ZglosBlad(b.numer(), krok);
+        ZglosBlad(b, krok);
     }
 }
 
@@ -383,7 +383,7 @@ void frmMojaFirma::cmdZmianyM_Click() {
         // 4.
         MsgBox(QStringLiteral("Zmiany zostały wprowadzone"), Ikona::Wykrzyknik);
     } catch (const BladPliku& b) {
-        ZglosBlad(b.numer(), krok);
+        ZglosBlad(b, krok);
     }
 }
 

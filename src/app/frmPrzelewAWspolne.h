@@ -6,6 +6,7 @@
 #include "shared/BladPliku.h"
 #include "shared/Komunikaty.h"
 #include "shared/PlikInstalki.h"
+#include "shared/ProceduryPlikowe.h"
 #include "shared/Sciezki.h"
 #include "shared/modZmiene.h"
 
@@ -15,8 +16,7 @@ inline QString PlikInstalkiDanych() {
 
 // A rewrite that failed, with the step it failed at.
 inline void KomunikatBleduZapisu(const BladPliku& blad, int krok) {
-    MsgBox(QStringLiteral(" Błąd nr ") + QString::number(blad.numer()) + QStringLiteral(" w linii ") +
-           QString::number(krok));
+    MsgBox(TrescBledu(blad, krok));
 }
 
 // Every write of the settings keeps the password as a hash, also a plain one an older version left.

@@ -2,11 +2,13 @@
 #include "app/frmPrzelewA.h"
 #include "shared/modZmiene.h"
 #include "shared/platforma/PoleTekstowe.h"
+#include "support/PelnyDysk.h"
 #include "support/PlikiTestowe.h"
 #include "support/SkryptOkien.h"
 #include "support/TestMain.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
@@ -307,6 +309,31 @@ TEST_F(frmMojaFirmaTest, SaveReplacesTheShownRecordWithQuotesReplacedAndShortNam
     EXPECT_EQ(Zm().NazwaFirmy1, "Hurtownia ''Dorno''");
     EXPECT_EQ(Zm().MiejscowoscFirmy, "Dobczyce");
     EXPECT_EQ(Zm().NrFirmy, " 2");
+}
+
+// On a full disk the save said "Zmiany zostały wprowadzone" and left MojaFirma.txt empty.
+TEST_F(frmMojaFirmaTest, SaveOnAFullDiskIsReportedAndLeavesTheFileAsItWas) {
+    MalyDysk maly;
+    for (const PelnyDysk& dysk : PelneDyski(katalog.path(), maly)) {
+        SCOPED_TRACE(dysk.opis);
+        Zm().SciezkaDanych = dysk.folder;
+        const QString plik = QDir(dysk.folder).filePath("MojaFirma.txt");
+        ZapiszPlik(plik, oczekiwane("frmMojaFirma_trzy.txt"));
+        otworz();
+        pole("txtNazwaM").setText("Nowa nazwa, która się nie zmieści");
+        {
+            const std::shared_ptr<void> pelny = dysk.zapelnij();
+            okna.komunikat(" Błąd nr 61 w linii 2")
+                .ikona(Ikona::Brak)
+                .przyciski(Przyciski::OK)
+                .tytul("Tramel");
+            kliknij("cmdZmianyM");
+            okna.sprawdzWszystkie();
+        }
+        EXPECT_EQ(Bajty(plik), oczekiwane("frmMojaFirma_trzy.txt"));
+        EXPECT_EQ(QDir(dysk.folder).entryList(QDir::Files), QStringList{"MojaFirma.txt"});
+        RejestrOkien::ZwolnijWszystkie();
+    }
 }
 
 TEST_F(frmMojaFirmaTest, SaveWithoutTheShownRecordInTheFileWritesNothing) {

@@ -4,6 +4,7 @@
 #include "shared/modZmiene.h"
 #include "shared/platforma/PoleTekstowe.h"
 #include "shared/platforma/Siatka.h"
+#include "support/PelnyDysk.h"
 #include "support/PlikiTestowe.h"
 #include "support/SkryptOkien.h"
 #include "support/TestMain.h"
@@ -339,6 +340,34 @@ TEST_F(frmNumeracjaMMTest, TableThatCannotBeRewrittenIsReportedAndTheEditsStay) 
     okna.sprawdzWszystkie();
     EXPECT_TRUE(QFileInfo(plik()).isDir());
     EXPECT_EQ(komorka(3, 2), "5");
+}
+
+// On a full disk the save left NumP at 0 bytes and said nothing.
+TEST_F(frmNumeracjaMMTest, SaveOnAFullDiskIsReportedAndTheTableStaysAsItWas) {
+    MalyDysk maly;
+    for (const PelnyDysk& dysk : PelneDyski(katalog.path(), maly)) {
+        SCOPED_TRACE(dysk.opis);
+        Zm().SciezkaDanych = dysk.folder;
+        const QString tabela = QDir(dysk.folder).filePath("NumP24.dat");
+        ZapiszPlik(tabela, oczekiwane("frmNumeracjaMM_tabela.dat"));
+        otworz();
+        okna.zapytanieZawierajace("\n3.").wpisz("5");
+        kliknijKomorke(3, 2);
+        {
+            const std::shared_ptr<void> pelny = dysk.zapelnij();
+            okna.komunikat(QStringLiteral("Tabela numeracji %1 nie została zapisana (błąd nr 61).\n"
+                                          "Plik pozostaje taki, jaki był przed zapisem.")
+                               .arg(tabela))
+                .ikona(Ikona::Krytyczna)
+                .tytul("Numeracja nie zapisana");
+            kliknij("cmdZapiszZmiany");
+            okna.sprawdzWszystkie();
+        }
+        EXPECT_EQ(BajtyPliku(tabela), oczekiwane("frmNumeracjaMM_tabela.dat"));
+        EXPECT_EQ(QDir(dysk.folder).entryList(QDir::Files), QStringList{"NumP24.dat"});
+        EXPECT_EQ(komorka(3, 2), "5");
+        RejestrOkien::ZwolnijWszystkie();
+    }
 }
 
 TEST_F(frmNumeracjaMMTest, EndDropsUnsavedEdits) {

@@ -1,0 +1,75 @@
+#include "support/PelnyDysk.h"
+
+#include <QDir>
+#include <QFile>
+
+#ifdef Q_OS_LINUX
+#include <sys/mount.h>
+#include <unistd.h>
+#endif
+
+PelnyDyskTestowy::PelnyDyskTestowy(std::initializer_list<KrokZapisu> kroki) : kroki_(kroki) {
+    poprzednia_ = UstawAwarieDysku([this](KrokZapisu krok) {
+        const bool zawodzi = kroki_.count(krok) > 0;
+        awarii_ += zawodzi;
+        return zawodzi;
+    });
+}
+
+PelnyDyskTestowy::~PelnyDyskTestowy() {
+    UstawAwarieDysku(poprzednia_);
+}
+
+MalyDysk::MalyDysk() : folder_(katalog_.filePath(QStringLiteral("dysk"))) {
+#ifdef Q_OS_LINUX
+    if (::geteuid() != 0 || !QDir().mkpath(folder_)) return;
+    zamontowany_ = ::mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                           "size=64k,mode=0700") == 0;
+#endif
+}
+
+MalyDysk::~MalyDysk() {
+#ifdef Q_OS_LINUX
+    if (zamontowany_) ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
+#endif
+}
+
+QString MalyDysk::sciezka(const QString& nazwa) const {
+    return QDir(folder_).filePath(nazwa);
+}
+
+void MalyDysk::zapelnij() {
+    QFile wypelnienie(sciezka(QStringLiteral(".wypelnienie")));
+    if (!wypelnienie.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
+    const QByteArray blok(4096, 'x');
+    while (wypelnienie.write(blok) == blok.size()) {
+    }
+}
+
+void MalyDysk::zwolnij() {
+    QFile::remove(sciezka(QStringLiteral(".wypelnienie")));
+}
+
+bool MalyDysk::tylkoDoOdczytu() {
+#ifdef Q_OS_LINUX
+    return zamontowany_ && ::mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs",
+                                   MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, "size=64k,mode=0700") == 0;
+#else
+    return false;
+#endif
+}
+
+QList<PelnyDysk> PelneDyski(const QString& folder, MalyDysk& maly) {
+    const auto szew = [](KrokZapisu krok) {
+        return [krok] { return std::make_shared<PelnyDyskTestowy>(std::initializer_list<KrokZapisu>{krok}); };
+    };
+    QList<PelnyDysk> dyski = {{"write refused", folder, szew(KrokZapisu::Zapis)},
+                              {"flush refused", folder, szew(KrokZapisu::Oproznienie)}};
+    if (maly.zamontowany()) {
+        dyski.append({"a real full disk", maly.folder(), [&maly] {
+                          maly.zapelnij();
+                          return std::shared_ptr<void>(nullptr, [&maly](void*) { maly.zwolnij(); });
+                      }});
+    }
+    return dyski;
+}
