@@ -105,6 +105,12 @@ void frmPrzelewB::Form_Load() {
         const int rok = txtROKA->text().toInt();
         const int miesiac = txtMiesiac->text().toInt();
         const ListaPaczek lista = CzytajListePaczek(z.SciezkaDanych, rok, miesiac, true);
+        // A damaged table would list other months' packages; the user must know why the list is empty.
+        if (lista.blad == NrBledu::KoniecPliku) {
+            MsgBox(OpisUszkodzonejNumeracji(SciezkaNumeracji(z.SciezkaDanych, rok)) +
+                       QStringLiteral("\nLista paczek miesiąca nie zostanie pokazana."),
+                   Ikona::Krytyczna, Przyciski::OK, TytulUszkodzonejNumeracji);
+        }
         if (lista.blad != 0) throw BladPliku(lista.blad, SciezkaNumeracji(z.SciezkaDanych, rok));
         MSFlexGrid2->WyczyscDoNaglowka();
         for (const PaczkaNaLiscie& p : lista.paczki)

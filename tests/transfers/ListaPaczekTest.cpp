@@ -110,6 +110,21 @@ TEST_F(ListaPaczekTest, CutPackageCountsItsWholeRecordsAndTheListGoesOn) {
     EXPECT_EQ(lista.paczki[1].brutto, 100);
 }
 
+// A package that another program ended with a blank line or a Ctrl-Z was counted as cut.
+TEST_F(ListaPaczekTest, PackageEndingInBlankLinesOrACtrlZIsCountedWhole) {
+    for (Uklad uklad : {Uklad::RekordWLinii, Uklad::ElementWLinii}) {
+        for (const QByteArray& ogon : {QByteArray("\r\n\r\n"), QByteArray("\x1a"), QByteArray("\r\n\x1a")}) {
+            SCOPED_TRACE(ogon.toHex().toStdString());
+            zapiszPaczke(1, {{"1", "0", "5", "5"}, {"1", "0", "7", "7"}}, uklad);
+            ZapiszBezpiecznie(paczka(1), CzytajPlik(paczka(1)) + ogon);
+            const PaczkaNaLiscie p = CzytajPaczkeNaListe(paczka(1), 1);
+            EXPECT_EQ(p.blad, 0);
+            EXPECT_EQ(p.przelewow, 2);
+            EXPECT_EQ(p.brutto, 1200);
+        }
+    }
+}
+
 TEST_F(ListaPaczekTest, MissingTableIsCreatedAtLoadButNotAtRebuild) {
     // A rebuild must not invent a table the user may be restoring from a copy.
     ListaPaczek lista = CzytajListePaczek(dane, 2021, 7, false);
