@@ -287,14 +287,15 @@ void frmMojaFirma::PrzejdzDoNumeru(int numer) {
     }
 }
 
+// The number comes from the file, any int: the step is made where it cannot overflow.
 void frmMojaFirma::cmdNext_Click() {
-    const int numer = WartoscNumeru(Zm().NrFirmy) + 1;
-    PrzejdzDoNumeru(numer > LiczbaFirm ? 1 : numer);
+    const qint64 numer = qint64(WartoscNumeru(Zm().NrFirmy)) + 1;
+    PrzejdzDoNumeru(numer > LiczbaFirm ? 1 : int(numer));
 }
 
 void frmMojaFirma::cmdWstecz_Click() {
-    const int numer = WartoscNumeru(Zm().NrFirmy) - 1;
-    PrzejdzDoNumeru(numer < 1 ? int(LiczbaFirm) : numer);
+    const qint64 numer = qint64(WartoscNumeru(Zm().NrFirmy)) - 1;
+    PrzejdzDoNumeru(numer < 1 ? int(LiczbaFirm) : int(numer));
 }
 
 void frmMojaFirma::cmdZnajdz_Click() {

@@ -183,6 +183,24 @@ TEST_F(frmMojaFirmaTest, BrowsingWrapsAroundBothWays) {
     EXPECT_EQ(liczba(), "3");
 }
 
+// A record number at the ends of the int range was stepped past them by next and back.
+TEST_F(frmMojaFirmaTest, BrowsingFromARecordNumberAtTheEndsOfTheRangeWrapsAround) {
+    const QByteArray trzy = oczekiwane("frmMojaFirma_trzy.txt");
+    const std::pair<const char*, const char*> przypadki[] = {{"cmdNext", " 2147483647"},
+                                                             {"cmdWstecz", " -2147483648"}};
+    for (const auto& [przycisk, numer] : przypadki) {
+        SCOPED_TRACE(przycisk);
+        zapisz(QByteArray(trzy).replace("\" 2\"", QByteArray("\"") + numer + "\""));
+        otworz();
+        okna.zapytanie("Wprowadź szukany Skrót nazwy").wpisz("dorno");
+        kliknij("cmdZnajdź");
+        ASSERT_EQ(tekst("txtNrIdM"), numer);
+        kliknij(przycisk);
+        EXPECT_EQ(tekst("txtNrIdM"), QString(przycisk) == "cmdNext" ? " 1" : " 3");
+        RejestrOkien::ZwolnijWszystkie();
+    }
+}
+
 TEST_F(frmMojaFirmaTest, ShownTownWinsOverThePostalCodeLookUp) {
     wgraj("frmMojaFirma_trzy.txt");
     otworz();

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 struct Kwoty {
@@ -123,6 +124,16 @@ TEST_F(ListaPaczekTest, PackageEndingInBlankLinesOrACtrlZIsCountedWhole) {
             EXPECT_EQ(p.brutto, 1200);
         }
     }
+}
+
+// Amounts that sum to exactly -2^63 grosze did not overflow, and the list then negated the sum to show it.
+TEST_F(ListaPaczekTest, SumOfTheSmallestAmountsIsShownWithoutOverflow) {
+    QList<Kwoty> przelewy(92, {"0", "0", "-999999999999999,99", "0"});
+    przelewy.append({"0", "0", "-233720368547759", "0"});
+    zapiszPaczke(1, przelewy);
+    const PaczkaNaLiscie p = CzytajPaczkeNaListe(paczka(1), 1);
+    EXPECT_EQ(p.brutto, -std::numeric_limits<qint64>::max());
+    EXPECT_EQ(KomorkiListyPaczek(p, 1, false)[5], "-92233720368547758,07");
 }
 
 TEST_F(ListaPaczekTest, MissingTableIsCreatedAtLoadButNotAtRebuild) {
