@@ -4,6 +4,7 @@
 
 #include "shared/BladPliku.h"
 #include "shared/Komunikaty.h"
+#include "shared/PlikDanych.h"
 #include "shared/PlikInstalki.h"
 #include "shared/PlikMojejFirmy.h"
 #include "shared/Sciezki.h"
@@ -129,7 +130,7 @@ void frmPrzelewB::Form_Load() {
 
         // 22. The files sent to the bank; the folder is made on the first opening.
         if (!QDir(FolderEksportu()).exists()) {
-            if (!QDir().mkpath(FolderEksportu())) throw BladPliku(NrBledu::BrakSciezki, FolderEksportu());
+            UtworzFolder(FolderEksportu());
             MsgBox(QStringLiteral("Załozono katalog DoECorponet"), Ikona::Informacja, Przyciski::OK,
                    QStringLiteral("Utworzenie Katalogu DoEcorponet"));
             Label43->setText(FolderEksportu());

@@ -131,18 +131,9 @@ TEST(PlikDanych, AppendToACutRecordIsRefusedAndChangesNothing) {
 
 TEST(PlikDanych, FolderThatCannotBeMadeIsAnAccessErrorNotAMissingPath) {
     QTemporaryDir katalog;
-    MalyDysk dysk;
-    QString folder = katalog.path();
-    if (dysk.zamontowany()) {
-        // Root may write into any folder whatever its rights: only a read-only disk refuses it.
-        folder = dysk.folder();
-        ASSERT_TRUE(dysk.tylkoDoOdczytu());
-    } else {
-        ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    }
-    const QString nowy = QDir(folder).filePath("Paczki");
+    MalyDysk maly;
+    const QString nowy = QDir(FolderTylkoDoOdczytu(maly, katalog.path())).filePath("Paczki");
     const BladPliku b = blad([&] { UtworzFolder(nowy); });
-    QFile::setPermissions(katalog.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(b.numer(), NrBledu::BladDostepu);
     EXPECT_EQ(b.opis(), "Nie udało się utworzyć folderu " + QDir::toNativeSeparators(nowy) + ".");
     EXPECT_EQ(blad([&] { UtworzFolder(katalog.filePath("brak/Paczki")); }).numer(), NrBledu::BrakSciezki);

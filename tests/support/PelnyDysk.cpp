@@ -73,3 +73,11 @@ QList<PelnyDysk> PelneDyski(const QString& folder, MalyDysk& maly) {
     }
     return dyski;
 }
+
+QString FolderTylkoDoOdczytu(MalyDysk& maly, const QString& katalog) {
+    if (maly.zamontowany() && maly.tylkoDoOdczytu()) return maly.folder();
+    const QString folder = QDir(katalog).filePath(QStringLiteral("tylko_do_odczytu"));
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    return folder;
+}

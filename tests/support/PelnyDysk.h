@@ -60,3 +60,7 @@ struct PelnyDysk {
 // The seam refusing the write, the seam refusing the flush (both over `folder`), and `maly` filled to its
 // last block when it could be mounted.
 QList<PelnyDysk> PelneDyski(const QString& folder, MalyDysk& maly);
+
+// A folder the program may only read: `maly` made read-only where it is mounted (root writes into any
+// folder whatever its rights), else a new empty folder in `katalog` without the right to write.
+QString FolderTylkoDoOdczytu(MalyDysk& maly, const QString& katalog);

@@ -1,5 +1,6 @@
 #include "transfers/NumeracjaPaczek.h"
 #include "shared/BladPliku.h"
+#include "support/PelnyDysk.h"
 #include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
 
@@ -50,6 +51,16 @@ TEST_F(NumeracjaPaczekTest, MissingTableIsCreatedOnlyWhenAsked) {
     EXPECT_EQ(odczyt.blad, 0);
     EXPECT_EQ(odczyt.linie, NowaNumeracja(TypNumeracji::Ciagla));
     EXPECT_EQ(bajty(plik), bajty(Fixture("transfers/nump_c.dat")));
+}
+
+// On a full disk the table was created empty, and every later read of it failed.
+TEST_F(NumeracjaPaczekTest, TableThatCannotBeWrittenWholeIsNotCreated) {
+    for (KrokZapisu krok : {KrokZapisu::Zapis, KrokZapisu::Oproznienie}) {
+        PelnyDyskTestowy pelny{krok};
+        EXPECT_EQ(CzytajLubUtworzNumeracje(plik, TypNumeracji::Ciagla).blad, NrBledu::PelnyDysk);
+        EXPECT_FALSE(QFile::exists(plik));
+    }
+    EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files), QStringList());
 }
 
 TEST_F(NumeracjaPaczekTest, MissingDataFolderIsNotCreated) {
