@@ -331,27 +331,17 @@ TEST_F(frmMojaFirmaTest, SaveReplacesTheShownRecordWithQuotesReplacedAndShortNam
 
 // On a full disk the save said "Zmiany zostały wprowadzone" and left MojaFirma.txt empty.
 TEST_F(frmMojaFirmaTest, SaveOnAFullDiskIsReportedAndLeavesTheFileAsItWas) {
-    MalyDysk maly;
-    for (const PelnyDysk& dysk : PelneDyski(katalog.path(), maly)) {
-        SCOPED_TRACE(dysk.opis);
-        Zm().SciezkaDanych = dysk.folder;
-        const QString plik = QDir(dysk.folder).filePath("MojaFirma.txt");
-        ZapiszPlik(plik, oczekiwane("frmMojaFirma_trzy.txt"));
-        otworz();
-        pole("txtNazwaM").setText("Nowa nazwa, która się nie zmieści");
-        {
-            const std::shared_ptr<void> pelny = dysk.zapelnij();
-            okna.komunikat(" Błąd nr 61 w linii 2")
-                .ikona(Ikona::Brak)
-                .przyciski(Przyciski::OK)
-                .tytul("Tramel");
-            kliknij("cmdZmianyM");
-            okna.sprawdzWszystkie();
-        }
-        EXPECT_EQ(Bajty(plik), oczekiwane("frmMojaFirma_trzy.txt"));
-        EXPECT_EQ(QDir(dysk.folder).entryList(QDir::Files), QStringList{"MojaFirma.txt"});
-        RejestrOkien::ZwolnijWszystkie();
-    }
+    SprawdzNaPelnychDyskach(katalog.path(), "MojaFirma.txt", oczekiwane("frmMojaFirma_trzy.txt"),
+                            [&](const PelnyDysk& dysk) {
+                                Zm().SciezkaDanych = dysk.folder;
+                                otworz();
+                                pole("txtNazwaM").setText("Nowa nazwa, która się nie zmieści");
+                                const std::shared_ptr<void> pelny = dysk.zapelnij();
+                                okna.komunikat(" Błąd nr 61 w linii 2").ikona(Ikona::Brak).tytul("Tramel");
+                                kliknij("cmdZmianyM");
+                                okna.sprawdzWszystkie();
+                                RejestrOkien::ZwolnijWszystkie();
+                            });
 }
 
 TEST_F(frmMojaFirmaTest, SaveWithoutTheShownRecordInTheFileWritesNothing) {

@@ -1,7 +1,10 @@
 #include "support/PelnyDysk.h"
 
+#include "support/PlikiTestowe.h"
+
 #include <QDir>
 #include <QFile>
+#include <gtest/gtest.h>
 
 #ifdef Q_OS_LINUX
 #include <sys/mount.h>
@@ -72,6 +75,20 @@ QList<PelnyDysk> PelneDyski(const QString& folder, MalyDysk& maly) {
                       }});
     }
     return dyski;
+}
+
+void SprawdzNaPelnychDyskach(const QString& folder, const QString& nazwa, const QByteArray& dane,
+                             const std::function<void(const PelnyDysk&)>& operacja) {
+    MalyDysk maly;
+    for (const PelnyDysk& dysk : PelneDyski(folder, maly)) {
+        SCOPED_TRACE(dysk.opis);
+        const QString plik = QDir(dysk.folder).filePath(nazwa);
+        ZapiszPlik(plik, dane);
+        operacja(dysk);
+        EXPECT_TRUE(BajtyPliku(plik) == dane)
+            << BajtyPliku(plik).size() << " bytes instead of " << dane.size();
+        EXPECT_EQ(QDir(dysk.folder).entryList(QDir::Files), QStringList{nazwa});
+    }
 }
 
 QString FolderTylkoDoOdczytu(MalyDysk& maly, const QString& katalog) {

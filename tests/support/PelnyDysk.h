@@ -61,6 +61,12 @@ struct PelnyDysk {
 // last block when it could be mounted.
 QList<PelnyDysk> PelneDyski(const QString& folder, MalyDysk& maly);
 
+// Runs `operacja` on every disk of PelneDyski: the disk's folder holds the file `nazwa` with `dane` in it,
+// and the operation makes the disk full with the disk's zapelnij() where it means to fail. Afterwards the
+// folder must hold that file alone, byte for byte as it was.
+void SprawdzNaPelnychDyskach(const QString& folder, const QString& nazwa, const QByteArray& dane,
+                             const std::function<void(const PelnyDysk&)>& operacja);
+
 // A folder the program may only read: `maly` made read-only where it is mounted (root writes into any
 // folder whatever its rights), else a new empty folder in `katalog` without the right to write.
 QString FolderTylkoDoOdczytu(MalyDysk& maly, const QString& katalog);

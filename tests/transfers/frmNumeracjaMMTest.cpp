@@ -378,30 +378,23 @@ TEST_F(frmNumeracjaMMTest, TableThatCannotBeRewrittenIsReportedAndTheEditsStay) 
 
 // On a full disk the save left NumP at 0 bytes and said nothing.
 TEST_F(frmNumeracjaMMTest, SaveOnAFullDiskIsReportedAndTheTableStaysAsItWas) {
-    MalyDysk maly;
-    for (const PelnyDysk& dysk : PelneDyski(katalog.path(), maly)) {
-        SCOPED_TRACE(dysk.opis);
-        Zm().SciezkaDanych = dysk.folder;
-        const QString tabela = QDir(dysk.folder).filePath("NumP24.dat");
-        ZapiszPlik(tabela, oczekiwane("frmNumeracjaMM_tabela.dat"));
-        otworz();
-        okna.zapytanieZawierajace("\n3.").wpisz("5");
-        kliknijKomorke(3, 2);
-        {
+    SprawdzNaPelnychDyskach(
+        katalog.path(), "NumP24.dat", oczekiwane("frmNumeracjaMM_tabela.dat"), [&](const PelnyDysk& dysk) {
+            Zm().SciezkaDanych = dysk.folder;
+            otworz();
+            okna.zapytanieZawierajace("\n3.").wpisz("5");
+            kliknijKomorke(3, 2);
             const std::shared_ptr<void> pelny = dysk.zapelnij();
             okna.komunikat(QStringLiteral("Tabela numeracji %1 nie została zapisana (błąd nr 61).\n"
                                           "Plik pozostaje taki, jaki był przed zapisem.")
-                               .arg(tabela))
+                               .arg(QDir(dysk.folder).filePath("NumP24.dat")))
                 .ikona(Ikona::Krytyczna)
                 .tytul("Numeracja nie zapisana");
             kliknij("cmdZapiszZmiany");
             okna.sprawdzWszystkie();
-        }
-        EXPECT_EQ(BajtyPliku(tabela), oczekiwane("frmNumeracjaMM_tabela.dat"));
-        EXPECT_EQ(QDir(dysk.folder).entryList(QDir::Files), QStringList{"NumP24.dat"});
-        EXPECT_EQ(komorka(3, 2), "5");
-        RejestrOkien::ZwolnijWszystkie();
-    }
+            EXPECT_EQ(komorka(3, 2), "5"); // the edits stay for another try
+            RejestrOkien::ZwolnijWszystkie();
+        });
 }
 
 TEST_F(frmNumeracjaMMTest, EndDropsUnsavedEdits) {
