@@ -14,6 +14,10 @@
 #include <unistd.h>
 #endif
 
+#ifndef EDQUOT
+#define EDQUOT ENOSPC // no disk quotas where the system has no such error
+#endif
+
 namespace {
 AwariaDysku awariaDysku;
 
