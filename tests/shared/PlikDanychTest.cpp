@@ -29,7 +29,7 @@ QStringList pliki(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-// The three ways the program writes a file, each starting from the file as it was (or no file).
+// The ways the program writes a file, each starting from the file as it was (or from no file).
 struct Operacja {
     const char* opis;
     bool istnieje;

@@ -12,11 +12,7 @@
 #endif
 
 PelnyDyskTestowy::PelnyDyskTestowy(std::initializer_list<KrokZapisu> kroki) : kroki_(kroki) {
-    poprzednia_ = UstawAwarieDysku([this](KrokZapisu krok) {
-        const bool zawodzi = kroki_.count(krok) > 0;
-        awarii_ += zawodzi;
-        return zawodzi;
-    });
+    poprzednia_ = UstawAwarieDysku([this](KrokZapisu krok) { return kroki_.count(krok) > 0; });
 }
 
 PelnyDyskTestowy::~PelnyDyskTestowy() {

@@ -18,12 +18,10 @@ class PelnyDyskTestowy {
     ~PelnyDyskTestowy();
     PelnyDyskTestowy(const PelnyDyskTestowy&) = delete;
     PelnyDyskTestowy& operator=(const PelnyDyskTestowy&) = delete;
-    int awarii() const { return awarii_; } // steps failed so far
 
   private:
     std::set<KrokZapisu> kroki_;
     AwariaDysku poprzednia_;
-    int awarii_ = 0;
 };
 
 // A real small disk: a tmpfs of 64 KiB mounted over a new folder and unmounted with the object. Mounting
