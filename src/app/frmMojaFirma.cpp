@@ -38,8 +38,8 @@ bool SkrotPrzyjety(const QString& skrot) {
 
 // The operations after the load have no repair of their own: a file that cannot be read or
 // written is reported and nothing is changed.
-void ZglosBlad(int numer, int krok) {
-    MsgBox(QStringLiteral(" Błąd nr %1 w linii %2").arg(numer).arg(krok));
+void ZglosBlad(const BladPliku& blad, int krok) {
+    MsgBox(TrescBledu(blad, krok));
 }
 
 QList<RekordMojejFirmy> WszystkieFirmy(const QString& plik) {
@@ -270,18 +270,19 @@ void frmMojaFirma::PrzejdzDoNumeru(int numer) {
         const qsizetype i = ZnajdzFirmePoNumerze(firmy, QString::number(numer));
         if (i >= 0) PokazRekordFirmy(firmy[i]);
     } catch (const BladPliku& b) {
-        ZglosBlad(b.numer(), 2);
+        ZglosBlad(b, 2);
     }
 }
 
+// The number comes from the file, any int: the step is made where it cannot overflow.
 void frmMojaFirma::cmdNext_Click() {
-    const int numer = WartoscNumeru(Zm().NrFirmy) + 1;
-    PrzejdzDoNumeru(numer > LiczbaFirm ? 1 : numer);
+    const qint64 numer = qint64(WartoscNumeru(Zm().NrFirmy)) + 1;
+    PrzejdzDoNumeru(numer > LiczbaFirm ? 1 : int(numer));
 }
 
 void frmMojaFirma::cmdWstecz_Click() {
-    const int numer = WartoscNumeru(Zm().NrFirmy) - 1;
-    PrzejdzDoNumeru(numer < 1 ? int(LiczbaFirm) : numer);
+    const qint64 numer = qint64(WartoscNumeru(Zm().NrFirmy)) - 1;
+    PrzejdzDoNumeru(numer < 1 ? int(LiczbaFirm) : int(numer));
 }
 
 void frmMojaFirma::cmdZnajdz_Click() {
@@ -300,7 +301,7 @@ void frmMojaFirma::cmdZnajdz_Click() {
         // 3.
         MsgBox(QStringLiteral("Nie znaleziono rekordu o tym skrócie"), Ikona::Wykrzyknik);
     } catch (const BladPliku& b) {
-        ZglosBlad(b.numer(), 2);
+        ZglosBlad(b, 2);
     }
 }
 
@@ -317,7 +318,7 @@ void frmMojaFirma::cmdDodaj_Click() {
         PokazLiczbeFirm(firmy.size());
         PokazRekordFirmy(firmy.last());
     } catch (const BladPliku& b) {
-        ZglosBlad(b.numer(), 2);
+        ZglosBlad(b, 2);
     }
 }
 
@@ -343,7 +344,7 @@ void frmMojaFirma::cmdUsun_Click() {
         else
             PokazRekordFirmy(firmy.first());
     } catch (const BladPliku& b) {
-        ZglosBlad(b.numer(), krok);
+        ZglosBlad(b, krok);
     }
 }
 
@@ -371,7 +372,7 @@ void frmMojaFirma::cmdZmianyM_Click() {
         // 4.
         MsgBox(QStringLiteral("Zmiany zostały wprowadzone"), Ikona::Wykrzyknik);
     } catch (const BladPliku& b) {
-        ZglosBlad(b.numer(), krok);
+        ZglosBlad(b, krok);
     }
 }
 

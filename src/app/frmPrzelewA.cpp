@@ -211,7 +211,9 @@ void frmPrzelewA::Form_Load() {
 // Reads instalka.dat into the settings; an old file of three to six items is upgraded and read once more.
 // A missing file at start asks whether to create one and shows the folder picker.
 bool frmPrzelewA::czytajInstalke(bool pytajGdyBrak) {
-    OdczytInstalki odczyt = CzytajInstalke(PlikInstalkiDanych());
+    const QString plik = PlikInstalkiDanych();
+    OdczytInstalki odczyt = CzytajInstalke(plik);
+    if (odczyt.stan == StanInstalki::Uszkodzony) return naprawInstalke(plik, odczyt, pytajGdyBrak);
     if (odczyt.stan == StanInstalki::StaryUklad) {
         const RekordInstalki nowa = UaktualnionaInstalka(odczyt, ObecnaInstalka());
         try {
@@ -245,6 +247,31 @@ bool frmPrzelewA::czytajInstalke(bool pytajGdyBrak) {
             KomunikatBleduZapisu(b, 3);
         }
     }
+    return false;
+}
+
+// What a damaged settings file still holds counts at once, its password hash above all, so that the login
+// keeps asking for the password. A new file, written only on the user's word, keeps every item read and
+// gives the missing ones their defaults.
+bool frmPrzelewA::naprawInstalke(const QString& plik, const OdczytInstalki& odczyt, bool pytaj) {
+    UstawInstalke(InstalkaZOdczytu(odczyt, ObecnaInstalka()));
+    if (!pytaj) return false;
+    const Odpowiedz odp = MsgBox(PytanieOUszkodzonaInstalke(plik, odczyt.elementow), Ikona::Wykrzyknik,
+                                 Przyciski::TakNie, TytulUszkodzonejInstalki);
+    if (odp == Odpowiedz::Tak) {
+        try {
+            ZapiszUstawienia(
+                plik, InstalkaZOdczytu(odczyt, RekordInstalki::Nowy(QFileInfo(plik).absolutePath())));
+            const OdczytInstalki nowa = CzytajInstalke(plik);
+            if (nowa.stan == StanInstalki::Odczytany) {
+                UstawInstalke(nowa.rekord);
+                return true;
+            }
+        } catch (const BladPliku& b) {
+            KomunikatBleduZapisu(b, 3);
+        }
+    }
+    pokazWyborFolderu(true);
     return false;
 }
 
@@ -348,9 +375,18 @@ void frmPrzelewA::cmdAkceptuj_Click() {
 
     bool udane = false;
     const OdczytInstalki odczyt = CzytajInstalke(plik);
-    if (odczyt.stan != StanInstalki::Brak) {
-        RekordInstalki r =
-            odczyt.stan == StanInstalki::Odczytany ? odczyt.rekord : UaktualnionaInstalka(odczyt, domyslne);
+    // A damaged file is rewritten only on the user's word; what it holds counts either way.
+    const bool uszkodzona = odczyt.stan == StanInstalki::Uszkodzony;
+    bool zapisz = odczyt.stan != StanInstalki::Brak;
+    if (uszkodzona) {
+        UstawInstalke(InstalkaZOdczytu(odczyt, domyslne));
+        zapisz = MsgBox(PytanieOUszkodzonaInstalke(plik, odczyt.elementow), Ikona::Wykrzyknik,
+                        Przyciski::TakNie, TytulUszkodzonejInstalki) == Odpowiedz::Tak;
+    }
+    if (zapisz) {
+        RekordInstalki r = odczyt.stan == StanInstalki::Odczytany    ? odczyt.rekord
+                           : odczyt.stan == StanInstalki::StaryUklad ? UaktualnionaInstalka(odczyt, domyslne)
+                                                                     : InstalkaZOdczytu(odczyt, domyslne);
         UstawInstalke(r);
         r.SciezkaDanych = folder;
         try {
@@ -364,7 +400,7 @@ void frmPrzelewA::cmdAkceptuj_Click() {
         } catch (const BladPliku&) {
         }
     }
-    if (!udane) {
+    if (!udane && !(uszkodzona && !zapisz)) {
         const Odpowiedz odp =
             MsgBox(QString::fromUtf8("Brak pliku Instalacyjnego w wybranej lokalizacji!  Czy Zapisać Nowy ?"),
                    Ikona::Informacja, Przyciski::TakNie, TytulBrakuInstalki);

@@ -10,6 +10,7 @@ class QPushButton;
 class Czasomierz;
 class ListaFolderow;
 class PoleTekstowe;
+struct OdczytInstalki;
 struct RekordInstalki;
 
 // The main window: the program's start and its hub. It stays loaded until the program ends.
@@ -33,6 +34,7 @@ class frmPrzelewA : public OknoBazowe {
     void pokazDate(const QDate& data);
 
     bool czytajInstalke(bool pytajGdyBrak);
+    bool naprawInstalke(const QString& plik, const OdczytInstalki& odczyt, bool pytaj);
     void czytajPierwszaFirme(bool pokazWizytowke);
 
     void cmdZatwierdz_Click();

@@ -92,7 +92,7 @@ void frmPrzelewA::Czas_Click() {
 void frmPrzelewA::Haslo_Click() {
     StanWspolny& z = Zm();
     if (!czytajInstalke(false)) {
-        MsgBox(QString::fromUtf8("Brak pliku instalka.dat - hasło nie zostało zmienione"), Ikona::Wykrzyknik);
+        MsgBox(BrakUstawien() + QStringLiteral(" - hasło nie zostało zmienione"), Ikona::Wykrzyknik);
         return;
     }
     const auto stare = InputBox(QString::fromUtf8("Podaj dotychczsowe hasło dostępu do programu! "),
@@ -129,7 +129,7 @@ void frmPrzelewA::Opis_Click() {
     ZamienCudzyslow(tekst);
     // The read leaves TekstSeryjny as the file had it: the new text applies from the next read.
     if (!czytajInstalke(false)) {
-        MsgBox(QString::fromUtf8("Brak pliku instalka.dat - opis nie został zapisany"), Ikona::Wykrzyknik);
+        MsgBox(BrakUstawien() + QStringLiteral(" - opis nie został zapisany"), Ikona::Wykrzyknik);
         return;
     }
     RekordInstalki r = ObecnaInstalka();

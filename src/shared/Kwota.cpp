@@ -33,7 +33,7 @@ bool rozbierz(QStringView tekst, CzesciKwoty& c) {
 
 std::optional<qint64> CzytajGrosze(const QString& tekst) {
     CzesciKwoty c;
-    if (!rozbierz(tekst, c) || c.calosc.size() > 15) return std::nullopt;
+    if (!rozbierz(tekst, c) || c.calosc.size() > NajwiecejCyfrKwoty) return std::nullopt;
     qint64 grosze = 0;
     for (QChar z : c.calosc)
         grosze = grosze * 10 + z.digitValue();
@@ -56,8 +56,19 @@ std::optional<double> CzytajKwote(const QString& tekst) {
     return wartosc;
 }
 
+bool KwotaZaDluga(const QString& tekst) {
+    CzesciKwoty c;
+    return rozbierz(tekst, c) && c.calosc.size() > NajwiecejCyfrKwoty;
+}
+
+bool GroszeWZakresie(qint64 grosze) {
+    constexpr qint64 najwiecej = 99'999'999'999'999'999; // fifteen nines and two decimals
+    return grosze >= -najwiecej && grosze <= najwiecej;
+}
+
 QString GroszeNaTekst(qint64 grosze) {
-    const qint64 bez = grosze < 0 ? -grosze : grosze;
+    // Unsigned, so that even the smallest qint64 has its value without a negation.
+    const quint64 bez = grosze < 0 ? 0 - quint64(grosze) : quint64(grosze);
     return QStringLiteral("%1%2,%3")
         .arg(grosze < 0 ? QStringLiteral("-") : QString())
         .arg(bez / 100)
@@ -65,10 +76,10 @@ QString GroszeNaTekst(qint64 grosze) {
 }
 
 qint64 DodajGrosze(qint64 a, qint64 b) {
+    constexpr qint64 najwiecej = std::numeric_limits<qint64>::max();
     qint64 suma = 0;
-    if (!__builtin_add_overflow(a, b, &suma)) return suma;
-    // Symmetric limits, so that a negative sum can still be negated for display.
-    return b > 0 ? std::numeric_limits<qint64>::max() : -std::numeric_limits<qint64>::max();
+    if (__builtin_add_overflow(a, b, &suma)) return b > 0 ? najwiecej : -najwiecej;
+    return qMax(suma, -najwiecej);
 }
 
 QString KwotaNajkrotsza(qint64 grosze) {

@@ -6,12 +6,22 @@
 // Amount texts. One parser for the whole program: a decimal comma or point, an optional sign, no grouping.
 // Sums are kept in whole grosze so that no grosz is lost on the way.
 
+// Digits an amount may have before its comma: a longer one would be written and then refused when read.
+inline constexpr int NajwiecejCyfrKwoty = 15;
+
 // The amount in grosze, rounded half away from zero when it has more than two decimals;
-// std::nullopt for a text that is not an amount (empty, letters, grouping, two separators).
+// std::nullopt for a text that is not an amount (empty, letters, grouping, two separators) or that has
+// more than NajwiecejCyfrKwoty digits before the comma.
 std::optional<qint64> CzytajGrosze(const QString& tekst);
 std::optional<double> CzytajKwote(const QString& tekst);
 
-// a + b, held at the largest amount instead of wrapping round when a damaged file holds absurd figures.
+// An amount in the parser's form, but with more than NajwiecejCyfrKwoty digits before the comma.
+bool KwotaZaDluga(const QString& tekst);
+// Whether a sum still makes an amount that reads back: at most NajwiecejCyfrKwoty digits before the comma.
+bool GroszeWZakresie(qint64 grosze);
+
+// a + b, held within ±(2^63 - 1) instead of wrapping round when a damaged file holds absurd figures, so
+// that every sum can be negated for display.
 qint64 DodajGrosze(qint64 a, qint64 b);
 
 // "1234,50": two decimals, decimal comma, no grouping.

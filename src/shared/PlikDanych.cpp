@@ -7,6 +7,120 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+#ifndef EDQUOT
+#define EDQUOT ENOSPC // no disk quotas where the system has no such error
+#endif
+
+namespace {
+AwariaDysku awariaDysku;
+
+bool awaria(KrokZapisu krok) {
+    return awariaDysku && awariaDysku(krok);
+}
+
+// The system's error code of the step that has just failed; Qt reports a full disk as a resource error.
+int kodBledu(const QFileDevice& plik) {
+    const int kod = errno;
+    if (kod == ENOSPC || kod == EDQUOT || plik.error() == QFileDevice::ResourceError) return ENOSPC;
+    return kod != 0 ? kod : EIO;
+}
+
+int numerBledu(int kod) {
+    return kod == ENOSPC || kod == EDQUOT ? NrBledu::PelnyDysk : NrBledu::BladDostepu;
+}
+
+// Each step returns 0 or the system's error code.
+int zapisz(QFileDevice& plik, const char* dane, qint64 dlugosc) {
+    if (awaria(KrokZapisu::Zapis)) {
+        // A full disk takes what still fits before it refuses.
+        plik.write(dane, dlugosc / 2);
+        plik.flush();
+        return ENOSPC;
+    }
+    errno = 0;
+    if (plik.write(dane, dlugosc) != dlugosc || plik.error() != QFileDevice::NoError) return kodBledu(plik);
+    return 0;
+}
+
+int synchronizuj(QFileDevice& plik) {
+#ifdef Q_OS_UNIX
+    if (::fsync(plik.handle()) != 0) return errno != 0 ? errno : EIO;
+#else
+    Q_UNUSED(plik);
+#endif
+    return 0;
+}
+
+// Everything written is on the disk, or the failure is known.
+int oproznij(QFileDevice& plik) {
+    if (awaria(KrokZapisu::Oproznienie)) return ENOSPC;
+    errno = 0;
+    if (!plik.flush() || plik.error() != QFileDevice::NoError) return kodBledu(plik);
+    return synchronizuj(plik);
+}
+
+// Cuts the file to `dlugosc` bytes and checks that it has that length now.
+int obetnij(QFile& plik, qint64 dlugosc) {
+    if (awaria(KrokZapisu::Obciecie)) return ENOSPC;
+    errno = 0;
+    if (!plik.resize(dlugosc)) return kodBledu(plik);
+    if (QFileInfo(plik.fileName()).size() != dlugosc) return EIO;
+    return synchronizuj(plik);
+}
+
+// A rename is durable only once the folder's entry is on the disk. The new file is in place already, so a
+// folder that cannot be synced changes nothing the user could act on.
+void synchronizujFolder(const QString& folder) {
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+#else
+    Q_UNUSED(folder);
+#endif
+}
+
+// The writer of a rewrite writes through this device, so that every write is checked as it is made and
+// nothing more is written after the first failure.
+class ZapisSprawdzany : public QIODevice {
+  public:
+    explicit ZapisSprawdzany(QFileDevice& cel) : cel_(cel) {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    int kod() const { return kod_; }
+
+  protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* dane, qint64 dlugosc) override {
+        if (kod_ == 0) kod_ = zapisz(cel_, dane, dlugosc);
+        return kod_ == 0 ? dlugosc : -1;
+    }
+
+  private:
+    QFileDevice& cel_;
+    int kod_ = 0;
+};
+
+QString OpisNiepelnegoRekordu(const QString& sciezka) {
+    return QStringLiteral("Plik %1 może zawierać niepełny rekord: dopisanie nie powiodło się, a pliku nie "
+                          "udało się przywrócić do poprzedniej długości.")
+        .arg(QDir::toNativeSeparators(sciezka));
+}
+} // namespace
+
+AwariaDysku UstawAwarieDysku(AwariaDysku awaria) {
+    std::swap(awariaDysku, awaria);
+    return awaria;
+}
+
 int NumerBleduOtwarcia(const QString& sciezka) {
     const QFileInfo info(sciezka);
     if (!info.absoluteDir().exists()) return NrBledu::BrakSciezki;
@@ -20,40 +134,92 @@ QByteArray CzytajPlik(const QString& sciezka) {
         throw BladPliku(QFileInfo(sciezka).isDir() ? NrBledu::BrakPliku : NumerBleduOtwarcia(sciezka),
                         sciezka);
     }
-    return plik.readAll();
+    if (plik.size() > NajwiekszyPlikDanych) {
+        throw BladPliku(NrBledu::ZaDuzyPlik, sciezka,
+                        QStringLiteral("Plik %1 jest za duży do odczytania: ma %2 bajtów, a program czyta "
+                                       "pliki do %3 bajtów.")
+                            .arg(QDir::toNativeSeparators(sciezka))
+                            .arg(plik.size())
+                            .arg(NajwiekszyPlikDanych));
+    }
+    QByteArray dane = plik.readAll();
+    if (plik.error() != QFileDevice::NoError) throw BladPliku(NrBledu::BladDostepu, sciezka);
+    return dane;
 }
 
 void ZapiszBezpiecznie(const QString& sciezka, const std::function<bool(QIODevice&)>& pisz) {
-    if (!QFileInfo(sciezka).absoluteDir().exists()) throw BladPliku(NrBledu::BrakSciezki, sciezka);
+    const QFileInfo info(sciezka);
+    if (!info.absoluteDir().exists()) throw BladPliku(NrBledu::BrakSciezki, sciezka);
     QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly)) throw BladPliku(NrBledu::BladDostepu, sciezka);
-    bool ok = false;
+    errno = 0;
+    if (!plik.open(QIODevice::WriteOnly)) throw BladPliku(numerBledu(kodBledu(plik)), sciezka);
+    ZapisSprawdzany zapis(plik);
+    bool napisany = false;
     try {
-        ok = pisz(plik);
+        napisany = pisz(zapis);
     } catch (...) {
         plik.cancelWriting();
         throw;
     }
-    if (!ok) {
-        plik.cancelWriting();
-        throw BladPliku(NrBledu::BladDostepu, sciezka);
+    // A write call only fills Qt's buffer: a full disk shows at the flush, and commit() would still put an
+    // empty or partial copy in place of the file. Nothing is committed before all of it is on the disk.
+    int kod = zapis.kod();
+    if (kod == 0 && !napisany) kod = EACCES;
+    if (kod == 0) kod = oproznij(plik);
+    if (kod != 0) {
+        plik.cancelWriting(); // the copy goes with the object
+        throw BladPliku(numerBledu(kod), sciezka);
     }
-    if (!plik.commit()) throw BladPliku(NrBledu::BladDostepu, sciezka);
+    errno = 0;
+    if (!plik.commit()) throw BladPliku(numerBledu(kodBledu(plik)), sciezka);
+    synchronizujFolder(info.absolutePath());
 }
 
 void ZapiszBezpiecznie(const QString& sciezka, const QByteArray& dane) {
     ZapiszBezpiecznie(sciezka, [&](QIODevice& plik) { return plik.write(dane) == dane.size(); });
 }
 
-void DopiszDoPliku(const QString& sciezka, const QByteArray& dane) {
-    QFile plik(sciezka);
-    if (QFileInfo(sciezka).isDir() || !plik.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        throw BladPliku(
-            QFileInfo(sciezka).absoluteDir().exists() ? NrBledu::BladDostepu : NrBledu::BrakSciezki, sciezka);
+void DopiszDoPliku(const QString& sciezka,
+                   const std::function<Dopisek(const QByteArray& obecne)>& przygotuj) {
+    const QFileInfo info(sciezka);
+    if (info.isDir()) throw BladPliku(NrBledu::BladDostepu, sciezka);
+    if (!info.exists()) {
+        ZapiszBezpiecznie(sciezka, przygotuj({}).dane);
+        return;
     }
-    const qint64 bylo = plik.size();
-    if (plik.write(dane) != dane.size() || !plik.flush()) {
-        plik.resize(bylo); // take back the part of the record that did get written
-        throw BladPliku(NrBledu::BladDostepu, sciezka);
+    // Unbuffered: a failed write must leave nothing in Qt's buffer that a later flush or the cut-back
+    // could still put down.
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        throw BladPliku(NumerBleduOtwarcia(sciezka), sciezka);
+    if (plik.size() > NajwiekszyPlikDanych) throw BladPliku(NrBledu::ZaDuzyPlik, sciezka);
+    const QByteArray obecne = plik.readAll();
+    if (plik.error() != QFileDevice::NoError) throw BladPliku(NrBledu::BladDostepu, sciezka);
+    const Dopisek dopisek = przygotuj(obecne);
+
+    const qint64 bylo = qBound<qint64>(0, dopisek.zostaje, obecne.size());
+    if (bylo < obecne.size()) {
+        if (const int kod = obetnij(plik, bylo)) throw BladPliku(numerBledu(kod), sciezka);
+    }
+    int kod = plik.seek(bylo) ? 0 : kodBledu(plik);
+    if (kod == 0) kod = zapisz(plik, dopisek.dane.constData(), dopisek.dane.size());
+    if (kod == 0) kod = oproznij(plik);
+    if (kod == 0) return;
+    if (obetnij(plik, bylo) != 0) throw BladPliku(numerBledu(kod), sciezka, OpisNiepelnegoRekordu(sciezka));
+    throw BladPliku(numerBledu(kod), sciezka);
+}
+
+void DopiszDoPliku(const QString& sciezka, const QByteArray& dane) {
+    DopiszDoPliku(sciezka, [&](const QByteArray& obecne) { return Dopisek{obecne.size(), dane}; });
+}
+
+void UtworzFolder(const QString& sciezka) {
+    const QFileInfo folder(sciezka);
+    if (folder.isDir()) return;
+    if (!folder.dir().exists()) throw BladPliku(NrBledu::BrakSciezki, sciezka);
+    if (!folder.dir().mkdir(folder.fileName())) {
+        throw BladPliku(
+            NrBledu::BladDostepu, sciezka,
+            QStringLiteral("Nie udało się utworzyć folderu %1.").arg(QDir::toNativeSeparators(sciezka)));
     }
 }

@@ -6,18 +6,44 @@
 #include <functional>
 
 // Whole-file reads, atomic rewrites and appends. Failures throw BladPliku with the number the windows test:
-// 53 file not found, 76 path not found, 75 no access.
+// 53 file not found, 76 path not found, 75 no access, 61 disk full, 7 a file too large to read.
+
+// The largest file the readers take: an item keeps its place in its file as a 32-bit offset.
+inline constexpr qint64 NajwiekszyPlikDanych = 0x7fffffff;
 
 QByteArray CzytajPlik(const QString& sciezka);
 
 // Writes the complete new file beside the old one and puts it in place in one step; on any failure the old
-// file stays exactly as it was.
+// file stays exactly as it was and no copy is left beside it. Every write, the final flush and the file's
+// error state are checked before the replacement, and the folder is synced after it, so that a power cut
+// leaves either the old file or the new one.
 void ZapiszBezpiecznie(const QString& sciezka, const QByteArray& dane);
 // The same, with the content streamed by `pisz`; returning false abandons the rewrite (error 75).
 void ZapiszBezpiecznie(const QString& sciezka, const std::function<bool(QIODevice&)>& pisz);
 
-// Appends at the end of the file, creating it when missing; never leaves half of `dane` behind.
+// What an append does to a file: it is cut back to its first `zostaje` bytes (what follows them belongs to
+// no record), then `dane` are written at its end.
+struct Dopisek {
+    qsizetype zostaje = 0;
+    QByteArray dane;
+};
+// Appends what `przygotuj` makes of the file's present bytes; `przygotuj` may refuse by throwing. A missing
+// file is created whole or not at all. Otherwise the append lands whole, or after a failure the file is cut
+// back to the length it had before the write and checked; when even that fails, the error says that the
+// file may hold a partial record. Bytes cut away before the write do not come back.
+void DopiszDoPliku(const QString& sciezka, const std::function<Dopisek(const QByteArray& obecne)>& przygotuj);
+// Appends `dane` as they are.
 void DopiszDoPliku(const QString& sciezka, const QByteArray& dane);
+
+// Makes one folder whose parent exists (76 when it does not; 75 when the folder cannot be made).
+void UtworzFolder(const QString& sciezka);
 
 // The error number for a file that cannot be opened: 76 when its folder is missing, 53 when it is, 75 else.
 int NumerBleduOtwarcia(const QString& sciezka);
+
+// Tests stand in for a full disk here: before each write, flush and cut-back of a data file the function
+// installed is asked, and when it answers true the step fails as on a full disk, the write after
+// putting down half of its bytes. Without one the disk is the real one.
+enum class KrokZapisu { Zapis, Oproznienie, Obciecie };
+using AwariaDysku = std::function<bool(KrokZapisu krok)>;
+AwariaDysku UstawAwarieDysku(AwariaDysku awaria); // returns the one installed before

@@ -42,16 +42,23 @@ OdczytInstalki CzytajInstalke(const QString& sciezka) {
         wynik.blad = odczyt.blad;
         return wynik;
     }
-    const Rekord elementy = odczyt.rekordy.isEmpty() ? odczyt.reszta : odczyt.rekordy.first();
+    Rekord elementy = odczyt.rekordy.isEmpty() ? odczyt.reszta : odczyt.rekordy.first();
+    const bool uciety = odczyt.rekordy.isEmpty() && odczyt.ucietyTekst;
+    // A comma that ends a cut file names no item.
+    if (odczyt.rekordy.isEmpty() && !elementy.isEmpty() &&
+        elementy.last().rodzaj() == RodzajElementu::Pusty && elementy.last().separator().isEmpty())
+        elementy.removeLast();
     wynik.elementow = int(elementy.size());
     for (qsizetype i = 0; i < elementy.size(); ++i)
         wynik.rekord.*Pola[i] = elementy[i].tekst();
-    if (elementy.size() == ElementowInstalki)
+    if (elementy.size() == ElementowInstalki) {
         wynik.stan = StanInstalki::Odczytany;
-    else if (elementy.size() >= ElementowStarejInstalki)
+    } else if (elementy.size() >= ElementowStarejInstalki && !uciety) {
         wynik.stan = StanInstalki::StaryUklad;
-    else
+    } else {
+        wynik.stan = StanInstalki::Uszkodzony;
         wynik.blad = NrBledu::KoniecPliku;
+    }
     return wynik;
 }
 
@@ -63,10 +70,15 @@ void ZapiszInstalke(const QString& sciezka, const RekordInstalki& rekord) {
 }
 
 RekordInstalki UaktualnionaInstalka(const OdczytInstalki& stara, const RekordInstalki& trzymana) {
-    RekordInstalki r = trzymana;
-    for (int i = 0; i < stara.elementow && i < ElementowInstalki; ++i)
-        r.*Pola[i] = stara.rekord.*Pola[i];
+    RekordInstalki r = InstalkaZOdczytu(stara, trzymana);
     r.DrukGruby.clear();
+    return r;
+}
+
+RekordInstalki InstalkaZOdczytu(const OdczytInstalki& uszkodzona, const RekordInstalki& brakujace) {
+    RekordInstalki r = brakujace;
+    for (int i = 0; i < uszkodzona.elementow && i < ElementowInstalki; ++i)
+        r.*Pola[i] = uszkodzona.rekord.*Pola[i];
     return r;
 }
 

@@ -26,13 +26,14 @@ inline const QString NazwaPlikuInstalki = QStringLiteral("instalka.dat");
 enum class StanInstalki {
     Odczytany,  // seven items
     StaryUklad, // three to six items: read as far as they go, to be upgraded
-    Brak,       // missing, unreadable or shorter than three items
+    Uszkodzony, // there, but with fewer than three items or cut inside a text: the items read still count
+    Brak,       // missing or unreadable
 };
 
 struct OdczytInstalki {
     StanInstalki stan = StanInstalki::Brak;
     RekordInstalki rekord;
-    int blad = 0;      // the file error behind Brak
+    int blad = 0;      // the file error behind Brak, 62 behind Uszkodzony
     int elementow = 0; // how many items the file held
 };
 
@@ -46,3 +47,7 @@ void UstawInstalke(const RekordInstalki& rekord);
 // The seven-item form of an old file: the items it has, an empty bold flag, and for the items it lacks the
 // values the program holds.
 RekordInstalki UaktualnionaInstalka(const OdczytInstalki& stara, const RekordInstalki& trzymana);
+
+// The settings of a damaged file: every item read as it was read (the password hash above all), and the
+// items the file lacks from `brakujace`.
+RekordInstalki InstalkaZOdczytu(const OdczytInstalki& uszkodzona, const RekordInstalki& brakujace);

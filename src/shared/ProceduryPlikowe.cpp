@@ -55,3 +55,8 @@ void KomunikatBledu(int numerBledu) {
         break;
     }
 }
+
+QString TrescBledu(const BladPliku& blad, int krok) {
+    const QString tresc = QStringLiteral(" Błąd nr %1 w linii %2").arg(blad.numer()).arg(krok);
+    return blad.opis().isEmpty() ? tresc : tresc + QLatin1Char('\n') + blad.opis();
+}

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class BladPliku;
+
 // File, account and error routines of the shared modules.
 
 // "tak" when a file (not a folder) exists at the path, "nie" otherwise.
@@ -18,3 +20,8 @@ QString ScisnijNumerKonta(QString& konto);
 // The message for the two file errors the windows report this way (53 and 5); any other number
 // shows nothing. Closes nothing: the caller closes its own files.
 void KomunikatBledu(int numerBledu);
+
+// The program's form of a file failure that the window has no repair for: " Błąd nr N w linii K", with
+// the file layer's own words on the next line when it has any (a record that may be partial, a folder
+// that could not be made).
+QString TrescBledu(const BladPliku& blad, int krok);

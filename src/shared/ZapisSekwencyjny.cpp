@@ -8,6 +8,7 @@
 
 namespace {
 const QByteArray KoniecLinii = QByteArrayLiteral("\r\n");
+constexpr char KoniecTekstu = '\x1a'; // Ctrl-Z
 
 bool jestBialy(char c) {
     return c == ' ' || c == '\t';
@@ -108,12 +109,19 @@ struct RozbiorElementow {
     struct Koniec {
         QByteArray ogon;
         bool ucietyTekst = false;
+        bool zaDuzy = false;
     };
 
     // Hands every item to `dodaj` as it is read, so records are built without a second copy of the items.
     template <class F> static Koniec wykonaj(const QByteArray& dane, F&& dodaj) {
         Koniec wynik;
-        const qsizetype n = dane.size();
+        if (dane.size() > NajwiekszyPlikDanych) {
+            wynik.zaDuzy = true;
+            return wynik;
+        }
+        // A final Ctrl-Z marks the end of the text for programs of the DOS age; it is no item.
+        const qsizetype n = dane.endsWith(KoniecTekstu) ? dane.size() - 1 : dane.size();
+        wynik.ogon = dane.mid(n);
         qsizetype pos = 0;
         int linia = 0;
         bool poPrzecinku = false;
@@ -175,7 +183,38 @@ struct RozbiorElementow {
         }
         return wynik;
     }
+
+    // An empty item alone on its line.
+    static bool pustaLinia(const Element& e, const Element* poprzedni) {
+        return e.rodzaj_ == RodzajElementu::Pusty && e.separator_ != Przecinek &&
+               (!poprzedni || poprzedni->separator_ != Przecinek);
+    }
+
+    // How many of the file's items its records keep: blank lines after the last item a record still needs
+    // end the file. -1 when the last record is cut. `element(i)` is the file's item i.
+    template <class F>
+    static qsizetype zostajeElementow(qsizetype wszystkich, int elementowWRekordzie, F&& element) {
+        qsizetype pustych = 0;
+        while (pustych < wszystkich) {
+            const qsizetype i = wszystkich - 1 - pustych;
+            if (!pustaLinia(element(i), i > 0 ? &element(i - 1) : nullptr)) break;
+            ++pustych;
+        }
+        const qsizetype n = elementowWRekordzie;
+        const qsizetype potrzebnych = (wszystkich - pustych + n - 1) / n * n;
+        return potrzebnych <= wszystkich ? potrzebnych : -1;
+    }
 };
+
+namespace {
+// The bytes of items `od` to the end, separators included, as they stand in the file.
+template <class F> QByteArray surowe(qsizetype od, qsizetype wszystkich, F&& element) {
+    QByteArray wynik;
+    for (qsizetype i = od; i < wszystkich; ++i)
+        wynik += element(i).bajty() + element(i).separator();
+    return wynik;
+}
+} // namespace
 
 OdczytElementow RozbierzElementy(const QByteArray& dane) {
     OdczytElementow wynik;
@@ -183,19 +222,36 @@ OdczytElementow RozbierzElementy(const QByteArray& dane) {
     auto koniec = RozbiorElementow::wykonaj(dane, [&](Element&& e) { wynik.elementy.append(std::move(e)); });
     wynik.ogon = std::move(koniec.ogon);
     wynik.ucietyTekst = koniec.ucietyTekst;
+    wynik.zaDuzy = koniec.zaDuzy;
     return wynik;
+}
+
+qsizetype OdetnijKoniecPliku(OdczytElementow& odczyt, int elementowWRekordzie) {
+    if (odczyt.ucietyTekst || odczyt.zaDuzy || elementowWRekordzie <= 0) return -1;
+    const QList<Element>& el = odczyt.elementy;
+    const auto element = [&](qsizetype i) -> const Element& { return el[i]; };
+    const qsizetype zostaje = RozbiorElementow::zostajeElementow(el.size(), elementowWRekordzie, element);
+    if (zostaje < 0) return -1;
+    odczyt.ogon.prepend(surowe(zostaje, el.size(), element));
+    odczyt.elementy.resize(zostaje);
+    return zostaje / elementowWRekordzie;
 }
 
 OdczytRekordow PodzielNaRekordy(OdczytElementow odczyt, int elementowWRekordzie) {
     OdczytRekordow wynik;
+    OdetnijKoniecPliku(odczyt, elementowWRekordzie);
     wynik.ogon = odczyt.ogon;
+    wynik.ucietyTekst = odczyt.ucietyTekst;
     const qsizetype pelnych = elementowWRekordzie > 0 ? odczyt.elementy.size() / elementowWRekordzie : 0;
     wynik.rekordy.reserve(pelnych);
     auto it = std::make_move_iterator(odczyt.elementy.begin());
     for (qsizetype r = 0; r < pelnych; ++r, it += elementowWRekordzie)
         wynik.rekordy.append(Rekord(it, it + elementowWRekordzie));
     wynik.reszta = Rekord(it, std::make_move_iterator(odczyt.elementy.end()));
-    if (!wynik.reszta.isEmpty() || odczyt.ucietyTekst) wynik.blad = NrBledu::KoniecPliku;
+    if (odczyt.zaDuzy)
+        wynik.blad = NrBledu::ZaDuzyPlik;
+    else if (!wynik.reszta.isEmpty() || odczyt.ucietyTekst)
+        wynik.blad = NrBledu::KoniecPliku;
     return wynik;
 }
 
@@ -214,6 +270,26 @@ OdczytRekordow RozbierzRekordy(const QByteArray& dane, int elementowWRekordzie) 
     });
     wynik.reszta = std::move(biezacy);
     wynik.ogon = std::move(koniec.ogon);
+    wynik.ucietyTekst = koniec.ucietyTekst;
+    if (koniec.zaDuzy) {
+        wynik.blad = NrBledu::ZaDuzyPlik;
+        return wynik;
+    }
+    if (!koniec.ucietyTekst) {
+        const qsizetype wRekordach = wynik.rekordy.size() * elementowWRekordzie;
+        const auto element = [&](qsizetype i) -> const Element& {
+            return i < wRekordach ? wynik.rekordy[i / elementowWRekordzie][i % elementowWRekordzie]
+                                  : wynik.reszta[i - wRekordach];
+        };
+        const qsizetype wszystkich = wRekordach + wynik.reszta.size();
+        const qsizetype zostaje =
+            RozbiorElementow::zostajeElementow(wszystkich, elementowWRekordzie, element);
+        if (zostaje >= 0) {
+            wynik.ogon.prepend(surowe(zostaje, wszystkich, element));
+            wynik.rekordy.resize(zostaje / elementowWRekordzie);
+            wynik.reszta.clear();
+        }
+    }
     if (!wynik.reszta.isEmpty() || koniec.ucietyTekst) wynik.blad = NrBledu::KoniecPliku;
     return wynik;
 }
@@ -266,4 +342,20 @@ QByteArray ZlozSurowo(const OdczytRekordow& odczyt) {
     for (const Rekord& r : odczyt.rekordy)
         wynik += ZlozSurowo(r);
     return wynik + ZlozSurowo(odczyt.reszta, odczyt.ogon);
+}
+
+void DopiszRekordy(const QString& sciezka, int elementowWRekordzie, const QList<Rekord>& rekordy,
+                   Uklad uklad) {
+    const QByteArray nowe = ZlozRekordy(rekordy, uklad);
+    DopiszDoPliku(sciezka, [&](const QByteArray& obecne) {
+        OdczytElementow odczyt = RozbierzElementy(obecne);
+        if (odczyt.zaDuzy) throw BladPliku(NrBledu::ZaDuzyPlik, sciezka);
+        if (OdetnijKoniecPliku(odczyt, elementowWRekordzie) < 0)
+            throw BladPliku(NrBledu::KoniecPliku, sciezka);
+        Dopisek dopisek;
+        dopisek.zostaje = obecne.size() - odczyt.ogon.size();
+        const char ostatni = dopisek.zostaje > 0 ? obecne[dopisek.zostaje - 1] : '\n';
+        dopisek.dane = (ostatni == '\n' || ostatni == '\r' ? QByteArray() : KoniecLinii) + nowe;
+        return dopisek;
+    });
 }

@@ -8,6 +8,9 @@
 // numbers bare with a decimal point, an empty item written as nothing. A record is N items in order,
 // whatever the line layout. Items read from a file keep their raw bytes, so a file of another program
 // can be written back byte for byte except the items deliberately replaced.
+//
+// Blank lines after the last item a record still needs, and a final Ctrl-Z (byte 26), end a file: they are
+// no cut record but the file's tail, kept for a rewrite. A blank line a record does need is its empty item.
 
 enum class RodzajElementu { Pusty, Tekst, Liczba };
 
@@ -59,22 +62,34 @@ enum class Uklad { RekordWLinii, ElementWLinii };
 
 struct OdczytElementow {
     QList<Element> elementy;
-    QByteArray ogon;          // bytes after the last item's separator (for example a final blank)
+    QByteArray ogon;          // bytes after the last item's separator (for example a final Ctrl-Z)
     bool ucietyTekst = false; // the file ends inside a quoted text
+    bool zaDuzy = false;      // more bytes than an item can point into: nothing was read
 };
 
 struct OdczytRekordow {
     QList<Rekord> rekordy; // the complete records
     int blad = 0;          // 0, NrBledu::KoniecPliku for a cut record, or the file error
     Rekord reszta;         // the items of a cut record
-    QByteArray ogon;
+    QByteArray ogon;       // the file's tail: blank lines and a Ctrl-Z after the records, or a cut text
+    bool ucietyTekst = false;
 };
 
 OdczytElementow RozbierzElementy(const QByteArray& dane);
+// Moves the blank lines that end the file from the items into the tail; returns how many complete records
+// of `elementowWRekordzie` items the rest holds, or -1 when its last record is cut (nothing is then moved).
+qsizetype OdetnijKoniecPliku(OdczytElementow& odczyt, int elementowWRekordzie);
 OdczytRekordow PodzielNaRekordy(OdczytElementow odczyt, int elementowWRekordzie);
 OdczytRekordow RozbierzRekordy(const QByteArray& dane, int elementowWRekordzie);
 // Reads a whole file; a missing file or folder comes back as its error number with no records.
 OdczytRekordow CzytajRekordy(const QString& sciezka, int elementowWRekordzie);
+
+// Appends records of `elementowWRekordzie` items to a record file, creating a missing file whole. A file
+// whose last record is cut is refused with 62 and left alone: a record glued to it would be misread. Its
+// tail is cut away first and a missing final line end added, so the new records start on a line of their
+// own. Failures as DopiszDoPliku (throws BladPliku).
+void DopiszRekordy(const QString& sciezka, int elementowWRekordzie, const QList<Rekord>& rekordy,
+                   Uklad uklad);
 
 QByteArray ZlozRekord(const Rekord& rekord, Uklad uklad);
 QByteArray ZlozRekordy(const QList<Rekord>& rekordy, Uklad uklad);

@@ -2,12 +2,12 @@
 
 #include "shared/BladPliku.h"
 #include "shared/Kwota.h"
+#include "shared/PlikDanych.h"
 
 #include <QDataStream>
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cmath>
@@ -453,22 +453,19 @@ void cArray::CopyArray(TablicaWariantow& a1, const TablicaWariantow& a2, qint32 
 
 bool cArray::Save(const TablicaWariantow& a, const QString& sciezka) const {
     if (!a.jestTablica) return false;
-    QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly)) return false;
-    QDataStream s(&plik);
-    Ustaw(s);
-    s << static_cast<qint32>(a.dolna) << static_cast<qint32>(a.gorna());
-    for (const QVariant& v : a.elementy) {
-        if (!ZapiszWartosc(s, v)) {
-            plik.cancelWriting();
-            return false;
-        }
-    }
-    if (s.status() != QDataStream::Ok) {
-        plik.cancelWriting();
+    try {
+        ZapiszBezpiecznie(sciezka, [&](QIODevice& plik) {
+            QDataStream s(&plik);
+            Ustaw(s);
+            s << static_cast<qint32>(a.dolna) << static_cast<qint32>(a.gorna());
+            for (const QVariant& v : a.elementy)
+                if (!ZapiszWartosc(s, v)) return false;
+            return s.status() == QDataStream::Ok;
+        });
+    } catch (const BladPliku&) {
         return false;
     }
-    return plik.commit();
+    return true;
 }
 
 void cArray::Load(TablicaWariantow& a, const QString& sciezka) const {

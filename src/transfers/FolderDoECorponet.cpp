@@ -1,6 +1,6 @@
 #include "transfers/FolderDoECorponet.h"
 
-#include "shared/BladPliku.h"
+#include "shared/PlikDanych.h"
 #include "shared/Sciezki.h"
 
 #include <QDir>
@@ -12,6 +12,6 @@ QString FolderDoECorponet(const QString& sciezkaDanych) {
 bool UtworzFolderDoECorponet(const QString& sciezkaDanych) {
     const QString folder = FolderDoECorponet(sciezkaDanych);
     if (QDir(folder).exists()) return false;
-    if (!QDir().mkpath(folder)) throw BladPliku(NrBledu::BrakSciezki, folder);
+    UtworzFolder(folder);
     return true;
 }

@@ -7,6 +7,6 @@
 inline const QString NazwaFolderuDoECorponet = QStringLiteral("DoECorponet");
 
 QString FolderDoECorponet(const QString& sciezkaDanych);
-// Makes the folder when it is missing; true when it was made now. Throws BladPliku (76) when it cannot be
-// made.
+// Makes the folder when it is missing; true when it was made now. Throws BladPliku, with its message, when
+// it cannot be made.
 bool UtworzFolderDoECorponet(const QString& sciezkaDanych);

@@ -7,6 +7,7 @@
 #include "transfers/SciezkaPlikuPaczki.h"
 
 #include <QFileInfo>
+#include <climits>
 
 const std::array<KolumnaListyPaczek, 10> KolumnyListyPaczek = {{
     {"Nrkol", 500},
@@ -64,6 +65,7 @@ ListaPaczek CzytajListePaczek(const QString& folderDanych, int rok, int miesiac,
                                           ? CzytajLubUtworzNumeracje(plikNumeracji, TypNumeracji::Ciagla)
                                           : CzytajNumeracje(plikNumeracji);
     lista.blad = numeracja.blad;
+    if (lista.blad != 0) return lista; // a damaged table would name other months' packages
     const std::optional<LiniaNumeracji> linia = LiniaMiesiaca(numeracja.linie, miesiac);
     // Past 99 the names would repeat earlier packages, so they are not listed twice.
     const int ostatnia = linia ? qMin(linia->koniecPacz, NajwiekszyNumerPaczki) : 0;
@@ -72,7 +74,7 @@ ListaPaczek CzytajListePaczek(const QString& folderDanych, int rok, int miesiac,
         if (!sciezka) break;
         PaczkaNaLiscie p = CzytajPaczkeNaListe(*sciezka, numer);
         lista.bruttoMiesiaca = DodajGrosze(lista.bruttoMiesiaca, p.brutto);
-        lista.przelewowMiesiaca += p.przelewow;
+        lista.przelewowMiesiaca = int(qMin<qint64>(qint64(lista.przelewowMiesiaca) + p.przelewow, INT_MAX));
         if (p.przelewow > 0) lista.statusOstatniej = p.status;
         lista.paczki.append(std::move(p));
     }

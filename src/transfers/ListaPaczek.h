@@ -29,7 +29,7 @@ struct ListaPaczek {
     qint64 bruttoMiesiaca = 0;
     int przelewowMiesiaca = 0;
     std::optional<StatusPaczki> statusOstatniej; // of the last package that had records
-    int blad = 0; // the numbering table's: missing (53, when not created) or damaged (62)
+    int blad = 0; // the numbering table's: missing (53, when not created) or damaged (62); nothing is listed
 };
 
 // `utworzNumeracje`: a missing table is created with type "c" (the window's load) rather than giving an

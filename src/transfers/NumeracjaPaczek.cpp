@@ -5,7 +5,7 @@
 #include "shared/Sciezki.h"
 #include "shared/ZapisSekwencyjny.h"
 
-#include <limits>
+#include <QDir>
 
 const std::array<OpisPolaNumeracji, 6> UkladNumeracji = {{
     {"Nr.kol", &LiniaNumeracji::miesiac},
@@ -42,9 +42,31 @@ Rekord RekordZLinii(const LiniaNumeracji& linia) {
     return r;
 }
 
+// The leading digits as a number, held just past the largest a line may hold.
+qint64 WartoscNumeracji(const QString& tekst) {
+    const QString t = tekst.trimmed();
+    qsizetype i = 0;
+    const bool ujemna = i < t.size() && t[i] == QLatin1Char('-');
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) ++i;
+    qint64 wartosc = 0;
+    for (; i < t.size() && t[i].isDigit() && t[i].unicode() < 128; ++i)
+        wartosc = qMin<qint64>(wartosc * 10 + t[i].digitValue(), qint64(NajwiekszyNumerNumeracji) + 1);
+    return ujemna ? -wartosc : wartosc;
+}
+
 int BladTabeli(const OdczytRekordow& odczyt) {
     if (odczyt.blad) return odczyt.blad;
-    return odczyt.rekordy.size() < MiesiecyNumeracji ? NrBledu::KoniecPliku : 0;
+    if (odczyt.rekordy.size() < MiesiecyNumeracji) return NrBledu::KoniecPliku;
+    for (int m = 0; m < MiesiecyNumeracji; ++m) {
+        for (int i = 0; i < Elementow; ++i) {
+            if (!UkladNumeracji[i].liczba) continue;
+            const qint64 liczba = WartoscNumeracji(odczyt.rekordy[m][i].tekst());
+            const bool miesiac = UkladNumeracji[i].liczba == &LiniaNumeracji::miesiac;
+            if (qAbs(liczba) > NajwiekszyNumerNumeracji || (miesiac && liczba != m + 1))
+                return NrBledu::KoniecPliku;
+        }
+    }
+    return 0;
 }
 } // namespace
 
@@ -57,14 +79,15 @@ QString SciezkaNumeracji(const QString& folderDanych, int rok) {
 }
 
 int LiczbaNumeracji(const QString& tekst) {
-    const QString t = tekst.trimmed();
-    qsizetype i = 0;
-    const bool ujemna = i < t.size() && t[i] == QLatin1Char('-');
-    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) ++i;
-    qint64 wartosc = 0;
-    for (; i < t.size() && t[i].isDigit() && t[i].unicode() < 128; ++i)
-        wartosc = qMin<qint64>(wartosc * 10 + t[i].digitValue(), std::numeric_limits<int>::max());
-    return int(ujemna ? -wartosc : wartosc);
+    const qint64 najwieksza = NajwiekszyNumerNumeracji;
+    return int(qBound(-najwieksza, WartoscNumeracji(tekst), najwieksza));
+}
+
+QString OpisUszkodzonejNumeracji(const QString& sciezka) {
+    return QStringLiteral(
+               "Tabela numeracji %1 jest uszkodzona: nie da się jej odczytać jako dwunastu kolejnych "
+               "linii miesięcy od 1 do 12 z numerami najwyżej dziewięciocyfrowymi.")
+        .arg(QDir::toNativeSeparators(sciezka));
 }
 
 OdczytNumeracji CzytajNumeracje(const QString& sciezka) {
@@ -115,7 +138,10 @@ void UtworzNumeracje(const QString& sciezka, TypNumeracji typ) {
 LiniaNumeracji ZmienNumeracje(const QString& sciezka, int miesiac,
                               const std::function<LiniaNumeracji(LiniaNumeracji)>& zmiana) {
     OdczytRekordow odczyt = RozbierzRekordy(CzytajPlik(sciezka), Elementow);
-    if (const int blad = BladTabeli(odczyt)) throw BladPliku(blad, sciezka);
+    if (const int blad = BladTabeli(odczyt)) {
+        throw BladPliku(blad, sciezka,
+                        blad == NrBledu::KoniecPliku ? OpisUszkodzonejNumeracji(sciezka) : QString());
+    }
     for (Rekord& r : odczyt.rekordy) {
         const LiniaNumeracji stara = LiniaZRekordu(r);
         if (stara.miesiac != miesiac) continue;

@@ -11,6 +11,8 @@
 // the month, five numbers in all, and the numbering type: 7,1,3,1,12,"c".
 
 inline constexpr int MiesiecyNumeracji = 12;
+// The largest number a line may hold, either sign: nine digits, so the next package or transfer still fits.
+inline constexpr int NajwiekszyNumerNumeracji = 999999999;
 
 struct LiniaNumeracji {
     int miesiac = 0;     // "Nr.kol"
@@ -33,11 +35,18 @@ QString LiteraNumeracji(TypNumeracji typ); // "m", "c"
 
 QString SciezkaNumeracji(const QString& folderDanych, int rok); // NumP<yy>.dat, yy the last two digits
 
+// A table is damaged (62) unless its first twelve lines are the months 1 to 12 in order, each number of
+// them within NajwiekszyNumerNumeracji: a blank or stray line among the months shifts every month after it,
+// and a table written back from such a reading would carry the shift. Blank lines and a Ctrl-Z after the
+// last line end the file; lines past December are no month of the table.
 struct OdczytNumeracji {
-    QList<LiniaNumeracji> linie;
-    int blad = 0; // the file error (53 missing), or 62 for a cut line or fewer than twelve lines
+    QList<LiniaNumeracji> linie; // every whole line read, also of a damaged table
+    int blad = 0;                // the file error (53 missing), or 62 for a damaged table
 };
 OdczytNumeracji CzytajNumeracje(const QString& sciezka);
+// What the windows say of a damaged table, naming its file; each adds what it does about it.
+QString OpisUszkodzonejNumeracji(const QString& sciezka);
+inline const QString TytulUszkodzonejNumeracji = QStringLiteral("Uszkodzona numeracja paczek");
 // A missing table is created first (`typ` for every month); a data folder that is missing stays an error.
 OdczytNumeracji CzytajLubUtworzNumeracje(const QString& sciezka, TypNumeracji typ);
 std::optional<LiniaNumeracji> LiniaMiesiaca(const QList<LiniaNumeracji>& linie, int miesiac);
@@ -49,8 +58,8 @@ QList<LiniaNumeracji> NowaNumeracja(TypNumeracji typ);
 void ZapiszNumeracje(const QString& sciezka, const QList<LiniaNumeracji>& linie);
 
 // Rewrites the table with the month's line changed by `zmiana`, read afresh from the file; everything else
-// is written back byte for byte. Throws BladPliku: 53/76 no table, 62 a cut table or fewer than twelve
-// lines, 13 no line of that month; the table then stays as it was. Returns the line written.
+// is written back byte for byte. Throws BladPliku: 53/76 no table, 62 a damaged table (with the message
+// naming it), 13 no line of that month; the table then stays as it was. Returns the line written.
 LiniaNumeracji ZmienNumeracje(const QString& sciezka, int miesiac,
                               const std::function<LiniaNumeracji(LiniaNumeracji)>& zmiana);
 
@@ -61,7 +70,8 @@ LiniaNumeracji ZmienionaLinia(LiniaNumeracji linia, ZmianaNumeracji zmiana);
 LiniaNumeracji LiniaPoZapisiePaczki(LiniaNumeracji linia, int numer, int przelewow);
 
 // The numbering window's grid row: the six items as texts, and back. A number is read from its leading
-// digits, as the table itself is read; empty or anything else is 0. Item 1 is the row's month.
+// digits, as the table itself is read, and held within NajwiekszyNumerNumeracji; empty or anything else is 0.
+// Item 1 is the row's month.
 QStringList TekstyLinii(const LiniaNumeracji& linia);
 LiniaNumeracji LiniaZTekstow(int miesiac, const QStringList& komorki);
 int LiczbaNumeracji(const QString& tekst);

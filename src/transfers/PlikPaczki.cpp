@@ -5,7 +5,6 @@
 #include "transfers/SciezkaPlikuPaczki.h"
 #include "transfers/StatusPaczki.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 OdczytRekordow CzytajPaczke(const QString& sciezka) {
@@ -24,17 +23,16 @@ ElementyPaczki CzytajElementyPaczki(const QString& sciezka) {
         wynik.blad = b.numer();
         return wynik;
     }
-    wynik.rekordow = wynik.odczyt.elementy.size() / ElementowPaczki;
-    if (wynik.odczyt.ucietyTekst || wynik.odczyt.elementy.size() % ElementowPaczki)
-        wynik.blad = NrBledu::KoniecPliku;
+    const qsizetype rekordow = OdetnijKoniecPliku(wynik.odczyt, ElementowPaczki);
+    wynik.rekordow = rekordow >= 0 ? rekordow : wynik.odczyt.elementy.size() / ElementowPaczki;
+    if (rekordow < 0) wynik.blad = NrBledu::KoniecPliku;
     return wynik;
 }
 
 void DopiszDoPaczki(const QString& sciezka, const RekordPaczki& rekord) {
     // Only the package folder itself is made: a missing data folder is the caller's error (76).
-    const QFileInfo folder(QFileInfo(sciezka).absolutePath());
-    if (!folder.isDir()) folder.dir().mkdir(folder.fileName());
-    DopiszDoPliku(sciezka, ZlozRekord(rekord, Uklad::RekordWLinii));
+    UtworzFolder(QFileInfo(sciezka).absolutePath());
+    DopiszRekordy(sciezka, ElementowPaczki, {rekord}, Uklad::RekordWLinii);
 }
 
 QByteArray ZlozPaczke(const QList<RekordPaczki>& rekordy) {

@@ -24,7 +24,8 @@ struct ElementyPaczki {
 };
 ElementyPaczki CzytajElementyPaczki(const QString& sciezka);
 
-// Appends one record on one line, creating the package folder and file when missing (throws BladPliku).
+// Appends one record on one line, creating the package folder and file when missing; a package whose last
+// record is cut is refused with 62 (throws BladPliku).
 void DopiszDoPaczki(const QString& sciezka, const RekordPaczki& rekord);
 // Replaces the whole package in one step, one item a line (throws BladPliku).
 void ZapiszPaczke(const QString& sciezka, const QList<RekordPaczki>& rekordy);

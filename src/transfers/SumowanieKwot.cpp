@@ -2,8 +2,6 @@
 
 #include "shared/Kwota.h"
 
-#include <limits>
-
 namespace {
 bool Znak(QChar c) {
     return c == QLatin1Char('+') || c == QLatin1Char('-');
@@ -32,7 +30,7 @@ WynikSumowania SumowanieKwot(const QString& tekst) {
         if (__builtin_add_overflow(suma, minus ? -*grosze : *grosze, &suma)) return Blad();
         ++skladnikow;
     }
-    // The one sum GroszeNaTekst cannot negate.
-    if (skladnikow == 0 || suma == std::numeric_limits<qint64>::min()) return Blad();
+    // A sum longer than an amount may be would be written and then refused when read back.
+    if (skladnikow == 0 || !GroszeWZakresie(suma)) return Blad();
     return {WynikSumowania::Stan::Wynik, KwotaNajkrotsza(suma)};
 }

@@ -9,6 +9,6 @@ struct WynikSumowania {
 };
 
 // Terms are added left to right, each with the sign before it; an empty term ("5+") is skipped.
-// Every term is read by the one amount parser and summed in grosze; a term that is not an amount,
-// or a text of signs only, is an error.
+// Every term is read by the one amount parser and summed in grosze; a term that is not an amount, a text
+// of signs only, or a sum with more digits before the comma than an amount may have, is an error.
 WynikSumowania SumowanieKwot(const QString& tekst);

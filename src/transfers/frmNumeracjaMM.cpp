@@ -38,7 +38,7 @@ constexpr EdycjaKolumny Edycje[] = {
 };
 
 const QString BlednyNumer = QStringLiteral(
-    "Numer paczki i przelewu musi być liczbą całkowitą 0 lub większą, wpisaną samymi cyframi.\n"
+    "Numer paczki i przelewu musi być liczbą całkowitą od 0 do 999999999, wpisaną samymi cyframi.\n"
     "Wpisano: \"%1\"\n"
     "Numer w tabeli pozostaje bez zmian.");
 const QString TytulBlednegoNumeru = QStringLiteral("Błędny numer");
@@ -53,14 +53,15 @@ QString PlikTabeli() {
     return SciezkaNumeracji(Zm().SciezkaDanych, DataDzis().year());
 }
 
-// Numbers are whole and at least 0: anything else would be saved as a number the user never meant.
+// Numbers are whole, at least 0 and no longer than the table takes: anything else would be saved as a
+// number the user never meant, or make the table unreadable.
 std::optional<int> NumerWpisany(const QString& tekst) {
     const QString t = tekst.trimmed();
     if (t.isEmpty() || !std::all_of(t.begin(), t.end(), [](QChar c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
     bool ok = false;
     const int numer = t.toInt(&ok);
-    return ok ? std::optional<int>(numer) : std::nullopt;
+    return ok && numer <= NajwiekszyNumerNumeracji ? std::optional<int>(numer) : std::nullopt;
 }
 } // namespace
 
@@ -120,6 +121,16 @@ void frmNumeracjaMM::Form_Load() {
     const OdczytNumeracji odczyt = CzytajLubUtworzNumeracje(Zm().PlikNumeracji, TypNumeracji::Miesieczna);
     PokazTabele(odczyt);
     txtWskaznik->setText(odczyt.linie.isEmpty() ? QString() : odczyt.linie.last().typ);
+    // A damaged table is shown as it was read, so the user can see what to mend, but a save from that
+    // reading would write the damage back as months.
+    uszkodzona_ = odczyt.blad == NrBledu::KoniecPliku;
+    if (uszkodzona_) {
+        MsgBox(
+            OpisUszkodzonejNumeracji(Zm().PlikNumeracji) +
+                QStringLiteral("\nTabela jest pokazana tak, jak ją odczytano; nie zostanie zapisana z tego "
+                               "okna, dopóki plik nie zostanie naprawiony."),
+            Ikona::Krytyczna, Przyciski::OK, TytulUszkodzonejNumeracji);
+    }
 }
 
 void frmNumeracjaMM::UstawNaglowek() {
@@ -179,6 +190,12 @@ void frmNumeracjaMM::cmdZapiszZmiany_Click() {
     if (wierszy < MiesiecyNumeracji) {
         MsgBox(NiepelnaTabela.arg(Zm().PlikNumeracji).arg(wierszy), Ikona::Krytyczna, Przyciski::OK,
                TytulNieZapisanej);
+        return;
+    }
+    if (uszkodzona_) {
+        MsgBox(OpisUszkodzonejNumeracji(Zm().PlikNumeracji) +
+                   QStringLiteral("\nZmiany nie zostały zapisane."),
+               Ikona::Krytyczna, Przyciski::OK, TytulNieZapisanej);
         return;
     }
     // 2.

@@ -27,4 +27,5 @@ class frmNumeracjaMM : public OknoBazowe {
     Siatka* MSFlexGrid2 = nullptr;
     PoleTekstowe* txtWskaznik = nullptr;
     QLabel* Label1 = nullptr;
+    bool uszkodzona_ = false; // the grid shows a damaged table as it was read
 };

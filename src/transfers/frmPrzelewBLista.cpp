@@ -8,6 +8,7 @@
 #include "shared/DataDzis.h"
 #include "shared/Komunikaty.h"
 #include "shared/Kwota.h"
+#include "shared/PlikDanych.h"
 #include "shared/PlikInstalki.h"
 #include "shared/PlikMojejFirmy.h"
 #include "shared/RodzajeDrukarek.h"
@@ -88,6 +89,12 @@ void frmPrzelewB::Form_Load() {
         const int rok = txtROKA->text().toInt();
         const int miesiac = txtMiesiac->text().toInt();
         const ListaPaczek lista = CzytajListePaczek(z.SciezkaDanych, rok, miesiac, true);
+        // A damaged table would list other months' packages; the user must know why the list is empty.
+        if (lista.blad == NrBledu::KoniecPliku) {
+            MsgBox(OpisUszkodzonejNumeracji(SciezkaNumeracji(z.SciezkaDanych, rok)) +
+                       QStringLiteral("\nLista paczek miesiąca nie zostanie pokazana."),
+                   Ikona::Krytyczna, Przyciski::OK, TytulUszkodzonejNumeracji);
+        }
         if (lista.blad != 0) throw BladPliku(lista.blad, SciezkaNumeracji(z.SciezkaDanych, rok));
         MSFlexGrid2->WyczyscDoNaglowka();
         for (const PaczkaNaLiscie& p : lista.paczki)

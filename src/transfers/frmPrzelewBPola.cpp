@@ -6,6 +6,7 @@
 #include "shared/DataDzis.h"
 #include "shared/KodyPocztowe.h"
 #include "shared/Komunikaty.h"
+#include "shared/Kwota.h"
 #include "shared/Procedury.h"
 #include "shared/Zegar.h"
 #include "shared/modZmiene.h"
@@ -97,7 +98,11 @@ void frmPrzelewB::txtVat_Change() {
 void frmPrzelewB::txtKwotaK_KeyDown(int& KeyCode, int) {
     if (KeyCode != Klawisz::Enter) return;
     const QString tekst = txtKwotaK->text();
-    if (!tekst.contains(QLatin1Char('+')) && !tekst.contains(QLatin1Char('-'))) return;
+    if (!tekst.contains(QLatin1Char('+')) && !tekst.contains(QLatin1Char('-'))) {
+        // An amount too long to read back is refused as the machine refuses such a sum.
+        if (KwotaZaDluga(tekst)) MsgBox(BladKwoty, Ikona::Krytyczna, Przyciski::OK, TytulBleduKwoty);
+        return;
+    }
     const WynikSumowania suma = SumowanieKwot(tekst);
     if (suma.stan == WynikSumowania::Stan::Blad) {
         MsgBox(BladKwoty, Ikona::Krytyczna, Przyciski::OK, TytulBleduKwoty);
@@ -127,9 +132,14 @@ void frmPrzelewB::txtSymbol_Change() {
     Zm().PodatekSymbol = txtSymbol->text().toUpper();
 }
 
-// Enter in the VAT box: the gross amount; a net amount or VAT that is not a number changes nothing.
+// Enter in the VAT box: the gross amount; a net amount or VAT that is not a number changes nothing, and
+// one too long to read back, or its gross, is refused with the amount message.
 void frmPrzelewB::txtVat_KeyPress(int& KeyAscii) {
     if (KeyAscii != Klawisz::Enter) return;
+    if (BruttoZaDlugie(txtKwotaK->text(), txtVat->text())) {
+        MsgBox(BladKwoty, Ikona::Krytyczna, Przyciski::OK, TytulBleduKwoty);
+        return;
+    }
     const std::optional<QString> brutto = KwotaBrutto(txtKwotaK->text(), txtVat->text());
     if (!brutto) return;
     txtKwotaBrutto->setText(*brutto);

@@ -2,11 +2,13 @@
 #include "app/frmPrzelewA.h"
 #include "shared/modZmiene.h"
 #include "shared/platforma/PoleTekstowe.h"
+#include "support/PelnyDysk.h"
 #include "support/PlikiTestowe.h"
 #include "support/SkryptOkien.h"
 #include "support/TestMain.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
@@ -183,6 +185,24 @@ TEST_F(frmMojaFirmaTest, BrowsingWrapsAroundBothWays) {
     EXPECT_EQ(liczba(), "3");
 }
 
+// A record number at the ends of the int range was stepped past them by next and back.
+TEST_F(frmMojaFirmaTest, BrowsingFromARecordNumberAtTheEndsOfTheRangeWrapsAround) {
+    const QByteArray trzy = oczekiwane("frmMojaFirma_trzy.txt");
+    const std::pair<const char*, const char*> przypadki[] = {{"cmdNext", " 2147483647"},
+                                                             {"cmdWstecz", " -2147483648"}};
+    for (const auto& [przycisk, numer] : przypadki) {
+        SCOPED_TRACE(przycisk);
+        zapisz(QByteArray(trzy).replace("\" 2\"", QByteArray("\"") + numer + "\""));
+        otworz();
+        okna.zapytanie("Wprowadź szukany Skrót nazwy").wpisz("dorno");
+        kliknij("cmdZnajdź");
+        ASSERT_EQ(tekst("txtNrIdM"), numer);
+        kliknij(przycisk);
+        EXPECT_EQ(tekst("txtNrIdM"), QString(przycisk) == "cmdNext" ? " 1" : " 3");
+        RejestrOkien::ZwolnijWszystkie();
+    }
+}
+
 TEST_F(frmMojaFirmaTest, ShownTownWinsOverThePostalCodeLookUp) {
     wgraj("frmMojaFirma_trzy.txt");
     otworz();
@@ -309,6 +329,21 @@ TEST_F(frmMojaFirmaTest, SaveReplacesTheShownRecordWithQuotesReplacedAndShortNam
     EXPECT_EQ(Zm().NazwaFirmy1, "Hurtownia ''Dorno''");
     EXPECT_EQ(Zm().MiejscowoscFirmy, "Dobczyce");
     EXPECT_EQ(Zm().NrFirmy, " 2");
+}
+
+// On a full disk the save said "Zmiany zostały wprowadzone" and left MojaFirma.txt empty.
+TEST_F(frmMojaFirmaTest, SaveOnAFullDiskIsReportedAndLeavesTheFileAsItWas) {
+    SprawdzNaPelnychDyskach(katalog.path(), "MojaFirma.txt", oczekiwane("frmMojaFirma_trzy.txt"),
+                            [&](const PelnyDysk& dysk) {
+                                Zm().SciezkaDanych = dysk.folder;
+                                otworz();
+                                pole("txtNazwaM").setText("Nowa nazwa, która się nie zmieści");
+                                const std::shared_ptr<void> pelny = dysk.zapelnij();
+                                okna.komunikat(" Błąd nr 61 w linii 2").ikona(Ikona::Brak).tytul("Tramel");
+                                kliknij("cmdZmianyM");
+                                okna.sprawdzWszystkie();
+                                RejestrOkien::ZwolnijWszystkie();
+                            });
 }
 
 TEST_F(frmMojaFirmaTest, SaveWithoutTheShownRecordInTheFileWritesNothing) {

@@ -169,6 +169,106 @@ TEST_F(frmPrzelewATest, MissingSettingsFileAsksAndShowsThePicker) {
     }
 }
 
+QString PytanieOUszkodzonej(const QString& plik, int elementow) {
+    return QStringLiteral(
+               "Plik ustawień %1 jest uszkodzony (odczytano pozycji: %2 z 7).\nCzy zapisać go na "
+               "nowo? Odczytane pozycje, w tym hasło i folder danych, zostaną zachowane, a brakujące "
+               "dostaną wartości domyślne.")
+        .arg(plik)
+        .arg(elementow);
+}
+
+// A damaged settings file was taken for a missing one: the new file written on Yes dropped the password
+// hash and the data folder, and the login then let anyone in.
+TEST_F(frmPrzelewATest, DamagedSettingsFileIsReportedAndItsHashIsNeverDropped) {
+    const QString hash = ZahaszujHaslo("tajne");
+    const QByteArray uszkodzona = q(hash) + ',' + q(inny.path()) + ",\"L"; // cut inside the third item
+    for (Odpowiedz odp : {Odpowiedz::Tak, Odpowiedz::Nie}) {
+        SCOPED_TRACE(odp == Odpowiedz::Tak ? "Tak" : "Nie");
+        RejestrOkien::ZwolnijWszystkie();
+        ZerujStan();
+        zakonczen = 0;
+        zapisz(tu("instalka.dat"), uszkodzona);
+        SkryptOkien skrypt;
+        skrypt.komunikat(PytanieOUszkodzonej(tu("instalka.dat"), 2))
+            .ikona(Ikona::Wykrzyknik)
+            .przyciski(Przyciski::TakNie)
+            .tytul("Uszkodzony zbiór Instalka.dat")
+            .odpowiedz(odp);
+        okno();
+        skrypt.sprawdzWszystkie();
+        EXPECT_EQ(Zm().Haslo, hash);
+        EXPECT_EQ(Zm().SciezkaDanych, inny.path());
+        EXPECT_FALSE(kontrolka<QPushButton>("cmdZatwierdz")->isHidden());
+        if (odp == Odpowiedz::Tak) {
+            EXPECT_EQ(bajty(tu("instalka.dat")),
+                      q(hash) + ',' + q(inny.path()) + ",\"\",\"\",\"1\",\"1\",\"F-ra nr.\"\r\n");
+            EXPECT_TRUE(kontrolka<QPushButton>("cmdAkceptuj")->isHidden());
+        } else {
+            EXPECT_EQ(bajty(tu("instalka.dat")), uszkodzona);
+            EXPECT_FALSE(kontrolka<QPushButton>("cmdAkceptuj")->isHidden());
+            // Without a password typed there is no way in.
+            skrypt.komunikat(QString::fromUtf8("Brak Dostępu niestety nie rozpoznaje Cie !"));
+            kontrolka<QPushButton>("cmdZatwierdz")->click();
+            skrypt.sprawdzWszystkie();
+            EXPECT_EQ(zakonczen, 1);
+        }
+    }
+}
+
+TEST_F(frmPrzelewATest, MenusThatRewriteTheSettingsSayTheFileIsDamagedNotMissing) {
+    const std::pair<const char*, const char*> menu_[] = {
+        {"Hasło", "Plik instalka.dat jest uszkodzony - hasło nie zostało zmienione"},
+        {"Opis", "Plik instalka.dat jest uszkodzony - opis nie został zapisany"},
+    };
+    for (const auto& [pozycja, komunikat] : menu_) {
+        SCOPED_TRACE(pozycja);
+        RejestrOkien::ZwolnijWszystkie();
+        ZerujStan();
+        przygotuj();
+        okno();
+        const QByteArray uszkodzona = q("") + ",\"" + katalog.path().toUtf8();
+        zapisz(tu("instalka.dat"), uszkodzona);
+        SkryptOkien skrypt;
+        if (QByteArray(pozycja) == "Opis") skrypt.zapytanieZawierajace("opisu seryjnego").wpisz("abc");
+        skrypt.komunikat(QString::fromUtf8(komunikat)).ikona(Ikona::Wykrzyknik);
+        menu(pozycja);
+        skrypt.sprawdzWszystkie();
+        EXPECT_EQ(bajty(tu("instalka.dat")), uszkodzona);
+    }
+}
+
+TEST_F(frmPrzelewATest, AcceptingAFolderWithADamagedSettingsFileAsksAndKeepsWhatItHolds) {
+    const QString hash = ZahaszujHaslo("inne");
+    const QByteArray uszkodzona = q(hash) + ",\"/gdzie\"\r\n";
+    for (Odpowiedz odp : {Odpowiedz::Nie, Odpowiedz::Tak}) {
+        SCOPED_TRACE(odp == Odpowiedz::Tak ? "Tak" : "Nie");
+        RejestrOkien::ZwolnijWszystkie();
+        ZerujStan();
+        przygotuj();
+        zapisz(inny.filePath("instalka.dat"), uszkodzona);
+        zapisz(inny.filePath("MojaFirma.txt"), firma(rekordFirmy(" 1", "INNA")));
+        okno();
+        kontrolka<ListaFolderow>("dirFolder")->setPath(inny.path());
+        SkryptOkien skrypt;
+        skrypt.komunikat(PytanieOUszkodzonej(inny.filePath("instalka.dat"), 2))
+            .ikona(Ikona::Wykrzyknik)
+            .tytul("Uszkodzony zbiór Instalka.dat")
+            .odpowiedz(odp);
+        kontrolka<QPushButton>("cmdAkceptuj")->click();
+        skrypt.sprawdzWszystkie();
+        EXPECT_EQ(Zm().SciezkaDanych, inny.path());
+        EXPECT_EQ(Zm().Haslo, hash);
+        if (odp == Odpowiedz::Tak) {
+            EXPECT_EQ(bajty(inny.filePath("instalka.dat")),
+                      q(hash) + ',' + q(inny.path()) + ",\"A\",\"\",\"1\",\"1\",\"F-ra nr.\"\r\n");
+            EXPECT_EQ(Zm().SkrotFirmy, "INNA");
+        } else {
+            EXPECT_EQ(bajty(inny.filePath("instalka.dat")), uszkodzona);
+        }
+    }
+}
+
 TEST_F(frmPrzelewATest, OldThreeItemFileIsRewrittenWithAHashedPassword) {
     zapisz(tu("instalka.dat"), q("tajne") + ',' + q(katalog.path()) + ",\"L\"\r\n");
     okno();

@@ -51,6 +51,33 @@ TEST(Kwota, SumOfAbsurdFiguresIsHeldAtTheLimitInsteadOfWrapping) {
     EXPECT_EQ(DodajGrosze(-duza, -10), -std::numeric_limits<qint64>::max());
     EXPECT_EQ(GroszeNaTekst(DodajGrosze(-duza, -10)), "-92233720368547758,07");
     EXPECT_EQ(DodajGrosze(duza, -10), duza - 10);
+    // A sum that lands exactly on -2^63 without overflowing could not be negated for display.
+    const qint64 polowa = std::numeric_limits<qint64>::min() / 2;
+    EXPECT_EQ(DodajGrosze(polowa, polowa), -std::numeric_limits<qint64>::max());
+    EXPECT_EQ(GroszeNaTekst(std::numeric_limits<qint64>::min()), "-92233720368547758,08");
+}
+
+// An amount of sixteen digits before the comma could be written but was refused when read back.
+TEST(Kwota, AmountLongerThanFifteenDigitsBeforeTheCommaIsNoAmount) {
+    const struct {
+        const char* tekst;
+        bool zaDluga;
+    } przypadki[] = {
+        {"999999999999999,99", false}, {"-999999999999999", false},   {"1000000000000000", true},
+        {"-1000000000000000,5", true}, {"0001234567890123456", true}, {"abc", false},
+        {"12345678901234567x", false}, // no amount at all
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tekst);
+        EXPECT_EQ(KwotaZaDluga(p.tekst), p.zaDluga);
+        if (p.zaDluga) {
+            EXPECT_EQ(CzytajGrosze(p.tekst), std::nullopt);
+        }
+    }
+    EXPECT_TRUE(GroszeWZakresie(99'999'999'999'999'999));
+    EXPECT_TRUE(GroszeWZakresie(-99'999'999'999'999'999));
+    EXPECT_FALSE(GroszeWZakresie(100'000'000'000'000'000));
+    EXPECT_FALSE(GroszeWZakresie(std::numeric_limits<qint64>::min()));
 }
 } // namespace
 

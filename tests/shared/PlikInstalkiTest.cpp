@@ -35,19 +35,32 @@ TEST_F(PlikInstalkiTest, NewFileCarriesPrintSettingsAndSerialText) {
     EXPECT_EQ(bajty(plik), bajty(Fixture("app/instalka_nowa.dat")));
 }
 
-TEST_F(PlikInstalkiTest, ItemCountDecidesBetweenReadUpgradeAndMissing) {
+// A file of one or two items, or cut inside a text, was taken for a missing one, and the new file written
+// in its place dropped the password hash and the data folder.
+TEST_F(PlikInstalkiTest, ItemCountDecidesBetweenReadUpgradeAndDamaged) {
     struct {
         QByteArray dane;
         StanInstalki stan;
+        int elementow;
     } przypadki[] = {
-        {"\"h\",\"/d\",\"L\"\r\n", StanInstalki::StaryUklad},
-        {"\"h\",\"/d\",\"L\",\"G\",\"2\",\"1\"\r\n", StanInstalki::StaryUklad},
-        {"\"h\",\"/d\"\r\n", StanInstalki::Brak},
-        {"", StanInstalki::Brak},
+        {"\"h\",\"/d\",\"L\"\r\n", StanInstalki::StaryUklad, 3},
+        {"\"h\",\"/d\",\"L\",\"G\",\"2\",\"1\"\r\n", StanInstalki::StaryUklad, 6},
+        {"\"h\",\"/d\",\"L\",\"\",\"1\",\"1\",\"F\"\r\n\r\n\x1a", StanInstalki::Odczytany, 7},
+        {"\"h\",\"/d\"\r\n", StanInstalki::Uszkodzony, 2},
+        {"\"h\"", StanInstalki::Uszkodzony, 1},
+        {"\"h\",", StanInstalki::Uszkodzony, 1},
+        {"\"h\",\"/da", StanInstalki::Uszkodzony, 1},
+        {"\"h\",\"/d\",\"L\",\"\",\"1", StanInstalki::Uszkodzony, 4},
+        {"", StanInstalki::Uszkodzony, 0},
     };
     for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.dane.constData());
         zapisz(plik, p.dane);
-        EXPECT_EQ(CzytajInstalke(plik).stan, p.stan) << p.dane.constData();
+        const OdczytInstalki odczyt = CzytajInstalke(plik);
+        EXPECT_EQ(odczyt.stan, p.stan);
+        EXPECT_EQ(odczyt.elementow, p.elementow);
+        EXPECT_EQ(odczyt.blad, p.stan == StanInstalki::Uszkodzony ? NrBledu::KoniecPliku : 0);
+        EXPECT_EQ(odczyt.rekord.Haslo, p.elementow > 0 ? "h" : "");
     }
     QFile::remove(plik);
     EXPECT_EQ(CzytajInstalke(plik).stan, StanInstalki::Brak);
@@ -86,4 +99,15 @@ TEST(PlikInstalki, MissingItemsComeFromANewRecord) {
     EXPECT_EQ(UzupelnionaInstalka(r).TekstSeryjny, "FV");
 }
 
+TEST_F(PlikInstalkiTest, DamagedFileKeepsEveryItemReadAndTakesOnlyTheMissingOnes) {
+    zapisz(plik, "\"$argon2id$hash\",\"/dane\",\"I\",\"G\",\"2");
+    const RekordInstalki r = InstalkaZOdczytu(CzytajInstalke(plik), RekordInstalki::Nowy("/inny"));
+    EXPECT_EQ(r.Haslo, "$argon2id$hash");
+    EXPECT_EQ(r.SciezkaDanych, "/dane");
+    EXPECT_EQ(r.RodzajDrukarki, "I");
+    EXPECT_EQ(r.DrukGruby, "G");
+    EXPECT_EQ(r.TrybDruku, "1"); // cut inside: not read
+    EXPECT_EQ(r.UstawienieDruku, "1");
+    EXPECT_EQ(r.TekstSeryjny, "F-ra nr.");
+}
 } // namespace

@@ -85,6 +85,48 @@ TEST(ZapisSekwencyjny, CutRecordIsError62WithCompleteRecordsKept) {
     }
 }
 
+// A blank line or a Ctrl-Z after the last record was read as a cut record, and a file that other programs
+// end that way could not be read, rewritten or appended to.
+TEST(ZapisSekwencyjny, BlankLinesAndCtrlZAfterTheRecordsEndTheFile) {
+    struct {
+        const char* opis;
+        QByteArray dane;
+        int elementow;
+        qsizetype rekordow;
+        int blad;
+    } przypadki[] = {
+        {"blank lines", "\"a\",1\r\n\r\n\r\n", 2, 1, 0},
+        {"blanks on the last line", "\"a\",1\r\n  \r\n\t", 2, 1, 0},
+        {"final Ctrl-Z", "\"a\",1\r\n\x1a", 2, 1, 0},
+        {"Ctrl-Z right after the last item", "\"a\",1\x1a", 2, 1, 0},
+        {"blank lines, then Ctrl-Z", "\"a\",1\r\n\r\n\n\x1a", 2, 1, 0},
+        {"a whole record of blank lines", "\"a\",1\r\n\r\n\r\n\r\n", 2, 1, 0},
+        {"nothing but blank lines", "\r\n\r\n", 3, 0, 0},
+        {"last item empty, one item a line", "\"a\"\r\n\"b\"\r\n\r\n", 3, 1, 0},
+        {"the same and one blank line more", "\"a\"\r\n\"b\"\r\n\r\n\r\n", 3, 1, 0},
+        {"empty item after a comma", "\"a\",\r\n", 2, 1, 0},
+        {"record still cut", "\"a\",1,\"b\"\r\n\"c\"\r\n\r\n", 3, 1, NrBledu::KoniecPliku},
+        {"cut text, then Ctrl-Z", "\"a\",1\r\n\"b\x1a", 2, 1, NrBledu::KoniecPliku},
+        {"Ctrl-Z inside the file is an item", "\"a\",\x1a\r\n\"b\"\r\n", 2, 1, NrBledu::KoniecPliku},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const OdczytRekordow odczyt = RozbierzRekordy(p.dane, p.elementow);
+        EXPECT_EQ(odczyt.blad, p.blad);
+        EXPECT_EQ(odczyt.rekordy.size(), p.rekordow);
+        EXPECT_EQ(ZlozSurowo(odczyt), p.dane); // the tail goes back with a rewrite
+        OdczytElementow elementy = RozbierzElementy(p.dane);
+        const qsizetype rekordow = OdetnijKoniecPliku(elementy, p.elementow);
+        EXPECT_EQ(rekordow, p.blad ? -1 : p.rekordow);
+        EXPECT_EQ(PodzielNaRekordy(RozbierzElementy(p.dane), p.elementow).blad, p.blad);
+    }
+    // The empty last item of a record written one item a line reads back as that item.
+    const OdczytRekordow odczyt = RozbierzRekordy("\"a\"\r\n\"b\"\r\n\r\n\r\n", 3);
+    ASSERT_EQ(odczyt.rekordy.size(), 1);
+    EXPECT_EQ(odczyt.rekordy[0][2].rodzaj(), RodzajElementu::Pusty);
+    EXPECT_EQ(odczyt.ogon, "\r\n");
+}
+
 Rekord pierwszyRekord() {
     return {Element::Tekst(QString::fromUtf8("Łódź \"Róża\"")), Element::Liczba(12.5), Element::Pusty(),
             Element::Tekst("a,b"), Element::Tekst("linia1\r\nlinia2")};

@@ -1,5 +1,7 @@
 #include "shared/cArray.h"
 #include "shared/BladPliku.h"
+#include "support/PelnyDysk.h"
+#include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
 
 #include <QDate>
@@ -357,6 +359,14 @@ TEST(cArray, SaveReportsAFailureAndKeepsTheOldFile) {
 
     EXPECT_FALSE(A.Save(T(0, {1}), katalog.filePath(QStringLiteral("brak/tablica.bin"))));
     EXPECT_FALSE(A.Save(T(0, {1}), katalog.path()));
+
+    // On a full disk every write call succeeds into the buffer and only the flush fails.
+    const QByteArray przed = BajtyPliku(plik);
+    {
+        PelnyDyskTestowy pelny{KrokZapisu::Oproznienie};
+        EXPECT_FALSE(A.Save(T(0, {2, 3}), plik));
+    }
+    EXPECT_EQ(BajtyPliku(plik), przed);
 }
 
 TEST(cArray, LoadReportsMissingAndShortFiles) {

@@ -24,7 +24,8 @@ TEST(FolderDoECorponet, FolderThatCannotBeMadeIsReported) {
         UtworzFolderDoECorponet(dane.path());
         FAIL() << "no error";
     } catch (const BladPliku& b) {
-        EXPECT_EQ(b.numer(), NrBledu::BrakSciezki);
+        EXPECT_EQ(b.numer(), NrBledu::BladDostepu);
+        EXPECT_TRUE(b.opis().contains("DoECorponet"));
     }
 }
 } // namespace

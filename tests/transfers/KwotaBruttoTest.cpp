@@ -54,4 +54,28 @@ TEST(KwotaBruttoTest, TextThatIsNotAnAmountChangesNothing) {
         EXPECT_EQ(KwotaBrutto(QString::fromUtf8(p.netto), QString::fromUtf8(p.vat)), std::nullopt);
     }
 }
+
+// A gross of sixteen digits before the comma was written into the box and could not be read back.
+TEST(KwotaBruttoTest, GrossTooLongForAnAmountIsRefused) {
+    const struct {
+        const char* netto;
+        const char* vat;
+        bool zaDlugie;
+    } przypadki[] = {
+        {"999999999999999", "1", true},
+        {"1000000000000000", "0", true},
+        {"100", "1000000000000000", true},
+        {"999999999999999", "0,99", false},
+        {"-999999999999999", "-0,99", false},
+        {"100", "23", false},
+        {"abc", "23", false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.netto) + " + " + p.vat);
+        EXPECT_EQ(BruttoZaDlugie(p.netto, p.vat), p.zaDlugie);
+        if (p.zaDlugie) {
+            EXPECT_EQ(KwotaBrutto(p.netto, p.vat), std::nullopt);
+        }
+    }
+}
 } // namespace

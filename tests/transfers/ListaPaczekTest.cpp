@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 struct Kwoty {
@@ -108,6 +109,31 @@ TEST_F(ListaPaczekTest, CutPackageCountsItsWholeRecordsAndTheListGoesOn) {
     EXPECT_EQ(lista.paczki[0].przelewow, 1);
     EXPECT_EQ(lista.paczki[0].brutto, 500);
     EXPECT_EQ(lista.paczki[1].brutto, 100);
+}
+
+// A package that another program ended with a blank line or a Ctrl-Z was counted as cut.
+TEST_F(ListaPaczekTest, PackageEndingInBlankLinesOrACtrlZIsCountedWhole) {
+    for (Uklad uklad : {Uklad::RekordWLinii, Uklad::ElementWLinii}) {
+        for (const QByteArray& ogon : {QByteArray("\r\n\r\n"), QByteArray("\x1a"), QByteArray("\r\n\x1a")}) {
+            SCOPED_TRACE(ogon.toHex().toStdString());
+            zapiszPaczke(1, {{"1", "0", "5", "5"}, {"1", "0", "7", "7"}}, uklad);
+            ZapiszBezpiecznie(paczka(1), CzytajPlik(paczka(1)) + ogon);
+            const PaczkaNaLiscie p = CzytajPaczkeNaListe(paczka(1), 1);
+            EXPECT_EQ(p.blad, 0);
+            EXPECT_EQ(p.przelewow, 2);
+            EXPECT_EQ(p.brutto, 1200);
+        }
+    }
+}
+
+// Amounts that sum to exactly -2^63 grosze did not overflow, and the list then negated the sum to show it.
+TEST_F(ListaPaczekTest, SumOfTheSmallestAmountsIsShownWithoutOverflow) {
+    QList<Kwoty> przelewy(92, {"0", "0", "-999999999999999,99", "0"});
+    przelewy.append({"0", "0", "-233720368547759", "0"});
+    zapiszPaczke(1, przelewy);
+    const PaczkaNaLiscie p = CzytajPaczkeNaListe(paczka(1), 1);
+    EXPECT_EQ(p.brutto, -std::numeric_limits<qint64>::max());
+    EXPECT_EQ(KomorkiListyPaczek(p, 1, false)[5], "-92233720368547758,07");
 }
 
 TEST_F(ListaPaczekTest, MissingTableIsCreatedAtLoadButNotAtRebuild) {

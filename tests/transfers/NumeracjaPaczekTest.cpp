@@ -1,5 +1,6 @@
 #include "transfers/NumeracjaPaczek.h"
 #include "shared/BladPliku.h"
+#include "support/PelnyDysk.h"
 #include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
 
@@ -52,6 +53,16 @@ TEST_F(NumeracjaPaczekTest, MissingTableIsCreatedOnlyWhenAsked) {
     EXPECT_EQ(bajty(plik), bajty(Fixture("transfers/nump_c.dat")));
 }
 
+// On a full disk the table was created empty, and every later read of it failed.
+TEST_F(NumeracjaPaczekTest, TableThatCannotBeWrittenWholeIsNotCreated) {
+    for (KrokZapisu krok : {KrokZapisu::Zapis, KrokZapisu::Oproznienie}) {
+        PelnyDyskTestowy pelny{krok};
+        EXPECT_EQ(CzytajLubUtworzNumeracje(plik, TypNumeracji::Ciagla).blad, NrBledu::PelnyDysk);
+        EXPECT_FALSE(QFile::exists(plik));
+    }
+    EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files), QStringList());
+}
+
 TEST_F(NumeracjaPaczekTest, MissingDataFolderIsNotCreated) {
     const QString bezFolderu = SciezkaNumeracji(QDir(katalog.path()).filePath("brak"), 2020);
     EXPECT_EQ(CzytajLubUtworzNumeracje(bezFolderu, TypNumeracji::Ciagla).blad, NrBledu::BrakSciezki);
@@ -77,28 +88,65 @@ TEST_F(NumeracjaPaczekTest, HandTypedTableIsReadAndKeepsItsFormOutsideTheChanged
     EXPECT_EQ(bajty(plik), bajty(Fixture("transfers/nump_reczna_po_zmianie.dat")));
 }
 
+// One blank or stray line among the months was read as a shifted table and written back shifted: July's
+// last package 3 became 1. A number of eleven digits was held at 2147483647 and then 1 was added to it.
 TEST_F(NumeracjaPaczekTest, DamagedTableIsRefusedAndLeftAsItWas) {
     struct Przypadek {
         const char* opis;
         QByteArray dane;
+        int miesiac;
         int blad;
     };
-    const QByteArray pelna = bajty(Fixture("transfers/nump_c.dat"));
+    const QByteArray pelna = bajty(Fixture("transfers/nump_lipiec.dat"));
+    const qsizetype lipiec = pelna.indexOf("7,1,3,");
     const Przypadek przypadki[] = {
-        {"eleven lines", pelna.left(pelna.indexOf("12,")), NrBledu::KoniecPliku},
-        {"last line cut", pelna.left(pelna.size() - 6), NrBledu::KoniecPliku},
-        {"no line of the month", QByteArray(pelna).replace("7,0,0", "8,0,0"), NrBledu::NiezgodnyTyp},
+        {"eleven lines", pelna.left(pelna.indexOf("12,")), 7, NrBledu::KoniecPliku},
+        {"last line cut", pelna.left(pelna.size() - 6), 7, NrBledu::KoniecPliku},
+        {"blank line among the months", QByteArray(pelna).insert(lipiec, "\r\n"), 7, NrBledu::KoniecPliku},
+        {"stray line among the months", QByteArray(pelna).insert(lipiec, "xx\r\n"), 7, NrBledu::KoniecPliku},
+        {"line of six items among the months", QByteArray(pelna).insert(lipiec, "1,2,3,4,5,6\r\n"), 7,
+         NrBledu::KoniecPliku},
+        {"month out of order", QByteArray(pelna).replace("7,1,3", "8,1,3"), 7, NrBledu::KoniecPliku},
+        {"number of eleven digits", QByteArray(pelna).replace("7,1,3,1,12", "7,1,3,1,99999999999"), 7,
+         NrBledu::KoniecPliku},
+        {"largest int", QByteArray(pelna).replace("7,1,3,1,12", "7,1,3,1,2147483647"), 7,
+         NrBledu::KoniecPliku},
+        {"no line of the month", pelna, 13, NrBledu::NiezgodnyTyp},
     };
     for (const Przypadek& p : przypadki) {
         SCOPED_TRACE(p.opis);
         zapisz(plik, p.dane);
-        EXPECT_EQ(numerBledu([&] { ZmienNumeracje(plik, 7, [](LiniaNumeracji l) { return l; }); }), p.blad);
+        EXPECT_EQ(CzytajNumeracje(plik).blad, p.blad == NrBledu::NiezgodnyTyp ? 0 : p.blad);
+        try {
+            ZmienNumeracje(plik, p.miesiac, [](LiniaNumeracji l) {
+                return ZmienionaLinia(l, ZmianaNumeracji::DoOtwartejPaczki);
+            });
+            ADD_FAILURE() << "no error";
+        } catch (const BladPliku& b) {
+            EXPECT_EQ(b.numer(), p.blad);
+            EXPECT_EQ(b.opis(), p.blad == NrBledu::KoniecPliku ? OpisUszkodzonejNumeracji(plik) : QString());
+        }
         EXPECT_EQ(bajty(plik), p.dane);
     }
     QFile::remove(plik);
     EXPECT_EQ(numerBledu([&] { ZmienNumeracje(plik, 7, [](LiniaNumeracji l) { return l; }); }),
               NrBledu::BrakPliku);
     EXPECT_FALSE(QFile::exists(plik));
+}
+
+TEST_F(NumeracjaPaczekTest, TrailingBytesAndLinesPastDecemberLeaveTheTableWhole) {
+    const QByteArray pelna = bajty(Fixture("transfers/nump_lipiec.dat"));
+    for (const QByteArray& dane :
+         {pelna + "\r\n\r\n", pelna + "\x1a", pelna + "\r\n\x1a", pelna + "13,5,6,7,8,\"c\"\r\n"}) {
+        SCOPED_TRACE(dane.right(12).toStdString());
+        zapisz(plik, dane);
+        const OdczytNumeracji odczyt = CzytajNumeracje(plik);
+        EXPECT_EQ(odczyt.blad, 0);
+        EXPECT_EQ(LiniaMiesiaca(odczyt.linie, 7), (LiniaNumeracji{7, 1, 3, 1, 12, "c"}));
+        ZmienNumeracje(plik, 7,
+                       [](LiniaNumeracji l) { return ZmienionaLinia(l, ZmianaNumeracji::DoOtwartejPaczki); });
+        EXPECT_EQ(bajty(plik), QByteArray(dane).replace("7,1,3,1,12", "7,1,3,1,13"));
+    }
 }
 
 TEST(ZmienionaLinia, EachCaseChangesItsItems) {
@@ -133,7 +181,14 @@ TEST_F(NumeracjaPaczekTest, WindowSaveReadsTypedNumbersByTheirLeadingDigits) {
         const char* tekst;
         int liczba;
     };
-    const Przypadek przypadki[] = {{"", 0}, {"abc", 0}, {"12abc", 12}, {" 7 ", 7}, {"-3", -3}, {"4.9", 4}};
+    const Przypadek przypadki[] = {{"", 0},
+                                   {"abc", 0},
+                                   {"12abc", 12},
+                                   {" 7 ", 7},
+                                   {"-3", -3},
+                                   {"4.9", 4},
+                                   {"99999999999", NajwiekszyNumerNumeracji},
+                                   {"-99999999999", -NajwiekszyNumerNumeracji}};
     for (const Przypadek& p : przypadki)
         EXPECT_EQ(LiczbaNumeracji(p.tekst), p.liczba) << p.tekst;
 

@@ -1,11 +1,13 @@
 #include "transfers/PlikPaczki.h"
 #include "shared/BladPliku.h"
+#include "support/PelnyDysk.h"
 #include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
 #include "transfers/StatusPaczki.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -62,6 +64,37 @@ TEST_F(PlikPaczkiTest, AppendWithoutDataFolderFailsWithPathNotFound) {
         EXPECT_EQ(b.numer(), NrBledu::BrakSciezki);
     }
     EXPECT_FALSE(QDir(katalog.path()).exists("brak"));
+}
+
+// On a full disk the first transfer of a package left an empty or half-written package file behind.
+TEST_F(PlikPaczkiTest, NewPackageIsCreatedWholeOrNotAtAll) {
+    const RekordPaczki rekord =
+        RekordPrzelewuRecznego(przelew("A"), RodzajPrzelewu::Przelew, QDate(2020, 7, 8), 1, 1, true);
+    for (KrokZapisu krok : {KrokZapisu::Zapis, KrokZapisu::Oproznienie}) {
+        PelnyDyskTestowy pelny{krok};
+        try {
+            DopiszDoPaczki(plik, rekord);
+            ADD_FAILURE() << "no error";
+        } catch (const BladPliku& b) {
+            EXPECT_EQ(b.numer(), NrBledu::PelnyDysk);
+        }
+        EXPECT_EQ(QDir(QFileInfo(plik).path()).entryList(QDir::Files), QStringList());
+    }
+}
+
+// In a data folder that may only be read, the package folder was not made and the append said 76.
+TEST_F(PlikPaczkiTest, AppendInAFolderThatMayOnlyBeReadIsAnAccessError) {
+    MalyDysk maly;
+    const QString dane = FolderTylkoDoOdczytu(maly, katalog.path());
+    try {
+        DopiszDoPaczki(
+            QDir(dane).filePath("Paczki/Paczka202007_01.dta"),
+            RekordPrzelewuRecznego(przelew("A"), RodzajPrzelewu::Przelew, QDate(2020, 7, 8), 1, 1, true));
+        ADD_FAILURE() << "no error";
+    } catch (const BladPliku& b) {
+        EXPECT_EQ(b.numer(), NrBledu::BladDostepu);
+        EXPECT_TRUE(b.opis().startsWith("Nie udało się utworzyć folderu ")) << b.opis().toStdString();
+    }
 }
 
 TEST_F(PlikPaczkiTest, MixedLayoutsReadAsWholeRecords) {

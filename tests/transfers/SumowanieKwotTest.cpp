@@ -85,4 +85,16 @@ TEST(SumowanieKwotTest, SumTooLargeForGroszeIsAnError) {
     EXPECT_EQ(SumowanieKwot('-' + skladniki.join('-')).stan, Stan::Blad);
 }
 
+// The machine wrote sums of sixteen digits before the comma, which no reader of the package takes back.
+TEST(SumowanieKwotTest, SumLongerThanAnAmountIsAnError) {
+    const std::pair<const char*, WynikSumowania::Stan> przypadki[] = {
+        {"999999999999999+1", Stan::Blad},    {"999999999999999,99+0,01", Stan::Blad},
+        {"-999999999999999-1", Stan::Blad},   {"999999999999999,99+1-1", Stan::Wynik},
+        {"-999999999999999,99", Stan::Wynik},
+    };
+    for (const auto& [wpisane, stan] : przypadki) {
+        SCOPED_TRACE(wpisane);
+        EXPECT_EQ(SumowanieKwot(QString::fromUtf8(wpisane)).stan, stan);
+    }
+}
 } // namespace

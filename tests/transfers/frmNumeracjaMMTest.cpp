@@ -4,6 +4,7 @@
 #include "shared/modZmiene.h"
 #include "shared/platforma/PoleTekstowe.h"
 #include "shared/platforma/Siatka.h"
+#include "support/PelnyDysk.h"
 #include "support/PlikiTestowe.h"
 #include "support/SkryptOkien.h"
 #include "support/TestMain.h"
@@ -20,8 +21,9 @@
 #include <stdexcept>
 
 namespace {
-const QString BlednyNumer = "Numer paczki i przelewu musi być liczbą całkowitą 0 lub większą, wpisaną samymi "
-                            "cyframi.\nWpisano: \"%1\"\nNumer w tabeli pozostaje bez zmian.";
+const QString BlednyNumer =
+    "Numer paczki i przelewu musi być liczbą całkowitą od 0 do 999999999, wpisaną samymi "
+    "cyframi.\nWpisano: \"%1\"\nNumer w tabeli pozostaje bez zmian.";
 
 class frmNumeracjaMMTest : public ::testing::Test {
   protected:
@@ -135,7 +137,9 @@ TEST_F(frmNumeracjaMMTest, TableOfTheYearFollowsTodaysDate) {
 
 TEST_F(frmNumeracjaMMTest, CutTableShowsWhatWasReadAndIsNeverWrittenBackFromIt) {
     wgraj("frmNumeracjaMM_ucieta.dat");
+    okna.komunikatZawierajacy(OpisUszkodzonejNumeracji(plik())).ikona(Ikona::Krytyczna);
     otworz();
+    okna.sprawdzWszystkie();
     ASSERT_EQ(siatka().Rows(), 8);
     EXPECT_EQ(wiersz(7), QStringList({"7", "0", "0", "0", "0", "c", ""}));
     EXPECT_EQ(kontrolka<PoleTekstowe>("txtWskaznik").text(), "c");
@@ -147,6 +151,36 @@ TEST_F(frmNumeracjaMMTest, CutTableShowsWhatWasReadAndIsNeverWrittenBackFromIt) 
     kliknij("cmdZapiszZmiany");
     okna.sprawdzWszystkie();
     EXPECT_EQ(BajtyPliku(plik()), oczekiwane("frmNumeracjaMM_ucieta.dat"));
+}
+
+// One blank or stray line among the months shifted every later month in the grid, and the save wrote the
+// shift into the table without a word.
+TEST_F(frmNumeracjaMMTest, ShiftedTableIsShownWithAMessageAndNeverSaved) {
+    const QByteArray tabela = oczekiwane("frmNumeracjaMM_tabela.dat");
+    const qsizetype lipiec = tabela.indexOf("\r\n7,") + 2;
+    for (const char* wstawka : {"\r\n", "xx\r\n"}) {
+        SCOPED_TRACE(wstawka);
+        const QByteArray dane = QByteArray(tabela).insert(lipiec, wstawka);
+        ZapiszPlik(plik(), dane);
+        okna.komunikat(
+                OpisUszkodzonejNumeracji(plik()) +
+                "\nTabela jest pokazana tak, jak ją odczytano; nie zostanie zapisana z tego okna, dopóki "
+                "plik nie zostanie naprawiony.")
+            .ikona(Ikona::Krytyczna)
+            .przyciski(Przyciski::OK)
+            .tytul("Uszkodzona numeracja paczek");
+        otworz();
+        okna.sprawdzWszystkie();
+        EXPECT_EQ(wiersz(6), QStringList({"6", "0", "0", "0", "0", "c", ""}));
+        EXPECT_NE(wiersz(7).first(), "7"); // shown as read
+        okna.komunikat(OpisUszkodzonejNumeracji(plik()) + "\nZmiany nie zostały zapisane.")
+            .ikona(Ikona::Krytyczna)
+            .tytul("Numeracja nie zapisana");
+        kliknij("cmdZapiszZmiany");
+        okna.sprawdzWszystkie();
+        EXPECT_EQ(BajtyPliku(plik()), dane);
+        RejestrOkien::ZwolnijWszystkie();
+    }
 }
 
 // A table with a line past December could not be saved at all.
@@ -219,7 +253,8 @@ TEST_F(frmNumeracjaMMTest, MonthAndEmptyColumnsAndTheHeaderAreNotEdited) {
 TEST_F(frmNumeracjaMMTest, NumberThatIsNotWholeAndAtLeastZeroIsRefusedAndTheCellKept) {
     wgraj("frmNumeracjaMM_tabela.dat");
     otworz();
-    for (const char* wpisane : {"-1", "1,5", "1.5", "3x", "abc", " ", "+3", "2147483648", "١"}) {
+    for (const char* wpisane :
+         {"-1", "1,5", "1.5", "3x", "abc", " ", "+3", "1000000000", "2147483648", "١"}) {
         SCOPED_TRACE(wpisane);
         okna.zapytanieZawierajace("Wpisz nowy nr końcowy Przelewu !").wpisz(QString::fromUtf8(wpisane));
         okna.komunikat(BlednyNumer.arg(QString::fromUtf8(wpisane)))
@@ -339,6 +374,27 @@ TEST_F(frmNumeracjaMMTest, TableThatCannotBeRewrittenIsReportedAndTheEditsStay) 
     okna.sprawdzWszystkie();
     EXPECT_TRUE(QFileInfo(plik()).isDir());
     EXPECT_EQ(komorka(3, 2), "5");
+}
+
+// On a full disk the save left NumP at 0 bytes and said nothing.
+TEST_F(frmNumeracjaMMTest, SaveOnAFullDiskIsReportedAndTheTableStaysAsItWas) {
+    SprawdzNaPelnychDyskach(
+        katalog.path(), "NumP24.dat", oczekiwane("frmNumeracjaMM_tabela.dat"), [&](const PelnyDysk& dysk) {
+            Zm().SciezkaDanych = dysk.folder;
+            otworz();
+            okna.zapytanieZawierajace("\n3.").wpisz("5");
+            kliknijKomorke(3, 2);
+            const std::shared_ptr<void> pelny = dysk.zapelnij();
+            okna.komunikat(QStringLiteral("Tabela numeracji %1 nie została zapisana (błąd nr 61).\n"
+                                          "Plik pozostaje taki, jaki był przed zapisem.")
+                               .arg(QDir(dysk.folder).filePath("NumP24.dat")))
+                .ikona(Ikona::Krytyczna)
+                .tytul("Numeracja nie zapisana");
+            kliknij("cmdZapiszZmiany");
+            okna.sprawdzWszystkie();
+            EXPECT_EQ(komorka(3, 2), "5"); // the edits stay for another try
+            RejestrOkien::ZwolnijWszystkie();
+        });
 }
 
 TEST_F(frmNumeracjaMMTest, EndDropsUnsavedEdits) {

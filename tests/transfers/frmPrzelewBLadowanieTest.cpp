@@ -3,6 +3,7 @@
 #include "shared/platforma/Program.h"
 #include "shared/platforma/Siatka.h"
 #include "invoices/frmPlatnosciZ.h"
+#include "transfers/NumeracjaPaczek.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -241,6 +242,37 @@ TEST_F(ListaLipca, RowsSumsAndTheBrakRow) {
     EXPECT_EQ(tekst("Label32"), "2807,24");
     EXPECT_EQ(tekst("Label35"), "6");
     EXPECT_EQ(Zm().SciezkaPaczki, paczka(3));
+}
+
+// A damaged numbering table gave an empty list without a word; one that other programs end with blank lines
+// or a Ctrl-Z was refused as cut.
+TEST_F(ListaLipca, DamagedNumberingTableIsReportedInsteadOfAnEmptyList) {
+    const QByteArray pelna = bajty(Fixture("transfers/nump_lipiec.dat"));
+    const struct {
+        const char* opis;
+        QByteArray dane;
+        bool uszkodzona;
+    } przypadki[] = {
+        {"cut short", pelna.chopped(6), true},
+        {"eleven lines", pelna.left(pelna.indexOf("12,")), true},
+        {"blank line among the months", QByteArray(pelna).insert(pelna.indexOf("7,1,3,"), "\r\n"), true},
+        {"blank lines and a Ctrl-Z after December", pelna + "\r\n\r\n\x1a", false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        RejestrOkien::ZwolnijWszystkie();
+        zapisz(QStringLiteral("NumP20.dat"), p.dane);
+        if (p.uszkodzona)
+            okna.komunikat(OpisUszkodzonejNumeracji(tu("NumP20.dat")) +
+                           "\nLista paczek miesiąca nie zostanie pokazana.")
+                .ikona(Ikona::Krytyczna)
+                .przyciski(Przyciski::OK)
+                .tytul("Uszkodzona numeracja paczek");
+        okno();
+        okna.sprawdzWszystkie();
+        EXPECT_EQ(lista()->Rows(), p.uszkodzona ? 1 : 4);
+        EXPECT_EQ(bajty(tu("NumP20.dat")), p.dane);
+    }
 }
 
 TEST_F(ListaLipca, ClosedLastPackageShowsRedAndLeavesTheFrameCaption) {

@@ -152,6 +152,38 @@ TEST_F(frmPrzelewBPolaTest, AddingMachineReportsATermThatIsNoAmount) {
     }
 }
 
+// The machine wrote an amount of sixteen digits before the comma, which no reader takes back; a typed one
+// went on without a word.
+TEST_F(frmPrzelewBPolaTest, AmountLongerThanFifteenDigitsIsRefusedWithTheAmountMessage) {
+    const struct {
+        const char* pole;
+        const char* kwota;
+        const char* vat;
+    } przypadki[] = {
+        {"txtKwotaK", "999999999999999+1", "0"},
+        {"txtKwotaK", "1234567890123456", "0"},
+        {"txtVat", "999999999999999", "1"},
+        {"txtVat", "1234567890123456", "23"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.pole) + ": " + p.kwota);
+        ustaw("txtVat", QString::fromUtf8(p.vat));
+        ustaw("txtKwotaK", QString::fromUtf8(p.kwota));
+        ustaw("txtKwotaBrutto", QStringLiteral("stare"));
+        okna.komunikat(QStringLiteral(" Błąd wpisanej kwoty "))
+            .ikona(Ikona::Krytyczna)
+            .przyciski(Przyciski::OK)
+            .tytul(QStringLiteral(" Popraw"));
+        pole(p.pole)->setFocus();
+        enter(p.pole);
+        okna.sprawdzWszystkie();
+        EXPECT_EQ(tekst("txtKwotaK"), p.kwota);
+        if (QByteArray(p.pole) == "txtVat") {
+            EXPECT_EQ(tekst("txtKwotaBrutto"), "stare");
+        }
+    }
+}
+
 TEST_F(frmPrzelewBPolaTest, AddingMachineIgnoresOtherKeys) {
     ustaw("txtKwotaK", QStringLiteral("1+2"));
     QTest::keyClick(pole("txtKwotaK"), Qt::Key_Escape);
