@@ -30,7 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
             for (int i = 0; i < elementow; ++i) {
                 const Element& przed = odczyt.rekordy[r][i];
                 const Element& po = znowu.rekordy[r][i];
-                WYMAGAJ(po.rodzaj() == przed.rodzaj());
+                // An empty item may come back as "" (a record of empty items only keeps its last one so).
+                if (przed.rodzaj() == RodzajElementu::Pusty)
+                    WYMAGAJ(po.tekst().isEmpty());
+                else
+                    WYMAGAJ(po.rodzaj() == przed.rodzaj());
                 if (przed.rodzaj() == RodzajElementu::Tekst) WYMAGAJ(po.tekst() == JakZapisany(przed.tekst()));
             }
         }

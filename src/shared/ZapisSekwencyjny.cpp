@@ -5,6 +5,7 @@
 #include "shared/PlikDanych.h"
 
 #include <QLocale>
+#include <algorithm>
 
 namespace {
 const QByteArray KoniecLinii = QByteArrayLiteral("\r\n");
@@ -306,8 +307,16 @@ OdczytRekordow CzytajRekordy(const QString& sciezka, int elementowWRekordzie) {
 
 namespace {
 void dopiszRekord(QByteArray& wynik, const Rekord& rekord, Uklad uklad) {
+    // Empty items alone on their lines are what blank lines at the end of a file look like: a record of
+    // nothing but empty items ends with "" so that it reads back as a record.
+    const bool tylkoPuste = (uklad == Uklad::ElementWLinii || rekord.size() == 1) && !rekord.isEmpty() &&
+                            std::all_of(rekord.begin(), rekord.end(),
+                                        [](const Element& e) { return e.rodzaj() == RodzajElementu::Pusty; });
     for (qsizetype i = 0; i < rekord.size(); ++i) {
-        rekord[i].dopiszZakodowany(wynik);
+        if (tylkoPuste && i + 1 == rekord.size())
+            wynik += "\"\"";
+        else
+            rekord[i].dopiszZakodowany(wynik);
         const bool ostatni = i + 1 == rekord.size();
         if (uklad == Uklad::ElementWLinii || ostatni)
             wynik += KoniecLinii;

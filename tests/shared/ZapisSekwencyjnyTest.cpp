@@ -155,6 +155,19 @@ TEST(ZapisSekwencyjny, WrittenFileReadsBack) {
     }
 }
 
+// Blank lines after the last record end a file; a record of empty items only, one a line, must not be
+// taken for them and vanish when read back.
+TEST(ZapisSekwencyjny, RecordOfEmptyItemsOnlyReadsBackAfterTheOthers) {
+    const Rekord pusty(3, Element::Pusty());
+    const QByteArray bajty = ZlozRekordy({pierwszyRekord().mid(0, 3), pusty}, Uklad::ElementWLinii);
+    EXPECT_TRUE(bajty.endsWith("\r\n\r\n\"\"\r\n"));
+    const OdczytRekordow odczyt = RozbierzRekordy(bajty, 3);
+    EXPECT_EQ(odczyt.blad, 0);
+    ASSERT_EQ(odczyt.rekordy.size(), 2);
+    for (const Element& e : odczyt.rekordy[1])
+        EXPECT_TRUE(e.tekst().isEmpty());
+}
+
 TEST(ZapisSekwencyjny, NumbersAreWrittenWithAPoint) {
     EXPECT_EQ(Element::Liczba(0.1 + 0.2 - 0.3 + 1234567.89 - 1234567.89 + 0.3).zakodowany(), "0.3");
     EXPECT_EQ(Element::Liczba(QStringLiteral("12,50")).zakodowany(), "12.50");
