@@ -99,3 +99,13 @@ QStringList KomorkiListyPaczek(const PaczkaNaLiscie& p, int wiersz, bool przebud
             p.przelewow > 0 ? TekstStatusu(p.status) : QString(),
             przebudowa ? p.nrOstatniegoPrzelewu : QString::number(p.przelewow)};
 }
+
+QString OpisUszkodzonychPaczek(const ListaPaczek& lista) {
+    QStringList opisy;
+    for (const PaczkaNaLiscie& p : lista.paczki)
+        if (p.blad != 0)
+            opisy << QStringLiteral("Plik %1 (błąd nr %2): suma paczki obejmuje tylko jej pełne rekordy.")
+                         .arg(p.sciezka)
+                         .arg(p.blad);
+    return opisy.join(QLatin1Char('\n'));
+}

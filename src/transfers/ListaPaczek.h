@@ -45,3 +45,7 @@ struct KolumnaListyPaczek {
 };
 extern const std::array<KolumnaListyPaczek, 10> KolumnyListyPaczek;
 QStringList KomorkiListyPaczek(const PaczkaNaLiscie& paczka, int wiersz, bool przebudowa);
+
+// What the user must be told once after the list is built: the packages whose files could not be read
+// whole, so that their totals count only the complete records. Empty when there are none.
+QString OpisUszkodzonychPaczek(const ListaPaczek& lista);

@@ -11,6 +11,7 @@
 #include "shared/PlikDanych.h"
 #include "shared/PlikInstalki.h"
 #include "shared/PlikMojejFirmy.h"
+#include "shared/ProceduryPlikowe.h"
 #include "shared/RodzajeDrukarek.h"
 #include "shared/Sciezki.h"
 #include "shared/ZapisSekwencyjny.h"
@@ -41,6 +42,15 @@ void UstawKolorTekstu(QLabel* etykieta, quint32 kolorBGR) {
     etykieta->setPalette(p);
 }
 
+// A package file cut short is listed with its complete records; the user hears of it once per list.
+void zglosUszkodzonePaczki(const ListaPaczek& lista, int krok) {
+    for (const PaczkaNaLiscie& p : lista.paczki) {
+        if (p.blad == 0) continue;
+        MsgBox(TrescBledu(BladPliku(p.blad, p.sciezka, OpisUszkodzonychPaczek(lista)), krok),
+               Ikona::Wykrzyknik);
+        return;
+    }
+}
 } // namespace
 
 // Load: the month of today, the current company's labels, the print settings and the month's packages.
@@ -100,6 +110,7 @@ void frmPrzelewB::Form_Load() {
         for (const PaczkaNaLiscie& p : lista.paczki)
             MSFlexGrid2->AddItem(KomorkiListyPaczek(p, MSFlexGrid2->Rows(), false).join(QLatin1Char('\t')));
         if (!lista.paczki.isEmpty()) z.SciezkaPaczki = lista.paczki.last().sciezka;
+        zglosUszkodzonePaczki(lista, 18);
 
         // 19-21. Totals and the state of the month's last package.
         Label35->setText(QString::number(lista.przelewowMiesiaca));
@@ -198,6 +209,7 @@ void frmPrzelewB::OdswiezListePaczek() {
     for (const PaczkaNaLiscie& p : lista.paczki)
         MSFlexGrid2->AddItem(KomorkiListyPaczek(p, MSFlexGrid2->Rows(), true).join(QLatin1Char('\t')));
     if (!lista.paczki.isEmpty()) z.SciezkaPaczki = lista.paczki.last().sciezka;
+    zglosUszkodzonePaczki(lista, 3);
     // 4. The count, the month and the state's colour follow the list too, so no label describes an older
     // list.
     Label32->setText(KwotaNajkrotsza(lista.bruttoMiesiaca));

@@ -104,11 +104,15 @@ TEST_F(ListaPaczekTest, CutPackageCountsItsWholeRecordsAndTheListGoesOn) {
     const QByteArray caly = CzytajPlik(paczka(1));
     ZapiszBezpiecznie(paczka(1), caly.left(caly.size() - 20));
     zapiszPaczke(2, {{"1", "0", "1", "1"}});
-    const ListaPaczek lista = CzytajListePaczek(dane, 2020, 7, false);
+    ListaPaczek lista = CzytajListePaczek(dane, 2020, 7, false);
     EXPECT_EQ(lista.paczki[0].blad, NrBledu::KoniecPliku);
     EXPECT_EQ(lista.paczki[0].przelewow, 1);
     EXPECT_EQ(lista.paczki[0].brutto, 500);
     EXPECT_EQ(lista.paczki[1].brutto, 100);
+    EXPECT_EQ(OpisUszkodzonychPaczek(lista), "Plik " + paczka(1) +
+                                                 " (błąd nr 62): suma paczki obejmuje tylko jej pełne rekordy.");
+    lista.paczki[0].blad = 0;
+    EXPECT_EQ(OpisUszkodzonychPaczek(lista), "");
 }
 
 // A package that another program ended with a blank line or a Ctrl-Z was counted as cut.

@@ -1,6 +1,7 @@
 #include "frmPrzelewBTestBaza.h"
 
 #include "shared/platforma/Siatka.h"
+#include "support/PlikiTestowe.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -47,5 +48,30 @@ TEST_F(frmPrzelewBPoprawkiTest, CaptionShowsTheCurrentDebitAccount) {
     okno();
     EXPECT_EQ(okno().windowTitle(),
               "Przelew z FIRMA Nr konta 22223333444455556666777788 Data przelewu 08-07-2020");
+}
+} // namespace
+
+namespace {
+// A package file cut short keeps its complete records on the list, and the user hears of it once each
+// time the list is built, so that its total is never taken as whole in silence.
+TEST_F(frmPrzelewBPoprawkiTest, CutPackageIsListedAndReportedOncePerList) {
+    QByteArray b;
+    for (int m = 1; m <= 12; ++m)
+        b += m == 7 ? QByteArray("7,1,2,1,4,\"c\"\r\n") : QByteArray::number(m) + ",0,0,0,0,\"c\"\r\n";
+    zapisz("NumP20.dat", b);
+    const QByteArray pelna = BajtyPliku(Fixture("transfers/paczka_mieszana.dta"));
+    zapisz("Paczki/Paczka202007_01.dta", pelna.chopped(10));
+    zapisz("Paczki/Paczka202007_02.dta", pelna.chopped(10));
+    const QString komunikat =
+        QStringLiteral("Plik %1 (błąd nr 62): suma paczki obejmuje tylko jej pełne rekordy.");
+    const QString oba = komunikat.arg(tu("Paczki/Paczka202007_01.dta")) + "\n" +
+                        komunikat.arg(tu("Paczki/Paczka202007_02.dta"));
+    okna.komunikat(" Błąd nr 62 w linii 18\n" + oba).ikona(Ikona::Wykrzyknik);
+    okno();
+    okna.sprawdzWszystkie();
+    EXPECT_EQ(kontrolka<Siatka>("MSFlexGrid2")->Rows(), 3);
+    okna.komunikat(" Błąd nr 62 w linii 3\n" + oba);
+    kontrolka<QPushButton>("cmdZmien")->click();
+    okna.sprawdzWszystkie();
 }
 } // namespace
