@@ -1,6 +1,7 @@
 #include "contractors/KartaKontrahenta.h"
 
 #include "shared/Procedury.h"
+#include "shared/modZmiene.h"
 
 namespace {
 // The fields the card's boxes edit; the others have no box and are carried as read.
@@ -50,4 +51,19 @@ std::optional<Rekord> ZapiszZmianyKontrahenta(const QString& sciezka, const Kont
         for (PoleK p : PolaKarty)
             UstawPole(r, p, wartosci[p]);
     });
+}
+
+void UstawKontrahentaWDrodze(const Kontrahent& k) {
+    StanWspolny& z = Zm();
+    z.KontrNr = k[PoleK::NrKol];
+    z.KontrNazwa1 = k[PoleK::Nazwa];
+    z.KontrNazwa2 = k[PoleK::Imie];
+    z.KontrUlica = k[PoleK::Ulica];
+    z.KontrKod = k[PoleK::Kod];
+    z.KontrNumerDomu = k[PoleK::NrDomu];
+    z.KontrSkrot = k[PoleK::Skrot];
+    z.KontrKodIden = k[PoleK::KodIden];
+    z.KontrBank = k[PoleK::Bank];
+    z.KontrKwota = k[PoleK::OstKwota];
+    z.KontrTytul = k[PoleK::Tytul];
 }

@@ -4,6 +4,11 @@
 
 // What the contractor card writes. The card's values are a Kontrahent holding the fields its boxes edit.
 
+// TrybKarty, set by whoever opens the card: a new contractor, or the list's current row to edit (any
+// other value edits too).
+inline constexpr qint16 TrybKartyNowy = 4;
+inline constexpr qint16 TrybKartyEdycja = 0;
+
 inline constexpr int DlugoscDomyslnegoSkrotu = 10;
 inline const QString WalutaDomyslna = QStringLiteral("PLN");
 
@@ -24,3 +29,6 @@ Rekord DopiszNowegoKontrahenta(const QString& sciezka, const Kontrahent& wartosc
 // stay as read. std::nullopt when the register no longer holds the contractor as loaded: nothing written.
 std::optional<Rekord> ZapiszZmianyKontrahenta(const QString& sciezka, const Kontrahent& zaladowany,
                                               const Kontrahent& wartosci);
+
+// The contractor in transit (KontrNr ... KontrTytul of the shared state) from the record the card holds.
+void UstawKontrahentaWDrodze(const Kontrahent& k);
