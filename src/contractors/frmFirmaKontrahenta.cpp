@@ -218,6 +218,7 @@ void frmFirmaKontrahenta::zbudujOkno() {
     uklad->addLayout(s);
     uklad->addStretch();
     uklad->addLayout(przyciski);
+    resize(880, sizeHint().height());
 
     connect(cmdZmianyK, &QPushButton::clicked, this, &frmFirmaKontrahenta::cmdZmianyK_Click);
     connect(cmdDoFakturyZakupu, &QPushButton::clicked, this, &frmFirmaKontrahenta::cmdDoFakturyZakupu_Click);

@@ -24,9 +24,24 @@ constexpr int KolumnNaglowkaWyroznionych = 7;
 constexpr quint32 Czerwony = 255;
 constexpr quint32 JasnaZielen = 0xC0FFC0;
 
-// The widest usual contents, so that no account or amount is cut on the screen.
-const QString WzorKonta = QStringLiteral("00 0000 0000 0000 0000 0000 0000");
-const QString WzorKwoty = QStringLiteral("00000000,00");
+// The widest usual contents, so that no account, postal code or amount is cut on the screen: an account of
+// the register may have up to 32 characters.
+struct WzorKolumny {
+    PoleK pole;
+    const char* wzor;
+};
+constexpr WzorKolumny Wzory[] = {
+    {PoleK::Konto, "00000000000000000000000000000000"},
+    {PoleK::Kod, "00-000"},
+    {PoleK::OstKwota, "00000000,00"},
+    {PoleK::Nip, "000-000-00-00"},
+};
+
+QString Wzor(PoleK pole) {
+    for (const WzorKolumny& w : Wzory)
+        if (w.pole == pole) return QString::fromUtf8(w.wzor);
+    return {};
+}
 
 bool wczytywanieBezPytan = false; // KartaZListy loads the list unseen
 } // namespace
@@ -79,10 +94,9 @@ void frmKontrahenci::zbudujOkno() {
     for (int k = 0; k < MSFlexGrid4->Cols(); ++k) {
         const KolumnaKontrahentow& kolumna = KolumnyKontrahentow[size_t(k)];
         MSFlexGrid4->setNaglowek(k, NazwaPola(kolumna.pole));
-        const QString wzor = kolumna.pole == PoleK::Konto      ? WzorKonta
-                             : kolumna.pole == PoleK::OstKwota ? WzorKwoty
-                                                               : QString();
-        MSFlexGrid4->setColWidth(k, kolumna.szerokosc, wzor);
+        MSFlexGrid4->setColWidth(k, kolumna.szerokosc, Wzor(kolumna.pole));
+        if (kolumna.pole == PoleK::NrKol || kolumna.pole == PoleK::OstKwota)
+            MSFlexGrid4->setColAlignment(k, Wyrownanie::DoPrawej);
     }
     for (int k = 0; k < KolumnNaglowkaWyroznionych; ++k) {
         MSFlexGrid4->setCellFontBold(0, k, true);
@@ -123,12 +137,16 @@ void frmKontrahenci::wczytaj(bool pytaj) {
     }
 }
 
-frmKontrahenci::WierszListy frmKontrahenci::KartaZListy() {
+frmKontrahenci& frmKontrahenci::ZaladujNiewidoczne() {
     if (!RejestrOkien::CzyZaladowane<frmKontrahenci>()) {
         const QScopedValueRollback bezPytan(wczytywanieBezPytan, true);
-        RejestrOkien::Zaladuj<frmKontrahenci>();
+        return RejestrOkien::Zaladuj<frmKontrahenci>();
     }
-    const frmKontrahenci& lista = RejestrOkien::Okno<frmKontrahenci>();
+    return RejestrOkien::Okno<frmKontrahenci>();
+}
+
+frmKontrahenci::WierszListy frmKontrahenci::KartaZListy() {
+    const frmKontrahenci& lista = ZaladujNiewidoczne();
     WierszListy w;
     w.wiersz = lista.biezacyWiersz();
     w.wierszy = lista.MSFlexGrid4->Rows();

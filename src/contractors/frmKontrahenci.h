@@ -25,6 +25,8 @@ class frmKontrahenci : public OknoBazowe {
     static WierszListy KartaZListy();
 
   private:
+    // The list loaded and not shown, without its missing-register question.
+    static frmKontrahenci& ZaladujNiewidoczne();
     void zbudujOkno();
     // Fills the table from the register; `pytaj` asks what to do when the register is missing.
     void wczytaj(bool pytaj);

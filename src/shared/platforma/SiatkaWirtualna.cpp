@@ -86,6 +86,7 @@ class ModelSiatkiWirtualnej : public QAbstractTableModel {
     void ustawKolumny(int liczba) {
         beginResetModel();
         naglowki.resize(size_t(liczba));
+        wyrownanieKolumn.resize(size_t(liczba), Wyrownanie::DoLewej);
         endResetModel();
     }
 
@@ -95,6 +96,14 @@ class ModelSiatkiWirtualnej : public QAbstractTableModel {
     QHash<quint64, StylKomorki> style;
     QBrush tloStalej;
     QBrush tekstStalej;
+
+    Wyrownanie wyrownanie(int wiersz, int kolumna, const StylKomorki* s) const {
+        if (s && s->wyrownanie) return *s->wyrownanie;
+        if (wiersz > 0 && size_t(kolumna) < wyrownanieKolumn.size()) return wyrownanieKolumn[size_t(kolumna)];
+        return Wyrownanie::DoLewej;
+    }
+
+    std::vector<Wyrownanie> wyrownanieKolumn;
 
   private:
     QVariant wyglad(int wiersz, int kolumna, int rola) const {
@@ -115,7 +124,7 @@ class ModelSiatkiWirtualnej : public QAbstractTableModel {
             if (s && s->tekst) return QBrush(KolorZBGR(*s->tekst));
             return stala ? QVariant(tekstStalej) : QVariant();
         case Qt::TextAlignmentRole:
-            return int(NaQt(s && s->wyrownanie ? *s->wyrownanie : Wyrownanie::DoLewej));
+            return int(NaQt(wyrownanie(wiersz, kolumna, s)));
         default:
             return {};
         }
@@ -283,8 +292,13 @@ void SiatkaWirtualna::setCellAlignment(int wiersz, int kolumna, Wyrownanie w) {
 }
 
 Wyrownanie SiatkaWirtualna::CellAlignment(int wiersz, int kolumna) const {
-    const StylKomorki* s = model_->styl(wiersz, kolumna);
-    return s && s->wyrownanie ? *s->wyrownanie : Wyrownanie::DoLewej;
+    return model_->wyrownanie(wiersz, kolumna, model_->styl(wiersz, kolumna));
+}
+
+void SiatkaWirtualna::setColAlignment(int kolumna, Wyrownanie w) {
+    if (kolumna < 0 || kolumna >= Cols()) return;
+    model_->wyrownanieKolumn[size_t(kolumna)] = w;
+    viewport()->update();
 }
 
 void SiatkaWirtualna::UsunPogrubienie(int odKolumny, int doKolumny) {

@@ -50,6 +50,7 @@ class SiatkaWirtualna : public QTableView {
     quint32 CellForeColor(int wiersz, int kolumna) const;
     void setCellAlignment(int wiersz, int kolumna, Wyrownanie w);
     Wyrownanie CellAlignment(int wiersz, int kolumna) const;
+    void setColAlignment(int kolumna, Wyrownanie w); // data rows without an alignment of their own
     // Bold off in the columns given, in every row, the header included, in one step.
     void UsunPogrubienie(int odKolumny, int doKolumny);
 

@@ -47,6 +47,9 @@ TEST_F(SiatkaWirtualnaTest, StylesStayWithTheirCellsUntilTheRowsAreReplaced) {
     siatka.setCellFontBold(3, 0, true);
     siatka.setCellBackColor(3, 1, 0xC0FFC0);
     siatka.setCellAlignment(0, 2, Wyrownanie::DoSrodka);
+    siatka.setColAlignment(2, Wyrownanie::DoPrawej);
+    EXPECT_EQ(siatka.CellAlignment(5, 2), Wyrownanie::DoPrawej);
+    EXPECT_EQ(siatka.CellAlignment(5, 1), Wyrownanie::DoLewej);
     EXPECT_TRUE(siatka.CellFontBold(3, 1));
     EXPECT_FALSE(siatka.CellFontBold(4, 1));
     EXPECT_EQ(siatka.CellBackColor(3, 1), 0xC0FFC0u);
