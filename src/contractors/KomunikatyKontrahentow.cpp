@@ -1,5 +1,6 @@
 #include "contractors/KomunikatyKontrahentow.h"
 
+#include "contractors/PlikKontrahentow.h"
 #include "shared/BladPliku.h"
 #include "shared/Komunikaty.h"
 #include "shared/ProceduryPlikowe.h"
@@ -10,4 +11,16 @@ void ZglosBladRejestru(int numer, int krok) {
         return;
     }
     MsgBox(QStringLiteral("Błąd nr %1 w linii %2").arg(numer).arg(krok), Ikona::Krytyczna);
+}
+
+bool ZapisZeZgloszeniem(const std::function<void()>& zapis, const std::function<void(int numer)>& zglosBlad) {
+    try {
+        zapis();
+        return true;
+    } catch (const BladZnakuKontrahenta& b) {
+        MsgBox(b.komunikat(), Ikona::Wykrzyknik);
+    } catch (const BladPliku& b) {
+        zglosBlad(b.numer());
+    }
+    return false;
 }

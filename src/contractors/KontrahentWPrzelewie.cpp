@@ -24,62 +24,62 @@ QString Brutto(const Rekord& r) {
 }
 
 const QString PrefiksNRID = QStringLiteral("NRID");
+
+// Both fills start alike: names, address, bank and account.
+QList<Przypisanie> Nazwa(const Rekord& r) {
+    const auto pole = [&](PoleK p) { return Pole(r, p); };
+    return {
+        {P::Nazwa1K, pole(PoleK::Nazwa)},
+        {P::Nazwa2K, pole(PoleK::Imie)},
+        {P::SkrotK, pole(PoleK::Skrot).toUpper()},
+        {P::KODK, pole(PoleK::Kod)},
+        {P::AdresK, pole(PoleK::Miejscowosc)},
+        {P::UlicaK, pole(PoleK::Ulica)},
+        {P::NumerDomuK, pole(PoleK::NrDomu)},
+        {P::BankK, pole(PoleK::Bank)},
+        {P::KontoK, Konto(r)},
+    };
+}
 } // namespace
 
 KontrahentDoPrzelewu KontrahentZListy(const Rekord& r) {
     const auto pole = [&](PoleK p) { return Pole(r, p); };
-    return {{
-                {P::Nazwa1K, pole(PoleK::Nazwa)},
-                {P::Nazwa2K, pole(PoleK::Imie)},
-                {P::SkrotK, pole(PoleK::Skrot).toUpper()},
-                {P::KODK, pole(PoleK::Kod)},
-                {P::AdresK, pole(PoleK::Miejscowosc)},
-                {P::UlicaK, pole(PoleK::Ulica)},
-                {P::NumerDomuK, pole(PoleK::NrDomu)},
-                {P::BankK, pole(PoleK::Bank)},
-                {P::KontoK, Konto(r)},
-                {P::Tytulem1, pole(PoleK::Tytul)},
-                {P::KwotaK, pole(PoleK::OstKwota)},
-                {P::NrKol, pole(PoleK::NrKol)},
-                {P::NazwaFirmy, pole(PoleK::Skrot)},
-                {P::KodIden, pole(PoleK::KodIden)},
-                {P::NIPK, pole(PoleK::Nip)},
-                {P::KwotaK, pole(PoleK::OstKwota)},
-                {P::Vat, pole(PoleK::OstVat)},
-                {P::KwotaBrutto, pole(PoleK::OstKwota)},
-                {P::Telefon, pole(PoleK::Telefon)},
-                {P::Mail, pole(PoleK::Mail)},
-                {P::NrLok, pole(PoleK::NrLokalu)},
-            },
+    return {Nazwa(r) +
+                QList<Przypisanie>{
+                    {P::Tytulem1, pole(PoleK::Tytul)},
+                    {P::KwotaK, pole(PoleK::OstKwota)},
+                    {P::NrKol, pole(PoleK::NrKol)},
+                    {P::NazwaFirmy, pole(PoleK::Skrot)},
+                    {P::KodIden, pole(PoleK::KodIden)},
+                    {P::NIPK, pole(PoleK::Nip)},
+                    {P::KwotaK, pole(PoleK::OstKwota)},
+                    {P::Vat, pole(PoleK::OstVat)},
+                    {P::KwotaBrutto, pole(PoleK::OstKwota)},
+                    {P::Telefon, pole(PoleK::Telefon)},
+                    {P::Mail, pole(PoleK::Mail)},
+                    {P::NrLok, pole(PoleK::NrLokalu)},
+                },
             Kontrahent(r)};
 }
 
 KontrahentDoPrzelewu KontrahentZWyszukania(const Rekord& r) {
     const auto pole = [&](PoleK p) { return Pole(r, p); };
     const QString vat = pole(PoleK::OstVat);
-    return {{
-                {P::Nazwa1K, pole(PoleK::Nazwa)},
-                {P::Nazwa2K, pole(PoleK::Imie)},
-                {P::SkrotK, pole(PoleK::Skrot).toUpper()},
-                {P::KODK, pole(PoleK::Kod)},
-                {P::AdresK, pole(PoleK::Miejscowosc)},
-                {P::UlicaK, pole(PoleK::Ulica)},
-                {P::NumerDomuK, pole(PoleK::NrDomu)},
-                {P::BankK, pole(PoleK::Bank)},
-                {P::KontoK, Konto(r)},
-                {P::Tytulem1, pole(PoleK::Tytul).trimmed()},
-                {P::NIPK, pole(PoleK::Nip)},
-                {P::KwotaK, pole(PoleK::OstKwota)},
-                {P::KodIden, pole(PoleK::KodIden)},
-                {P::KwotaBrutto, Brutto(r)},
-                {P::Vat, vat.isEmpty() ? QStringLiteral("0") : vat},
-                {P::Poczta, pole(PoleK::Poczta)},
-                {P::NrKol, pole(PoleK::NrKol)},
-                {P::NrLok, pole(PoleK::NrLokalu)},
-                {P::Telefon, pole(PoleK::Telefon)},
-                {P::Mail, pole(PoleK::Mail)},
-                {P::NazwaFirmy, pole(PoleK::Skrot)},
-            },
+    return {Nazwa(r) +
+                QList<Przypisanie>{
+                    {P::Tytulem1, pole(PoleK::Tytul).trimmed()},
+                    {P::NIPK, pole(PoleK::Nip)},
+                    {P::KwotaK, pole(PoleK::OstKwota)},
+                    {P::KodIden, pole(PoleK::KodIden)},
+                    {P::KwotaBrutto, Brutto(r)},
+                    {P::Vat, vat.isEmpty() ? QStringLiteral("0") : vat},
+                    {P::Poczta, pole(PoleK::Poczta)},
+                    {P::NrKol, pole(PoleK::NrKol)},
+                    {P::NrLok, pole(PoleK::NrLokalu)},
+                    {P::Telefon, pole(PoleK::Telefon)},
+                    {P::Mail, pole(PoleK::Mail)},
+                    {P::NazwaFirmy, pole(PoleK::Skrot)},
+                },
             Kontrahent(r)};
 }
 

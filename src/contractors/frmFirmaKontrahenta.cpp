@@ -74,8 +74,8 @@ QLabel* Etykieta(const char* tekst) {
 }
 
 // A failed save: what failed and where, as the card reports it.
-void ZglosBladZapisu(int numer, int krok) {
-    MsgBox(QStringLiteral("Bład nr %1 w linii %2").arg(numer).arg(krok));
+std::function<void(int)> ZglosBladZapisu(int krok) {
+    return [krok](int numer) { MsgBox(QStringLiteral("Bład nr %1 w linii %2").arg(numer).arg(krok)); };
 }
 } // namespace
 
@@ -311,15 +311,9 @@ void frmFirmaKontrahenta::zapiszNowego() {
     pokazWartosci(k);
     // 5-7.
     Rekord zapisany;
-    try {
-        zapisany = DopiszNowegoKontrahenta(z.SciezkaKontrahentow, k);
-    } catch (const BladZnakuKontrahenta& b) {
-        MsgBox(b.komunikat(), Ikona::Wykrzyknik);
+    if (!ZapisZeZgloszeniem([&] { zapisany = DopiszNowegoKontrahenta(z.SciezkaKontrahentow, k); },
+                            ZglosBladZapisu(0)))
         return;
-    } catch (const BladPliku& b) {
-        ZglosBladZapisu(b.numer(), 0);
-        return;
-    }
     MsgBox(QStringLiteral(" Rekord ") + k[PoleK::Nazwa] +
                QStringLiteral(" został dopisany na końcu zbioru !"),
            Ikona::Informacja, Przyciski::OK, QStringLiteral("Posortuj kontrahentów"));
@@ -335,15 +329,10 @@ void frmFirmaKontrahenta::zapiszZmiany() {
     if (zaladowany_) {
         const Kontrahent k = WartosciDoZapisu(wartosci(), false);
         pokazWartosci(k);
-        try {
-            zapisany = ZapiszZmianyKontrahenta(Zm().SciezkaKontrahentow, *zaladowany_, k);
-        } catch (const BladZnakuKontrahenta& b) {
-            MsgBox(b.komunikat(), Ikona::Wykrzyknik);
+        if (!ZapisZeZgloszeniem(
+                [&] { zapisany = ZapiszZmianyKontrahenta(Zm().SciezkaKontrahentow, *zaladowany_, k); },
+                ZglosBladZapisu(2)))
             return;
-        } catch (const BladPliku& b) {
-            ZglosBladZapisu(b.numer(), 2);
-            return;
-        }
     }
     if (!zapisany) {
         MsgBox(KontrahentZmienionyWZbiorze, Ikona::Wykrzyknik);

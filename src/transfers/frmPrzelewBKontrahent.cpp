@@ -122,17 +122,12 @@ void frmPrzelewB::cmdZmianyK_Click() {
         pola[P(p)] = poleKontrahenta(P(p))->text();
     QList<Przypisanie> wOknie;
     std::optional<Rekord> zapisany;
-    try {
-        z.SciezkaKontrahentow = Sciezka(z.SciezkaDanych, NazwaPlikuKontrahentow);
+    z.SciezkaKontrahentow = Sciezka(z.SciezkaDanych, NazwaPlikuKontrahentow);
+    const auto zapis = [&] {
         zapisany = ZmienKontrahenta(z.SciezkaKontrahentow, *kontrahentWOknie_,
                                     [&](Rekord& r) { wOknie = ZmienZPrzelewu(r, pola); });
-    } catch (const BladZnakuKontrahenta& b) {
-        MsgBox(b.komunikat(), Ikona::Wykrzyknik);
-        return;
-    } catch (const BladPliku& b) {
-        ZglosBladRejestru(b.numer(), 3);
-        return;
-    }
+    };
+    if (!ZapisZeZgloszeniem(zapis, [](int numer) { ZglosBladRejestru(numer, 3); })) return;
     if (!zapisany) {
         MsgBox(KontrahentZmienionyWZbiorze, Ikona::Wykrzyknik);
         return;
