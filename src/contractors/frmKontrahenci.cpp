@@ -137,7 +137,7 @@ void frmKontrahenci::wczytaj(bool pytaj) {
     }
 }
 
-frmKontrahenci& frmKontrahenci::ZaladujNiewidoczne() {
+frmKontrahenci& frmKontrahenci::zaladujNiewidoczne() {
     if (!RejestrOkien::CzyZaladowane<frmKontrahenci>()) {
         const QScopedValueRollback bezPytan(wczytywanieBezPytan, true);
         return RejestrOkien::Zaladuj<frmKontrahenci>();
@@ -146,7 +146,7 @@ frmKontrahenci& frmKontrahenci::ZaladujNiewidoczne() {
 }
 
 frmKontrahenci::WierszListy frmKontrahenci::KartaZListy() {
-    const frmKontrahenci& lista = ZaladujNiewidoczne();
+    const frmKontrahenci& lista = zaladujNiewidoczne();
     WierszListy w;
     w.wiersz = lista.biezacyWiersz();
     w.wierszy = lista.MSFlexGrid4->Rows();

@@ -26,7 +26,7 @@ class frmKontrahenci : public OknoBazowe {
 
   private:
     // The list loaded and not shown, without its missing-register question.
-    static frmKontrahenci& ZaladujNiewidoczne();
+    static frmKontrahenci& zaladujNiewidoczne();
     void zbudujOkno();
     // Fills the table from the register; `pytaj` asks what to do when the register is missing.
     void wczytaj(bool pytaj);

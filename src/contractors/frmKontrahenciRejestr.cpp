@@ -59,7 +59,7 @@ void frmKontrahenci::CmdSortowanie_Click() {
            TytulSortowania);
     // 5. Off the screen, loaded again from the sorted register for the next opening.
     Zwolnij();
-    ZaladujNiewidoczne();
+    zaladujNiewidoczne();
 }
 
 void frmKontrahenci::cmdUsunPodwojne_Click() {
