@@ -111,8 +111,8 @@ void frmPrzelewB::cmdZmianyK_Click() {
     }
     if (!kontrahentWOknie_) {
         MsgBox(QStringLiteral(
-                   "W oknie nie ma kontrahenta ze zbioru - wybierz go z listy lub przez z&Nnajdź skrót. "
-                   "Nic nie zapisano."),
+                   "W oknie nie ma kontrahenta ze zbioru - wybierz go z listy kontrahentów lub przyciskiem "
+                   "zNnajdź skrót. Nic nie zapisano."),
                Ikona::Wykrzyknik);
         return;
     }
