@@ -542,6 +542,7 @@ void frmPrzelewB::polacz() {
     connect(wyjscie, &QPushButton::clicked, this, &frmPrzelewB::wyjscie_Click);
     connect(cmdPlatnosci, &QPushButton::clicked, this, &frmPrzelewB::cmdPlatnosci_Click);
     connect(cmdZmien, &QPushButton::clicked, this, &frmPrzelewB::OdswiezListePaczek);
+    polaczKontrahenta();
 
     for (size_t i = 0; i < RodzajePrzelewow.size(); ++i) {
         const RodzajPrzelewu rodzaj = RodzajePrzelewow[i].rodzaj;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contractors/PlikKontrahentow.h"
 #include "shared/platforma/RejestrOkien.h"
 #include "transfers/RodzajePrzelewow.h"
 
@@ -15,6 +16,8 @@ class QRadioButton;
 class PoleTekstowe;
 class Siatka;
 enum class StatusPaczki;
+enum class PolePrzelewu;
+struct KontrahentDoPrzelewu;
 
 // The transfer window: one transfer typed at a time, the month's packages listed beside it.
 class frmPrzelewB : public OknoBazowe {
@@ -28,6 +31,10 @@ class frmPrzelewB : public OknoBazowe {
 
     // The kind whose option button is selected.
     RodzajPrzelewu WybranyRodzaj() const;
+
+    // WypelnijPrzelewZKontrahenta: a contractor into the contractor boxes, in the order given
+    // (frmPrzelewBKontrahent.cpp).
+    void WypelnijPrzelewZKontrahenta(const KontrahentDoPrzelewu& kontrahent);
 
   protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
@@ -72,6 +79,17 @@ class frmPrzelewB : public OknoBazowe {
     void CmdSeryjny_Click();
     void PrzeliczBanknoty();
     void txtBanknot_KeyPress(int& KeyAscii);
+
+    // The contractor's search and save, and the register's windows (frmPrzelewBKontrahent.cpp).
+    void polaczKontrahenta();
+    void cmdZnajdz_Click();
+    void cmdZmianyK_Click();
+    void cmdDodaj_Click();
+    void cmdPodglad_Click();
+    PoleTekstowe* poleKontrahenta(PolePrzelewu pole) const; // nullptr for the caption
+    void ustawPole(PolePrzelewu pole, const QString& tekst);
+    // The register's record shown in the contractor boxes, as read: the only record the save rewrites.
+    std::optional<Kontrahent> kontrahentWOknie_;
 
     // Package list and state.
     PoleTekstowe* txtROKA = nullptr;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// How the contractor windows report a register that cannot be read or written: a missing register as
+// "Brak zbioru !", anything else by its error number and the step where it failed.
+void ZglosBladRejestru(int numer, int krok);
+
+// Runs a write of the register. A character it refuses is reported here, a file failure by `zglosBlad` with
+// its error number; false then comes back.
+bool ZapisZeZgloszeniem(const std::function<void()>& zapis, const std::function<void(int numer)>& zglosBlad);
+
+// The record the window works on is no longer in the register as it was read: nothing was written.
+inline const QString KontrahentZmienionyWZbiorze =
+    QStringLiteral("Tego kontrahenta nie ma już w zbiorze w postaci, w jakiej go wczytano (zbiór został "
+                   "zmieniony) - nic nie zapisano. Wczytaj kontrahenta ponownie.");

@@ -1,0 +1,118 @@
+// "Dodaj kontrahentow z Kolmar": a register still in the old layout is converted first (the old one kept
+// beside it), then Kolmar's contractors with a usable account are appended after the register's own.
+
+#include "contractors/KomunikatyKontrahentow.h"
+#include "contractors/KonwersjaKontrahentow.h"
+#include "contractors/frmKontrahenci.h"
+#include "kolmar/PlikKontrahentowKolmar.h"
+#include "shared/BladPliku.h"
+#include "shared/Komunikaty.h"
+#include "shared/PlikDanych.h"
+#include "shared/ProceduryPlikowe.h"
+#include "shared/Sciezki.h"
+#include "shared/modZmiene.h"
+
+#include <QFile>
+
+namespace {
+const QString TytulKonwersji = QStringLiteral(" Transformacja do nowego formatu");
+const QString TytulScalenia = QStringLiteral(" Dodanie rekordów kontrahentow z Kolmar");
+
+// A register read both ways or neither way is not converted: a current register must never be misread.
+QByteArray RejestrDoRozpoznania(const QString& sciezka) {
+    try {
+        return CzytajPlik(sciezka);
+    } catch (const BladPliku& b) {
+        if (b.numer() == NrBledu::BrakPliku) return {}; // no register yet: the merge makes one
+        throw;
+    }
+}
+} // namespace
+
+void frmKontrahenci::cmdPobierzKontrahentow_Click() {
+    // 1.
+    if (MsgBox(QStringLiteral("Czy chcesz pobrać kontrahentów z Kolmar ? "), Ikona::Krytyczna,
+               Przyciski::TakNie, QStringLiteral(" Tylko z aktualnym nr konta")) != Odpowiedz::Tak)
+        return;
+    QString pytanie;
+    try {
+        switch (RozpoznajUklad(RejestrDoRozpoznania(Zm().SciezkaKontrahentow))) {
+        case UkladRejestru::Nieznany:
+            MsgBox(
+                QStringLiteral("Zbiór kontrahentów nie jest ani w starym, ani w obecnym układzie rekordów - "
+                               "nic nie zmieniono."),
+                Ikona::Krytyczna);
+            return;
+        case UkladRejestru::Stary:
+            // 2-3.
+            if (!konwertujStaryRejestr()) return;
+            pytanie = QStringLiteral("Zbiór zamieniony , Czy chcesz go połaczyć ze zbiorem z Kolmar?  ");
+            break;
+        case UkladRejestru::Biezacy:
+            pytanie = QStringLiteral("Zbiór jest już w nowym formacie. Czy chcesz go połaczyć ze zbiorem z "
+                                     "Kolmar?  ");
+            break;
+        }
+    } catch (const BladPliku& b) {
+        ZglosBladRejestru(b.numer(), 2);
+        return;
+    }
+    // 4-7.
+    const bool scalic =
+        MsgBox(pytanie, Ikona::Informacja, Przyciski::TakNie, TytulScalenia) == Odpowiedz::Tak;
+    const bool scalone = scalic && dopiszZKolmar();
+    wczytaj(false);
+    if (scalone) MsgBox(QStringLiteral("Zrobione ! :) Posortuj !"), Ikona::Wykrzyknik);
+}
+
+// Phase A. The converted register waits in kontrah1.dta until the user agrees; the old one is then kept
+// under a name of its own. false ends the whole operation.
+bool frmKontrahenci::konwertujStaryRejestr() {
+    const StanWspolny& z = Zm();
+    const QString nowy = Sciezka(z.SciezkaDanych, NazwaPlikuKonwersji);
+    const OdczytRekordow stare =
+        RozbierzRekordy(CzytajPlik(z.SciezkaKontrahentow), ElementowStaregoKontrahenta);
+    const WynikPrzeniesienia wynik = KonwertujStareRekordy(stare.rekordy);
+    ZapiszKontrahentow(nowy, wynik.rekordy);
+
+    const QString pominiete = OpisPominietych(wynik.pominiete);
+    if (!pominiete.isEmpty()) MsgBox(pominiete, Ikona::Informacja, Przyciski::OK, TytulKonwersji);
+    if (MsgBox(QStringLiteral("Zbiór nowy został utworzony, czy chcesz go zamienić za stary ?  "),
+               Ikona::Informacja, Przyciski::TakNie, TytulKonwersji) != Odpowiedz::Tak)
+        return false;
+
+    if (!QFile::copy(z.SciezkaKontrahentow, SciezkaKopiiStaregoRejestru(z.SciezkaDanych)))
+        throw BladPliku(NrBledu::BladDostepu, z.SciezkaKontrahentow);
+    ZapiszBezpiecznie(z.SciezkaKontrahentow, CzytajPlik(nowy));
+    QFile::remove(nowy);
+    return true;
+}
+
+// Phase B. Kolmar's file is found under the current company's Kolmar folder; its records are numbered on
+// after the register's own and appended whole. A Kolmar file cut short gives its complete records and is
+// reported. false when not everything was appended.
+bool frmKontrahenci::dopiszZKolmar() {
+    const StanWspolny& z = Zm();
+    const std::optional<QString> sciezka =
+        SciezkaKontrahentowKolmar(z.SciezkaKolmarDane, z.FolderFirmyKolmar);
+    if (!sciezka) {
+        MsgBox(QStringLiteral("Brak ustalonego dostepu do Kolmar"), Ikona::Krytyczna, Przyciski::OK,
+               QStringLiteral("Wprowadź sciezke w Moja Firma"));
+        return false;
+    }
+    const OdczytRekordow kolmar = CzytajKontrahentowKolmar(*sciezka);
+    if (kolmar.blad == NrBledu::BrakPliku || kolmar.blad == NrBledu::BrakSciezki) {
+        KomunikatBledu(NrBledu::BrakPliku);
+        return false;
+    }
+    try {
+        DopiszKontrahentow(z.SciezkaKontrahentow, [&](int obecnych) {
+            return KontrahenciKolmarDoDopisania(kolmar.rekordy, obecnych + 1).rekordy;
+        });
+    } catch (const BladPliku& b) {
+        ZglosBladRejestru(b.numer(), 5);
+        return false;
+    }
+    if (kolmar.blad != 0) ZglosBladRejestru(kolmar.blad, 5);
+    return kolmar.blad == 0;
+}

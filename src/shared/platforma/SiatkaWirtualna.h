@@ -1,0 +1,76 @@
+#pragma once
+
+#include "shared/platforma/Siatka.h"
+
+#include <QTableView>
+#include <functional>
+
+class ModelSiatkiWirtualnej;
+
+// The table of a list that may hold tens of thousands of rows (the contractor register): its cell texts
+// come from the window's own data when a cell is drawn or read, so nothing is built per cell and a load
+// costs little more than reading the file. Rows and columns are counted as in Siatka: row 0 is the
+// header, data rows start at 1, column 0 is drawn as a fixed column, -1 is "none". Only a cell given a
+// colour, bold or an alignment holds anything of its own. The user only selects cells.
+class SiatkaWirtualna : public QTableView {
+    Q_OBJECT
+  public:
+    using Zrodlo = std::function<QString(int wiersz, int kolumna)>; // data rows from 1
+
+    explicit SiatkaWirtualna(QWidget* rodzic = nullptr);
+
+    int Rows() const;
+    int Cols() const;
+    void setCols(int liczba);
+    // Twips, widened where the header or `wzor`, a usual content of the column, would not fit whole.
+    void setColWidth(int kolumna, int twipy, const QString& wzor = {});
+    int ColWidth(int kolumna) const;
+
+    QString TextMatrix(int wiersz, int kolumna) const;
+    void setNaglowek(int kolumna, const QString& tekst);
+    // Replaces every data row; the data cells lose their colours and bold, the header keeps its own.
+    void UstawWiersze(int liczba, Zrodlo zrodlo);
+    void WyczyscDoNaglowka();
+
+    int Row() const;
+    int Col() const;
+    void setRow(int wiersz); // a row outside the data rows leaves no current cell
+    int RowSel() const;
+    int ColSel() const;
+    // The current cell, with the selection reaching from it to the other corner given.
+    void Zaznacz(int wiersz, int kolumna, int wierszSel, int kolumnaSel);
+    int MouseRow() const { return wierszMyszy_; }
+    int MouseCol() const { return kolumnaMyszy_; }
+
+    void setCellFontBold(int wiersz, int kolumna, bool pogrubienie);
+    bool CellFontBold(int wiersz, int kolumna) const;
+    void setCellBackColor(int wiersz, int kolumna, quint32 kolor);
+    quint32 CellBackColor(int wiersz, int kolumna) const;
+    void setCellForeColor(int wiersz, int kolumna, quint32 kolor);
+    quint32 CellForeColor(int wiersz, int kolumna) const;
+    void setCellAlignment(int wiersz, int kolumna, Wyrownanie w);
+    Wyrownanie CellAlignment(int wiersz, int kolumna) const;
+    void setColAlignment(int kolumna, Wyrownanie w); // data rows without an alignment of their own
+    // Bold off in the columns given, in every row, the header included, in one step.
+    void UsunPogrubienie(int odKolumny, int doKolumny);
+
+    void setTopRow(int wiersz);
+    int TopRow() const;
+
+  signals:
+    void Click();
+    void EnterWcisniety();
+    void ZmianaKomorki(); // the current cell moved
+
+  protected:
+    void keyPressEvent(QKeyEvent* zdarzenie) override;
+
+  private:
+    void dopasujSzerokosc(int kolumna);
+
+    ModelSiatkiWirtualnej* model_;
+    std::vector<int> twipy_;
+    std::vector<QString> wzory_;
+    int wierszMyszy_ = -1;
+    int kolumnaMyszy_ = -1;
+};

@@ -1,0 +1,114 @@
+#include "contractors/KartaKontrahenta.h"
+#include "support/PlikiTestowe.h"
+#include "support/TestMain.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+TEST(KartaKontrahenta, NameStartsWithACapitalFromTwoCharactersOn) {
+    const struct {
+        const char* wpisana;
+        const char* zapisana;
+    } przypadki[] = {
+        {"kowalski", "Kowalski"}, {"k", "k"}, {"", ""}, {"żuraw", "Żuraw"}, {"a \"B\"", "A ''B''"},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(NazwaZWielkiejLitery(QString::fromUtf8(p.wpisana)), QString::fromUtf8(p.zapisana))
+            << p.wpisana;
+}
+
+TEST(KartaKontrahenta, SaveFillsTheShortNameAndTheTown) {
+    const struct {
+        const char* opis;
+        bool nowy;
+        const char* skrot;
+        const char* miejscowosc;
+        const char* poczta;
+        const char* skrotZapisany;
+        const char* miejscowoscZapisana;
+    } przypadki[] = {
+        {"new without a short name", true, "", "Kraków", "", "KOWALSKI S", "Kraków"},
+        {"edit without a short name", false, "", "", "", "", ""},
+        {"short name upper-cased", true, "kow\"al", "", "", "KOW''AL", ""},
+        {"post office as the town", true, "K", "", "Myślenice", "K", "Myślenice"},
+        {"a town typed stays", false, "K", "Pcim", "Myślenice", "K", "Pcim"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Kontrahent k;
+        k[PoleK::Nazwa] = QStringLiteral("kowalski spółka");
+        k[PoleK::Skrot] = QString::fromUtf8(p.skrot);
+        k[PoleK::Miejscowosc] = QString::fromUtf8(p.miejscowosc);
+        k[PoleK::Poczta] = QString::fromUtf8(p.poczta);
+        const Kontrahent z = WartosciDoZapisu(k, p.nowy);
+        EXPECT_EQ(z[PoleK::Nazwa], QStringLiteral("Kowalski spółka"));
+        EXPECT_EQ(z[PoleK::Skrot], QString::fromUtf8(p.skrotZapisany));
+        EXPECT_EQ(z[PoleK::Miejscowosc], QString::fromUtf8(p.miejscowoscZapisana));
+    }
+    EXPECT_EQ(DomyslnySkrot(""), QString(10, QLatin1Char(' ')));
+    EXPECT_EQ(DomyslnySkrot("Ab"), "AB        ");
+}
+
+Kontrahent KartaNowego() {
+    const char* const pola[][2] = {
+        {"Kowalski", "Jan"}, {"Myślenice", "Rynek"}, {"12 345", "32-400"},
+        {"1234563218", "V"}, {"Myślenice", "3"},     {"małopolskie", "22223333444455556666777788"},
+    };
+    Kontrahent k;
+    int pole = int(PoleK::Nazwa);
+    for (const auto& para : pola)
+        for (const char* t : para)
+            k[PoleK(pole++)] = QString::fromUtf8(t);
+    k[PoleK::Konto] = "33334444555566667777888899";
+    k[PoleK::Uwagi] = QString::fromUtf8("stały");
+    k[PoleK::Skrot] = "KOWAL";
+    k[PoleK::KodIden] = "KW1";
+    k[PoleK::Mail] = "jan@kowal.pl";
+    k[PoleK::WWW] = "kowal.pl";
+    k[PoleK::Powiat] = QString::fromUtf8("myślenicki");
+    k[PoleK::Gmina] = QString::fromUtf8("Myślenice");
+    k[PoleK::Regon] = "123456789";
+    k[PoleK::NrLokalu] = "4";
+    k[PoleK::Waluta] = "EU";
+    // Fields the card has no box for are never taken from it.
+    k[PoleK::Bank] = "nie";
+    k[PoleK::Tytul] = "nie";
+    return k;
+}
+
+TEST(KartaKontrahenta, NewContractorIsAppendedWithTheNextNumber) {
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath("kontrah.dta");
+    ZapiszPlik(sciezka, BajtyPliku(Fixture("contractors/kontrah_baza.dta")));
+    const Rekord r = DopiszNowegoKontrahenta(sciezka, KartaNowego());
+    EXPECT_EQ(Pole(r, PoleK::NrKol), "5");
+    EXPECT_EQ(BajtyPliku(sciezka), BajtyPliku(Fixture("contractors/kontrah_karta_nowy.dta")));
+    QTemporaryDir pusty;
+    EXPECT_EQ(Pole(DopiszNowegoKontrahenta(pusty.filePath("kontrah.dta"), KartaNowego()), PoleK::NrKol), "1");
+}
+
+TEST(KartaKontrahenta, EditRewritesTheCardsFieldsAndKeepsTheOthers) {
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath("kontrah.dta");
+    ZapiszPlik(sciezka, BajtyPliku(Fixture("contractors/kontrah_baza.dta")));
+    const Kontrahent zaladowany(CalyRejestr(sciezka)[1]);
+    Kontrahent karta = zaladowany;
+    karta[PoleK::Nazwa] = "Adamski i Syn";
+    karta[PoleK::Konto] = "11112222333344445555666600";
+    karta[PoleK::Konto2] = "99990000111122223333444455";
+    karta[PoleK::Skrot] = "ADAMS";
+    karta[PoleK::Uwagi] = "nowe \"uwagi\"";
+    karta[PoleK::Waluta] = "EU";
+    karta[PoleK::Bank] = "nie";     // no box: the register keeps its own
+    karta[PoleK::OstKwota] = "999"; // the same
+    const std::optional<Rekord> zapisany = ZapiszZmianyKontrahenta(sciezka, zaladowany, karta);
+    ASSERT_TRUE(zapisany.has_value());
+    EXPECT_EQ(Pole(*zapisany, PoleK::Nazwa), "Adamski i Syn");
+    EXPECT_EQ(BajtyPliku(sciezka), BajtyPliku(Fixture("contractors/kontrah_karta_zmiana.dta")));
+    // The card still holds the record as it was loaded: the register no longer does.
+    const QByteArray po = BajtyPliku(sciezka);
+    EXPECT_FALSE(ZapiszZmianyKontrahenta(sciezka, zaladowany, karta).has_value());
+    EXPECT_EQ(BajtyPliku(sciezka), po);
+}
+} // namespace

@@ -1,0 +1,124 @@
+#include "contractors/frmKontrahenci.h"
+#include "shared/platforma/SiatkaWirtualna.h"
+#include "support/TestOkna.h"
+
+namespace {
+const QString Rejestr = QStringLiteral("kontrah.dta");
+const QString Pytanie = QStringLiteral("Czy chcesz pobrać kontrahentów z Kolmar ? ");
+const QString PytanieOZamiane =
+    QStringLiteral("Zbiór nowy został utworzony, czy chcesz go zamienić za stary ?  ");
+const QString PytanieOScalenie =
+    QStringLiteral("Zbiór zamieniony , Czy chcesz go połaczyć ze zbiorem z Kolmar?  ");
+const QString Zrobione = QStringLiteral("Zrobione ! :) Posortuj !");
+
+class frmKontrahenciKolmarTest : public TestOkna<frmKontrahenci> {
+  protected:
+    void SetUp() override {
+        TestOkna::SetUp();
+        Zm().SciezkaKolmarDane = tu("kolmar");
+        Zm().FolderFirmyKolmar = QStringLiteral("FIRMA");
+        kopiuj("kolmar/kontrah_kolmar.dta", "kolmar/FIRMA/KONTRAH/kontrah.dta");
+    }
+    int wierszy() { return kontrolka<SiatkaWirtualna>(QStringLiteral("MSFlexGrid4")).Rows() - 1; }
+    void pytanieStartowe(Odpowiedz o) {
+        okna.komunikat(Pytanie)
+            .ikona(Ikona::Krytyczna)
+            .przyciski(Przyciski::TakNie)
+            .tytul(" Tylko z aktualnym nr konta")
+            .odpowiedz(o);
+    }
+    void pominieci() {
+        okna.komunikatZawierajacy("nie zostaną przeniesieni")
+            .ikona(Ikona::Informacja)
+            .tytul(" Transformacja do nowego formatu");
+    }
+};
+
+// Two of five old contractors have an account of 26 to 32 characters, two of Kolmar's three: the register
+// ends with four records numbered 1 to 4 across both phases, Kolmar's last; the old register is kept.
+TEST_F(frmKontrahenciKolmarTest, OldRegisterIsConvertedThenKolmarsContractorsFollow) {
+    kopiuj("contractors/kontrah_stary.dta", Rejestr);
+    pokaz();
+    pytanieStartowe(Odpowiedz::Tak);
+    pominieci();
+    okna.komunikat(PytanieOZamiane)
+        .ikona(Ikona::Informacja)
+        .przyciski(Przyciski::TakNie)
+        .tytul(" Transformacja do nowego formatu")
+        .odpowiedz(Odpowiedz::Tak);
+    okna.komunikat(PytanieOScalenie)
+        .ikona(Ikona::Informacja)
+        .przyciski(Przyciski::TakNie)
+        .tytul(" Dodanie rekordów kontrahentow z Kolmar")
+        .odpowiedz(Odpowiedz::Tak);
+    okna.komunikat(Zrobione).ikona(Ikona::Wykrzyknik);
+    kliknij("cmdPobierzKontrahentow");
+    EXPECT_EQ(bajty(Rejestr), BajtyPliku(Fixture("contractors/kontrah_konwersja_i_scalenie.dta")));
+    EXPECT_EQ(bajty("kontrahStary.dta"), BajtyPliku(Fixture("contractors/kontrah_stary.dta")));
+    EXPECT_FALSE(QFile::exists(tu("kontrah1.dta")));
+    EXPECT_EQ(wierszy(), 4);
+}
+
+TEST_F(frmKontrahenciKolmarTest, NoToTheReplacementLeavesTheRegisterAndTheNewFileBesideIt) {
+    kopiuj("contractors/kontrah_stary.dta", Rejestr);
+    pokaz();
+    pytanieStartowe(Odpowiedz::Tak);
+    pominieci();
+    okna.komunikat(PytanieOZamiane).odpowiedz(Odpowiedz::Nie);
+    kliknij("cmdPobierzKontrahentow");
+    EXPECT_EQ(bajty(Rejestr), BajtyPliku(Fixture("contractors/kontrah_stary.dta")));
+    EXPECT_EQ(bajty("kontrah1.dta"), BajtyPliku(Fixture("contractors/kontrah_po_konwersji.dta")));
+    EXPECT_FALSE(QFile::exists(tu("kontrahStary.dta")));
+}
+
+// A register already in the current layout is never converted, whatever its item count: the merge is
+// offered at once and appends after the register's own records.
+TEST_F(frmKontrahenciKolmarTest, CurrentRegisterGoesStraightToTheMerge) {
+    kopiuj("contractors/kontrah_baza.dta", Rejestr);
+    pokaz();
+    pytanieStartowe(Odpowiedz::Tak);
+    okna.komunikatZawierajacy("Czy chcesz go połaczyć ze zbiorem z Kolmar?").odpowiedz(Odpowiedz::Tak);
+    okna.komunikat(Zrobione);
+    kliknij("cmdPobierzKontrahentow");
+    EXPECT_EQ(bajty(Rejestr), BajtyPliku(Fixture("contractors/kontrah_po_scaleniu.dta")));
+    EXPECT_FALSE(QFile::exists(tu("kontrah1.dta")));
+    EXPECT_EQ(wierszy(), 6);
+}
+
+TEST_F(frmKontrahenciKolmarTest, MergeRefusedWithoutKolmar) {
+    kopiuj("contractors/kontrah_baza.dta", Rejestr);
+    const QByteArray przed = bajty(Rejestr);
+    pokaz();
+    const struct {
+        const char* kolmar;
+        const char* firma;
+        const char* komunikat;
+    } przypadki[] = {
+        {"", "FIRMA", "Brak ustalonego dostepu do Kolmar"},
+        {"kolmar", "", "Brak ustalonego dostepu do Kolmar"},
+        {"kolmar", "INNA", "Brak zbioru !"},
+    };
+    for (const auto& p : przypadki) {
+        Zm().SciezkaKolmarDane = *p.kolmar ? tu(p.kolmar) : QString();
+        Zm().FolderFirmyKolmar = p.firma;
+        pytanieStartowe(Odpowiedz::Tak);
+        okna.komunikatZawierajacy("Czy chcesz go połaczyć ze zbiorem z Kolmar?").odpowiedz(Odpowiedz::Tak);
+        okna.komunikat(p.komunikat).ikona(Ikona::Krytyczna);
+        kliknij("cmdPobierzKontrahentow");
+        EXPECT_EQ(bajty(Rejestr), przed) << p.komunikat;
+    }
+    okna.sprawdzWszystkie();
+    EXPECT_EQ(okna.pokazane()[2].komunikat.tytul, "Wprowadź sciezke w Moja Firma");
+}
+
+TEST_F(frmKontrahenciKolmarTest, DamagedRegisterIsNeitherConvertedNorAppendedTo) {
+    kopiuj("contractors/kontrah_uciety.dta", Rejestr);
+    pokaz();
+    pytanieStartowe(Odpowiedz::Tak);
+    okna.komunikatZawierajacy("nic nie zmieniono").ikona(Ikona::Krytyczna);
+    kliknij("cmdPobierzKontrahentow");
+    pytanieStartowe(Odpowiedz::Nie);
+    kliknij("cmdPobierzKontrahentow");
+    EXPECT_EQ(bajty(Rejestr), BajtyPliku(Fixture("contractors/kontrah_uciety.dta")));
+}
+} // namespace

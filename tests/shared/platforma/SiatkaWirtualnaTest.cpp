@@ -1,0 +1,90 @@
+#include "shared/platforma/SiatkaWirtualna.h"
+#include "support/WypisQt.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+class SiatkaWirtualnaTest : public ::testing::Test {
+  protected:
+    SiatkaWirtualnaTest() {
+        siatka.setCols(3);
+        for (int k = 0; k < 3; ++k)
+            siatka.setNaglowek(k, QStringLiteral("K%1").arg(k));
+        siatka.UstawWiersze(1000, [](int w, int k) { return QStringLiteral("%1:%2").arg(w).arg(k); });
+    }
+    SiatkaWirtualna siatka;
+};
+
+TEST_F(SiatkaWirtualnaTest, TextsComeFromTheSourceWithTheHeaderAsRowZero) {
+    EXPECT_EQ(siatka.Rows(), 1001);
+    EXPECT_EQ(siatka.TextMatrix(0, 1), "K1");
+    EXPECT_EQ(siatka.TextMatrix(1000, 2), "1000:2");
+    EXPECT_EQ(siatka.TextMatrix(1001, 0), "");
+    siatka.WyczyscDoNaglowka();
+    EXPECT_EQ(siatka.Rows(), 1);
+    EXPECT_EQ(siatka.TextMatrix(0, 2), "K2");
+}
+
+TEST_F(SiatkaWirtualnaTest, CurrentCellAndSelectionCountAsTheWindowsCountThem) {
+    QSignalSpy zmiana(&siatka, &SiatkaWirtualna::ZmianaKomorki);
+    siatka.Zaznacz(5, 0, 5, 2);
+    EXPECT_EQ(siatka.Row(), 5);
+    EXPECT_EQ(siatka.Col(), 0);
+    EXPECT_EQ(siatka.RowSel(), 5);
+    EXPECT_EQ(siatka.ColSel(), 2);
+    EXPECT_EQ(zmiana.count(), 1);
+    siatka.setRow(0);
+    EXPECT_EQ(siatka.RowSel(), -1);
+    siatka.setRow(7);
+    EXPECT_EQ(siatka.Row(), 7);
+}
+
+TEST_F(SiatkaWirtualnaTest, StylesStayWithTheirCellsUntilTheRowsAreReplaced) {
+    siatka.setCellFontBold(0, 1, true);
+    siatka.setCellFontBold(3, 1, true);
+    siatka.setCellFontBold(3, 0, true);
+    siatka.setCellBackColor(3, 1, 0xC0FFC0);
+    siatka.setCellAlignment(0, 2, Wyrownanie::DoSrodka);
+    siatka.setColAlignment(2, Wyrownanie::DoPrawej);
+    EXPECT_EQ(siatka.CellAlignment(5, 2), Wyrownanie::DoPrawej);
+    EXPECT_EQ(siatka.CellAlignment(5, 1), Wyrownanie::DoLewej);
+    EXPECT_TRUE(siatka.CellFontBold(3, 1));
+    EXPECT_FALSE(siatka.CellFontBold(4, 1));
+    EXPECT_EQ(siatka.CellBackColor(3, 1), 0xC0FFC0u);
+    EXPECT_EQ(siatka.CellAlignment(0, 2), Wyrownanie::DoSrodka);
+    siatka.UsunPogrubienie(1, 2);
+    EXPECT_FALSE(siatka.CellFontBold(0, 1));
+    EXPECT_FALSE(siatka.CellFontBold(3, 1));
+    EXPECT_TRUE(siatka.CellFontBold(3, 0));
+    EXPECT_EQ(siatka.CellBackColor(3, 1), 0xC0FFC0u);
+    siatka.setCellFontBold(0, 1, true);
+    siatka.UstawWiersze(2, [](int, int) { return QString(); });
+    EXPECT_FALSE(siatka.CellFontBold(3, 0));
+    EXPECT_NE(siatka.CellBackColor(3, 1), 0xC0FFC0u);
+    EXPECT_TRUE(siatka.CellFontBold(0, 1));
+}
+
+TEST_F(SiatkaWirtualnaTest, ColumnIsNeverNarrowerThanItsHeaderOrItsUsualContent) {
+    const QString dlugi = QStringLiteral("Bardzo długi nagłówek kolumny");
+    siatka.setNaglowek(1, dlugi);
+    siatka.setColWidth(1, 100);
+    EXPECT_GT(siatka.columnWidth(1), siatka.fontMetrics().horizontalAdvance(dlugi));
+    const QString konto = QStringLiteral("00 0000 0000 0000 0000 0000 0000");
+    siatka.setColWidth(2, 100, konto);
+    EXPECT_GT(siatka.columnWidth(2), siatka.fontMetrics().horizontalAdvance(konto));
+    siatka.setColWidth(0, 6000);
+    EXPECT_EQ(siatka.ColWidth(0), 6000);
+}
+
+TEST_F(SiatkaWirtualnaTest, EnterIsTakenByTheWindowAndScrollingPutsARowOnTop) {
+    QSignalSpy enter(&siatka, &SiatkaWirtualna::EnterWcisniety);
+    siatka.resize(300, 200);
+    siatka.show();
+    QTest::keyClick(&siatka, Qt::Key_Return);
+    EXPECT_EQ(enter.count(), 1);
+    siatka.setTopRow(500);
+    EXPECT_EQ(siatka.TopRow(), 500);
+}
+} // namespace

@@ -1,0 +1,115 @@
+#include "frmPrzelewBTestBaza.h"
+
+#include "contractors/frmFirmaKontrahenta.h"
+#include "contractors/frmKontrahenci.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+const QString Rejestr = QStringLiteral("kontrah.dta");
+const QString Szukaj = QStringLiteral("Wprowadź szukany Skrót nazwy");
+const QString Zapisano = QStringLiteral("Zmiany wprowadzono !");
+
+class frmPrzelewBKontrahentTest : public frmPrzelewBTestBaza {
+  protected:
+    void SetUp() override {
+        frmPrzelewBTestBaza::SetUp();
+        kopiuj("contractors/kontrah_baza.dta", Rejestr);
+        okno();
+    }
+    void klik(const char* nazwa) { kontrolka<QPushButton>(QString::fromUtf8(nazwa))->click(); }
+    QString tekst(const char* nazwa) { return pole(QString::fromUtf8(nazwa))->text(); }
+    void ustaw(const char* nazwa, const QString& t) { pole(QString::fromUtf8(nazwa))->setText(t); }
+    void znajdz(const QString& szukany) {
+        okna.zapytanie(Szukaj).tytul("Poszukiwanie rekordu").wpisz(szukany);
+        klik("cmdZnajdź");
+    }
+};
+
+// "mada" is the end of the short name ADAM followed by the start of the name Adamski: only the short name
+// and the name joined hold it, and the first contractor holding it wins.
+TEST_F(frmPrzelewBKontrahentTest, SearchMatchesAcrossTheJointOfShortNameAndName) {
+    znajdz("mada");
+    EXPECT_EQ(tekst("txtNazwa1K"), "Adamski");
+    EXPECT_EQ(tekst("txtNrKol"), "2");
+    EXPECT_EQ(tekst("txtVat"), "0"); // stored as nothing
+    EXPECT_EQ(tekst("txtKwotaBrutto"), "50,5");
+    EXPECT_EQ(tekst("txtPoczta"), "Kraków");
+    EXPECT_EQ(tekst("txtNrLok"), "2");
+    EXPECT_EQ(tekst("txtTelefon"), "123");
+    EXPECT_EQ(Zm().KontrWybrany, "2");
+    EXPECT_EQ(kontrolka<QLabel>("lbNazwaFirmy")->text(), "ADAM");
+
+    znajdz("urAW");
+    EXPECT_EQ(tekst("txtNazwa1K"), "Żuraw");
+    EXPECT_EQ(tekst("txtKwotaBrutto"), "123");
+    EXPECT_EQ(tekst("txtTytulem1"), "FAKTURA 1");
+    EXPECT_EQ(tekst("txtKontoK"), "12345678901234567890123456");
+}
+
+TEST_F(frmPrzelewBKontrahentTest, SearchWithoutMatchOpensTheCardAndForgetsTheContractor) {
+    znajdz("ZURAW");
+    okna.zapytanie(Szukaj).wpisz("nikt");
+    okna.komunikat("Nie znaleziono rekordu o tym skrócie").ikona(Ikona::Wykrzyknik).tytul("Tramel");
+    klik("cmdZnajdź");
+    ASSERT_TRUE(RejestrOkien::CzyZaladowane<frmFirmaKontrahenta>());
+    EXPECT_EQ(Zm().TrybKarty, 4);
+    EXPECT_EQ(Zm().KontrWybrany, "");
+
+    // The window still shows Żuraw, but no longer stands for a record of the register.
+    okna.komunikatZawierajacy("Nic nie zapisano").ikona(Ikona::Wykrzyknik);
+    klik("cmdZmianyK");
+    EXPECT_EQ(bajty(tu(Rejestr)), bajty(Fixture("contractors/kontrah_baza.dta")));
+
+    okna.zapytanie(Szukaj).anuluj();
+    klik("cmdZnajdź");
+}
+
+TEST_F(frmPrzelewBKontrahentTest, SaveWritesTheTransferIntoTheContractorsRecordOnce) {
+    znajdz("zuraw");
+    ustaw("txtNazwa1K", "Żuraw S.A.");
+    ustaw("txtTytulem1", "Faktura 7");
+    ustaw("txtKwotaK", "12.50");
+    ustaw("txtVat", "8");
+    okna.komunikat(Zapisano).ikona(Ikona::Informacja).tytul(" Zapis");
+    klik("cmdZmianyK");
+    EXPECT_EQ(bajty(tu(Rejestr)), bajty(Fixture("contractors/kontrah_zapis_z_przelewu.dta")));
+    EXPECT_EQ(tekst("txtTytulem1"), "NRID=K1 Faktura 7");
+    EXPECT_EQ(tekst("txtKwotaK"), "12,50");
+
+    // Saved again, the title keeps its one prefix.
+    okna.komunikat(Zapisano);
+    klik("cmdZmianyK");
+    EXPECT_EQ(bajty(tu(Rejestr)), bajty(Fixture("contractors/kontrah_zapis_z_przelewu.dta")));
+    EXPECT_EQ(tekst("txtTytulem1"), "NRID=K1 Faktura 7");
+}
+
+TEST_F(frmPrzelewBKontrahentTest, SaveRefusesAnUnfinishedSumOrAContractorChangedSinceItWasRead) {
+    znajdz("zuraw");
+    ustaw("txtKwotaK", "12+5");
+    okna.komunikat(" Żle wpisana kwota przelewu - popraw !").ikona(Ikona::Krytyczna).tytul("Błąd");
+    klik("cmdZmianyK");
+    ustaw("txtKwotaK", "17");
+
+    // Another window sorted the register: record 1 is now another contractor.
+    kopiuj("contractors/kontrah_po_sortowaniu.dta", Rejestr);
+    okna.komunikatZawierajacy("nic nie zapisano");
+    klik("cmdZmianyK");
+    EXPECT_EQ(bajty(tu(Rejestr)), bajty(Fixture("contractors/kontrah_po_sortowaniu.dta")));
+}
+
+TEST_F(frmPrzelewBKontrahentTest, AddOpensTheCardForANewContractorAndPreviewTheList) {
+    Zm().WybranyWiersz = 3;
+    klik("cmdDodaj");
+    ASSERT_TRUE(RejestrOkien::CzyZaladowane<frmFirmaKontrahenta>());
+    EXPECT_EQ(Zm().TrybKarty, 4);
+    EXPECT_TRUE(RejestrOkien::Okno<frmFirmaKontrahenta>().isVisible());
+
+    // The card loaded the list unseen; the button shows it read afresh.
+    ASSERT_TRUE(RejestrOkien::CzyZaladowane<frmKontrahenci>());
+    EXPECT_FALSE(RejestrOkien::Okno<frmKontrahenci>().isVisible());
+    klik("cmdPodglad");
+    EXPECT_TRUE(RejestrOkien::Okno<frmKontrahenci>().isVisible());
+}
+} // namespace
