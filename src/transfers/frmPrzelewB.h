@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shared/platforma/RejestrOkien.h"
+#include "transfers/PokazanaPaczka.h"
 #include "transfers/RodzajePrzelewow.h"
 
 #include <QString>
@@ -28,6 +29,9 @@ class frmPrzelewB : public OknoBazowe {
 
     // The kind whose option button is selected.
     RodzajPrzelewu WybranyRodzaj() const;
+
+    // The package the contents grid shows, with its own file, number and state; nullptr when none is.
+    const PokazanaPaczka* Pokazana() const { return pokazana_ ? &*pokazana_ : nullptr; }
 
   protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
@@ -71,6 +75,25 @@ class frmPrzelewB : public OknoBazowe {
     void CmdSeryjny_Click();
     void PrzeliczBanknoty();
     void txtBanknot_KeyPress(int& KeyAscii);
+
+    // Package contents: showing and editing (frmPrzelewBZawartosc.cpp).
+    void MSFlexGrid2_Click();
+    void FileList1_Click();
+    void OtworzPaczkeZEksportu();
+    void MSFlexGrid1_Click();
+    void CmdWyczyscM1_Click();
+    void pokazZawartosc(const WidokPaczki& widok);
+    void wyczyscZawartosc();
+
+    // Adding the transfer to a package (frmPrzelewBDoPaczki.cpp).
+    void cmdDoPaczki_Click();
+
+    // Deleting a package, a transfer of one, a file sent to the bank (frmPrzelewBUsuwanie.cpp).
+    void CmdUsunpaczke_Click();
+    void cmdUsunRekord_Click();
+    void CmdUsunWskazanPaczke_Click();
+
+    std::optional<PokazanaPaczka> pokazana_;
 
     // Package list and state.
     PoleTekstowe* txtROKA = nullptr;
