@@ -7,6 +7,7 @@
 #include "transfers/SciezkaPlikuPaczki.h"
 #include "transfers/ZapisyPaczek.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -39,11 +40,36 @@ Komunikat Krytyczny(const QString& tresc, const QString& tytul = {}) {
 }
 
 // The highest number of the month that has a file: a table made again, or lowered by hand, must not
-// send a transfer into a package under a position it already holds.
+// send a transfer into a package under a position it already holds. One listing of the folder, not a
+// look for every number.
 int NajwyzszaIstniejaca(const QString& folderDanych, int rok, int miesiac) {
-    for (int numer = NajwiekszyNumerPaczki; numer > 0; --numer)
-        if (QFileInfo::exists(*SciezkaPlikuPaczki(folderDanych, rok, miesiac, numer))) return numer;
-    return 0;
+    const QStringList pliki =
+        QDir(FolderPaczek(folderDanych)).entryList({QStringLiteral("*.dta")}, QDir::Files);
+    int najwyzszy = 0;
+    for (const QString& plik : pliki) {
+        const std::optional<NumerPaczki> nr = NumerZNazwyPliku(plik);
+        const std::optional<QString> sciezka =
+            nr ? SciezkaPlikuPaczki(folderDanych, rok, miesiac, nr->numer) : std::nullopt;
+        if (sciezka && nr->rok == rok && nr->miesiac == miesiac && QFileInfo(*sciezka).fileName() == plik)
+            najwyzszy = qMax(najwyzszy, nr->numer);
+    }
+    return najwyzszy;
+}
+
+// What the current package's file says: how many complete records, and whether one is closed.
+struct StanBiezacej {
+    qsizetype rekordow = 0;
+    bool zamknieta = false;
+};
+StanBiezacej CzytajStan(const QString& sciezka, const QByteArray& bajty) {
+    const OdczytElementow odczyt = RozbierzElementy(bajty);
+    if (odczyt.ucietyTekst || odczyt.elementy.size() % ElementowPaczki)
+        throw BladPliku(NrBledu::KoniecPliku, sciezka);
+    StanBiezacej stan;
+    stan.rekordow = odczyt.elementy.size() / ElementowPaczki;
+    for (qsizetype r = 0; r < stan.rekordow && !stan.zamknieta; ++r)
+        stan.zamknieta = StatusZamkniety(odczyt.elementy[r * ElementowPaczki + PaczkaStatus]);
+    return stan;
 }
 } // namespace
 
@@ -77,15 +103,14 @@ DodawanieDoPaczki::Wynik DodawanieDoPaczki::dodaj(const Dane& d) {
         numer = biezaca;
         try {
             przed = CzytajPlik(sciezka);
-            const OdczytRekordow odczyt = RozbierzPaczke(przed);
-            if (odczyt.blad != 0) throw BladPliku(odczyt.blad, sciezka);
-            if (StanPaczki(odczyt.rekordy) == StatusPaczki::Zamknieta) {
+            const StanBiezacej stan = CzytajStan(sciezka, przed);
+            if (stan.zamknieta) {
                 przypadek = Przypadek::NowaPoZamknietej;
                 numer = biezaca + 1;
                 przed.clear();
             } else {
                 przypadek = Przypadek::DoOtwartej;
-                pozycja = int(odczyt.rekordy.size()) + 1;
+                pozycja = int(stan.rekordow) + 1;
             }
         } catch (const BladPliku& b) {
             if (b.numer() != NrBledu::BrakPliku && b.numer() != NrBledu::BrakSciezki) {

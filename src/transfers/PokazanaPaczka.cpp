@@ -26,6 +26,11 @@ std::optional<int> Cyfry(QStringView tekst) {
 qint64 Grosze(const QString& kwota) {
     return CzytajGrosze(kwota).value_or(0);
 }
+
+// Nearly every transfer pays its whole amount: the common rest is not formatted anew each time.
+QString Reszta(qint64 grosze) {
+    return grosze == 0 ? QStringLiteral("0") : KwotaNajkrotsza(grosze);
+}
 } // namespace
 
 std::optional<NumerPaczki> NumerZNazwyPliku(const QString& nazwa) {
@@ -81,7 +86,7 @@ WidokPaczki CzytajWidokPaczki(const QString& sciezka, const NumerPaczki& nr, boo
     WidokPaczki widok;
     widok.numer = nr.numer;
     widok.kolorSplacono = zEksportu ? KoloryZawartosci::SplaconoZEksportu : KoloryZawartosci::SplaconoZListy;
-    const OdczytRekordow odczyt = CzytajPaczke(sciezka);
+    const ElementyPaczki odczyt = CzytajElementyPaczki(sciezka);
     if (odczyt.blad == NrBledu::BrakPliku || odczyt.blad == NrBledu::BrakSciezki) {
         widok.komunikat = KomunikatBrakuPaczki();
         return widok;
@@ -89,19 +94,29 @@ WidokPaczki CzytajWidokPaczki(const QString& sciezka, const NumerPaczki& nr, boo
     // A damaged file still shows its complete records: the operations read it again and refuse.
     if (odczyt.blad != 0) widok.komunikat = KomunikatBleduPaczki(odczyt.blad, KrokOdczytu);
 
+    // Each item is decoded once, straight into its cell: a package may hold hundreds of transfers.
+    const int kolumnaBrutto = KolumnaPolaPaczki(PaczkaKwotaB);
+    const int kolumnaSplacono = KolumnaPolaPaczki(PaczkaSplacono);
     const int kolumnaReszty = KolumnaPolaPaczki(PaczkaKwDoSplaty);
-    widok.wiersze.reserve(odczyt.rekordy.size());
-    for (const RekordPaczki& rekord : odczyt.rekordy) {
-        const TekstyRekorduPaczki t = TekstyRekordu(rekord);
-        const qint64 splacono = Grosze(t[PaczkaSplacono]);
+    const int kolumnaStatusu = KolumnaPolaPaczki(PaczkaStatus);
+    const QString tekstZamknietej = TekstStatusu(StatusPaczki::Zamknieta);
+    bool zamknieta = false;
+    widok.wiersze.reserve(odczyt.rekordow);
+    for (qsizetype r = 0; r < odczyt.rekordow; ++r) {
+        const Element* e = odczyt.rekord(r);
+        QStringList wiersz;
+        wiersz.reserve(KolumnSiatkiPaczki);
+        for (const KolumnaSiatkiPaczki& k : KolumnySiatkiPaczki)
+            wiersz.append(k.pole == BezPola ? QString::number(r + 1) : e[k.pole].tekst());
+        const qint64 splacono = Grosze(wiersz[kolumnaSplacono]);
         widok.splacono = DodajGrosze(widok.splacono, splacono);
-        QStringList wiersz = WierszSiatkiPaczki(t, int(widok.wiersze.size()) + 1);
         // From the list the rest is worked out; a package sent to the bank shows what it stored.
-        if (!zEksportu) wiersz[kolumnaReszty] = KwotaNajkrotsza(Grosze(t[PaczkaKwotaB]) - splacono);
+        if (!zEksportu) wiersz[kolumnaReszty] = Reszta(Grosze(wiersz[kolumnaBrutto]) - splacono);
+        zamknieta = zamknieta || wiersz[kolumnaStatusu].trimmed() == tekstZamknietej;
         widok.wiersze.append(std::move(wiersz));
     }
-    const StatusPaczki status = StanPaczki(odczyt.rekordy);
-    widok.statusTekst = odczyt.rekordy.isEmpty() ? QString() : TekstStatusu(status);
+    const StatusPaczki status = StanPaczki(odczyt.rekordow, zamknieta);
+    widok.statusTekst = odczyt.rekordow == 0 ? QString() : TekstStatusu(status);
     widok.paczka = PokazanaPaczka{sciezka, nr, status, zEksportu};
     return widok;
 }

@@ -41,6 +41,7 @@ frmPrzelewB::frmPrzelewB(QWidget* rodzic) : OknoBazowe(rodzic) {
     setWindowTitle(QStringLiteral("Przelew"));
     zbudujOkno();
     ustawSiatki();
+    dopasujKolumnyZawartosci();
     polacz();
 }
 

@@ -84,6 +84,7 @@ class frmPrzelewB : public OknoBazowe {
     void CmdWyczyscM1_Click();
     void pokazZawartosc(const WidokPaczki& widok);
     void wyczyscZawartosc();
+    void dopasujKolumnyZawartosci();
 
     // Adding the transfer to a package (frmPrzelewBDoPaczki.cpp).
     void cmdDoPaczki_Click();

@@ -12,6 +12,7 @@
 #include "transfers/ZapisyPaczek.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -19,6 +20,16 @@
 namespace {
 void Pokaz(const std::optional<Komunikat>& k) {
     if (k) MsgBox(k->tresc, k->ikona, k->przyciski, k->tytul, k->domyslny);
+}
+
+// Names, titles and addresses may be long and are cut; every other column shows its header and its
+// contents whole: accounts, amounts, dates, marks and states.
+bool TekstSwobodny(int kolumna) {
+    const int pole = KolumnySiatkiPaczki[size_t(kolumna)].pole;
+    for (PolePaczki swobodne :
+         {PaczkaNazwa1, PaczkaNazwa2, PaczkaTytulem, PaczkaUlica, PaczkaAdres, PaczkaBank})
+        if (pole == swobodne) return true;
+    return false;
 }
 
 QStringList Wiersz(const Siatka* siatka, int wiersz) {
@@ -36,14 +47,18 @@ void frmPrzelewB::pokazZawartosc(const WidokPaczki& widok) {
     const int brutto = KolumnaPolaPaczki(PaczkaKwotaB);
     const int splacono = KolumnaPolaPaczki(PaczkaSplacono);
     for (const QStringList& wiersz : widok.wiersze) {
-        MSFlexGrid1->AddItem(wiersz.join(QLatin1Char('\t')));
+        // Cell by cell: a tab inside a stored name must not shift the columns.
+        MSFlexGrid1->AddItem(QString());
         const int w = MSFlexGrid1->Rows() - 1;
+        for (int c = 0; c < wiersz.size(); ++c)
+            MSFlexGrid1->setTextMatrix(w, c, wiersz[c]);
         MSFlexGrid1->setCellBackColor(w, splacono, widok.kolorSplacono);
         MSFlexGrid1->setCellForeColor(w, splacono, KoloryZawartosci::Tekst);
         MSFlexGrid1->setCellBackColor(w, brutto, KoloryZawartosci::Brutto);
         MSFlexGrid1->setCellForeColor(w, brutto, KoloryZawartosci::Tekst);
     }
     MSFlexGrid1->setRow(MSFlexGrid1->Rows() - 1);
+    dopasujKolumnyZawartosci();
     pokazana_ = widok.paczka;
     if (pokazana_) {
         Frame2->setTitle(widok.tytulRamki());
@@ -114,6 +129,18 @@ void frmPrzelewB::MSFlexGrid1_Click() {
     if (wynik.pokazPonownie) pokazZawartosc(CzytajWidokPaczki(paczka.sciezka, paczka.nr, paczka.zEksportu));
 }
 
+// The designed widths, widened where a header or a cell shown would not fit at the font in use.
+void frmPrzelewB::dopasujKolumnyZawartosci() {
+    const QAbstractItemView* widok = MSFlexGrid1; // the cells' own size hints are public there
+    for (int c = 0; c < KolumnSiatkiPaczki; ++c) {
+        MSFlexGrid1->setColWidth(c, KolumnySiatkiPaczki[size_t(c)].szerokosc);
+        int szerokosc =
+            qMax(MSFlexGrid1->columnWidth(c), MSFlexGrid1->horizontalHeader()->sectionSizeHint(c));
+        if (!TekstSwobodny(c)) szerokosc = qMax(szerokosc, widok->sizeHintForColumn(c));
+        MSFlexGrid1->setColumnWidth(c, szerokosc);
+    }
+}
+
 void frmPrzelewB::CmdWyczyscM1_Click() {
     wyczyscZawartosc();
 }
@@ -122,6 +149,7 @@ void frmPrzelewB::CmdWyczyscM1_Click() {
 void frmPrzelewB::wyczyscZawartosc() {
     MSFlexGrid1->WyczyscDoNaglowka();
     MSFlexGrid1->setCols(KolumnSiatkiPaczki);
+    dopasujKolumnyZawartosci();
     Frame2->setTitle(TytulRamkiZawartosci(Zm().SciezkaPaczki, QString()));
     pokazana_.reset();
 }

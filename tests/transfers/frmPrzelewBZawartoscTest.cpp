@@ -2,6 +2,8 @@
 #include "frmPrzelewBPaczkiBaza.h"
 #include "transfers/PlikPaczki.h"
 
+#include <QHeaderView>
+
 namespace {
 const QColor Czerwony(255, 0, 0);
 const QColor Zielony(0, 255, 0);
@@ -275,5 +277,31 @@ TEST_F(frmPrzelewBZawartoscTest, ClearingEmptiesTheGridAndForgetsThePackage) {
     EXPECT_EQ(ramka(), "Zawartość paczki nr " + paczka(3) + "     Status Paczki = ");
     EXPECT_EQ(okno().Pokazana(), nullptr);
     EXPECT_EQ(bajty(paczka(1)), fixture("transfers/paczka_mieszana.dta"));
+}
+} // namespace
+
+namespace {
+// A tab typed into a name reached the file; shown through tab-separated text it shifted every column.
+TEST_F(frmPrzelewBZawartoscTest, TabInAStoredNameStaysInItsCell) {
+    QByteArray b = fixture("transfers/paczka_mieszana.dta");
+    b.replace("\"Jan\"", "\"Jan\tMaria\"");
+    zapisz("Paczki/Paczka202007_01.dta", b);
+    okno();
+    pokazZListy(1);
+    EXPECT_EQ(zawartosc()->TextMatrix(2, 1), "Jan\tMaria");
+    EXPECT_EQ(zawartosc()->TextMatrix(2, 2), "Kowalski");
+}
+
+// Headers, accounts, amounts and dates are read whole; long names and titles may be cut.
+TEST_F(frmPrzelewBZawartoscTest, ColumnsHoldTheirHeadersAndFigures) {
+    okno();
+    pokazZListy(1);
+    Siatka* s = zawartosc();
+    const QFontMetrics m(s->font());
+    for (int k = 0; k < s->Cols(); ++k)
+        EXPECT_GE(s->columnWidth(k), s->horizontalHeader()->sectionSizeHint(k)) << k;
+    for (int k : {3, 4, 6, 8, 9, 11, 12, 20, 23})
+        for (int w = 1; w < s->Rows(); ++w)
+            EXPECT_GT(s->columnWidth(k), m.horizontalAdvance(s->TextMatrix(w, k))) << k << " " << w;
 }
 } // namespace
