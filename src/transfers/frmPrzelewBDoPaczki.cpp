@@ -10,12 +10,6 @@
 #include "transfers/NumeracjaPaczek.h"
 #include "transfers/ZapisyPaczek.h"
 
-namespace {
-void Pokaz(const Komunikat& k) {
-    MsgBox(k.tresc, k.ikona, k.przyciski, k.tytul, k.domyslny);
-}
-} // namespace
-
 void frmPrzelewB::cmdDoPaczki_Click() {
     StanWspolny& z = Zm();
     DodawanieDoPaczki::Dane d;
@@ -44,12 +38,12 @@ void frmPrzelewB::cmdDoPaczki_Click() {
     DodawanieDoPaczki dodawanie(BiezaceZapisyPaczek());
     const DodawanieDoPaczki::Wynik wynik = dodawanie.dodaj(d);
     for (const Komunikat& k : wynik.komunikaty)
-        Pokaz(k);
+        MsgBox(k);
     if (!wynik.zapisano) return;
     // The package the transfer went to is the one shown and the current one.
     z.NrPaczki = qint16(wynik.widok->numer);
     z.SciezkaPaczki = wynik.widok->paczka ? wynik.widok->paczka->sciezka : QString();
     pokazZawartosc(*wynik.widok);
-    if (wynik.potwierdzenie) Pokaz(*wynik.potwierdzenie);
+    if (wynik.potwierdzenie) MsgBox(*wynik.potwierdzenie);
     OdswiezListePaczek();
 }

@@ -15,23 +15,19 @@
 #include <QListWidget>
 
 namespace {
-Odpowiedz Pokaz(const Komunikat& k) {
-    return MsgBox(k.tresc, k.ikona, k.przyciski, k.tytul, k.domyslny);
-}
-
 void Pokaz(const QList<Komunikat>& komunikaty) {
     for (const Komunikat& k : komunikaty)
-        Pokaz(k);
+        MsgBox(k);
 }
 } // namespace
 
 void frmPrzelewB::CmdUsunpaczke_Click() {
     const int wiersz = MSFlexGrid2->Row();
     if (wiersz < 1) {
-        Pokaz(UsuwaniePaczek::BrakWskazanejPaczki());
+        MsgBox(UsuwaniePaczek::BrakWskazanejPaczki());
         return;
     }
-    if (Pokaz(UsuwaniePaczek::PytanieOPaczke()) != Odpowiedz::OK) return;
+    if (MsgBox(UsuwaniePaczek::PytanieOPaczke()) != Odpowiedz::OK) return;
     UsuwaniePaczek usuwanie(BiezaceZapisyPaczek());
     const UsuwaniePaczek::Wynik wynik =
         usuwanie.usunPaczke(Zm().SciezkaDanych, MSFlexGrid2->TextMatrix(wiersz, 1));
@@ -66,10 +62,10 @@ void frmPrzelewB::cmdUsunRekord_Click() {
 void frmPrzelewB::CmdUsunWskazanPaczke_Click() {
     const QListWidgetItem* plik = FileList1->currentItem();
     if (!plik) {
-        Pokaz(UsuwaniePaczek::BrakWskazanegoPliku());
+        MsgBox(UsuwaniePaczek::BrakWskazanegoPliku());
         return;
     }
-    if (Pokaz(UsuwaniePaczek::PytanieOPlikEksportu()) != Odpowiedz::OK) return;
+    if (MsgBox(UsuwaniePaczek::PytanieOPlikEksportu()) != Odpowiedz::OK) return;
     UsuwaniePaczek usuwanie(BiezaceZapisyPaczek());
     const UsuwaniePaczek::Wynik wynik = usuwanie.usunPlikEksportu(Zm().SciezkaDanych, plik->text());
     pokazPlikiWyslane();

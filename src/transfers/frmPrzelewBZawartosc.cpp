@@ -19,7 +19,7 @@
 
 namespace {
 void Pokaz(const std::optional<Komunikat>& k) {
-    if (k) MsgBox(k->tresc, k->ikona, k->przyciski, k->tytul, k->domyslny);
+    if (k) MsgBox(*k);
 }
 
 // Names, titles and addresses may be long and are cut; every other column shows its header and its
