@@ -24,6 +24,11 @@ Odpowiedz MsgBox(const QString& tresc, Ikona ikona, Przyciski przyciski, const Q
     return okna().pokaz({tresc, ikona, przyciski, tytul.isEmpty() ? TytulProgramu : tytul, domyslny});
 }
 
+Odpowiedz MsgBox(const Komunikat& k)
+{
+    return MsgBox(k.tresc, k.ikona, k.przyciski, k.tytul, k.domyslny);
+}
+
 std::optional<QString> InputBox(const QString& tresc, const QString& tytul, const QString& domyslne, bool haslo)
 {
     return okna().zapytaj({tresc, tytul.isEmpty() ? TytulProgramu : tytul, domyslne, haslo});

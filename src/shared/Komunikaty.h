@@ -40,5 +40,7 @@ OknaDialogowe* UstawOknaDialogowe(OknaDialogowe* okna);
 
 Odpowiedz MsgBox(const QString& tresc, Ikona ikona = Ikona::Brak, Przyciski przyciski = Przyciski::OK,
                  const QString& tytul = {}, int domyslny = 1);
+// A box an operation has prepared for the window to show.
+Odpowiedz MsgBox(const Komunikat& k);
 std::optional<QString> InputBox(const QString& tresc, const QString& tytul = {}, const QString& domyslne = {},
                                 bool haslo = false);

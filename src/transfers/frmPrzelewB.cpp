@@ -41,6 +41,7 @@ frmPrzelewB::frmPrzelewB(QWidget* rodzic) : OknoBazowe(rodzic) {
     setWindowTitle(QStringLiteral("Przelew"));
     zbudujOkno();
     ustawSiatki();
+    dopasujKolumnyZawartosci();
     polacz();
 }
 
@@ -543,6 +544,16 @@ void frmPrzelewB::polacz() {
     connect(cmdPlatnosci, &QPushButton::clicked, this, &frmPrzelewB::cmdPlatnosci_Click);
     connect(cmdZmien, &QPushButton::clicked, this, &frmPrzelewB::OdswiezListePaczek);
     polaczKontrahenta();
+    connect(MSFlexGrid1, &Siatka::Click, this, &frmPrzelewB::MSFlexGrid1_Click);
+    connect(MSFlexGrid2, &Siatka::Click, this, &frmPrzelewB::MSFlexGrid2_Click);
+    connect(FileList1, &QListWidget::itemClicked, this, &frmPrzelewB::FileList1_Click);
+    const auto przycisk = [this](const char* nazwa) { return findChild<QPushButton*>(QLatin1String(nazwa)); };
+    connect(przycisk("cmdDoPaczki"), &QPushButton::clicked, this, &frmPrzelewB::cmdDoPaczki_Click);
+    connect(przycisk("CmdWyczyscM1"), &QPushButton::clicked, this, &frmPrzelewB::CmdWyczyscM1_Click);
+    connect(przycisk("CmdUsunpaczke"), &QPushButton::clicked, this, &frmPrzelewB::CmdUsunpaczke_Click);
+    connect(przycisk("cmdUsunRekord"), &QPushButton::clicked, this, &frmPrzelewB::cmdUsunRekord_Click);
+    connect(przycisk("CmdUsunWskazanPaczke"), &QPushButton::clicked, this,
+            &frmPrzelewB::CmdUsunWskazanPaczke_Click);
 
     for (size_t i = 0; i < RodzajePrzelewow.size(); ++i) {
         const RodzajPrzelewu rodzaj = RodzajePrzelewow[i].rodzaj;

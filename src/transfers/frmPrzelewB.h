@@ -2,6 +2,7 @@
 
 #include "contractors/PlikKontrahentow.h"
 #include "shared/platforma/RejestrOkien.h"
+#include "transfers/PokazanaPaczka.h"
 #include "transfers/RodzajePrzelewow.h"
 
 #include <QString>
@@ -35,6 +36,9 @@ class frmPrzelewB : public OknoBazowe {
     // WypelnijPrzelewZKontrahenta: a contractor into the contractor boxes, in the order given
     // (frmPrzelewBKontrahent.cpp).
     void WypelnijPrzelewZKontrahenta(const KontrahentDoPrzelewu& kontrahent);
+
+    // The package the contents grid shows, with its own file, number and state; nullptr when none is.
+    const PokazanaPaczka* Pokazana() const { return pokazana_ ? &*pokazana_ : nullptr; }
 
   protected:
     bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
@@ -90,6 +94,26 @@ class frmPrzelewB : public OknoBazowe {
     void ustawPole(PolePrzelewu pole, const QString& tekst);
     // The register's record shown in the contractor boxes, as read: the only record the save rewrites.
     std::optional<Kontrahent> kontrahentWOknie_;
+
+    // Package contents: showing and editing (frmPrzelewBZawartosc.cpp).
+    void MSFlexGrid2_Click();
+    void FileList1_Click();
+    void OtworzPaczkeZEksportu();
+    void MSFlexGrid1_Click();
+    void CmdWyczyscM1_Click();
+    void pokazZawartosc(const WidokPaczki& widok);
+    void wyczyscZawartosc();
+    void dopasujKolumnyZawartosci();
+
+    // Adding the transfer to a package (frmPrzelewBDoPaczki.cpp).
+    void cmdDoPaczki_Click();
+
+    // Deleting a package, a transfer of one, a file sent to the bank (frmPrzelewBUsuwanie.cpp).
+    void CmdUsunpaczke_Click();
+    void cmdUsunRekord_Click();
+    void CmdUsunWskazanPaczke_Click();
+
+    std::optional<PokazanaPaczka> pokazana_;
 
     // Package list and state.
     PoleTekstowe* txtROKA = nullptr;

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "shared/BladPliku.h"
+#include "shared/Komunikaty.h"
+#include "transfers/StatusPaczki.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The package shown in the contents grid of the transfer window. Whatever shows a package (a click on
+// the month's list or on a file sent to the bank, a transfer just added) remembers its own file, number
+// and state here, and every change made through the grid acts on this package alone: never on the
+// list's selected row or on a state label that may describe another package.
+
+struct NumerPaczki {
+    int rok = 0;
+    int miesiac = 0;
+    int numer = 0;
+};
+
+// A name whose last nine characters before its four-character extension are yyyymm_NN: a package file
+// (Paczka202007_03.dta) or a file sent to the bank (FIRMA202007_03.TXT).
+std::optional<NumerPaczki> NumerZNazwyPliku(const QString& nazwa);
+
+struct PokazanaPaczka {
+    QString sciezka;
+    NumerPaczki nr;
+    StatusPaczki status = StatusPaczki::Nowa; // from the package's own records: closed if any is
+    bool zEksportu = false;                   // shown from the list of files sent to the bank
+    QString numerNN() const;                  // "03", as in its file name
+};
+
+// Cell colours, 0xBBGGRR.
+namespace KoloryZawartosci {
+inline constexpr quint32 Tekst = 0x000000;
+inline constexpr quint32 Brutto = 0x00FF00;            // "KwotaB"
+inline constexpr quint32 SplaconoZListy = 0xC0C0FF;    // "Spłacono", shown from the month's list
+inline constexpr quint32 SplaconoZEksportu = 0x0000FF; // "Spłacono", shown from a file sent to the bank
+inline constexpr quint32 ZaznaczonyNumer = 0x00FF00;   // "Nrkol" clicked
+} // namespace KoloryZawartosci
+
+// What the contents grid shows of one package.
+struct WidokPaczki {
+    std::optional<PokazanaPaczka> paczka; // none: the grid stays empty, no package is shown
+    int numer = 0;                        // the package number the click named, also when it has no file
+    QList<QStringList> wiersze;           // 28 cells each
+    quint32 kolorSplacono = KoloryZawartosci::SplaconoZListy;
+    qint64 splacono = 0;                // grosze, the sum of "Spłacono"
+    QString statusTekst;                // the package's state, "" for a package without records
+    std::optional<Komunikat> komunikat; // shown after the rows
+
+    QString tytulRamki() const; // "Zawartość paczki nr <path>     Status Paczki = <state>"
+    QString razem() const;      // "Razem kwota przelewów =": two decimals, no grouping
+};
+
+// The caption of the contents frame for a package path and a state text (empty after clearing).
+QString TytulRamkiZawartosci(const QString& sciezka, const QString& status);
+
+// The package of a list row, found by its path; the path is rebuilt from the data folder and the numbers
+// of its name, never taken as it stands.
+WidokPaczki WidokZListy(const QString& folderDanych, const QString& sciezkaZListy);
+// The package a file sent to the bank came from: Paczki/Paczka<yyyymm_NN>.dta.
+WidokPaczki WidokZEksportu(const QString& folderDanych, const QString& nazwaPliku);
+// The package read from its file (`nr` and `sciezka` agree).
+WidokPaczki CzytajWidokPaczki(const QString& sciezka, const NumerPaczki& nr, bool zEksportu);
+
+// "Błąd nr N w linii K": a failure of a package operation at step K, OK only, under the program's name.
+Komunikat KomunikatBleduPaczki(int numer, int krok);
+// The same for a file error, with what the file layer says of it (a partial record, a file too large).
+Komunikat KomunikatBleduPaczki(const BladPliku& blad, int krok);
+// The shown package has no file (any more).
+Komunikat KomunikatBrakuPaczki();
+// An operation on the package shown, with none shown.
+Komunikat KomunikatBrakuPokazanejPaczki();
+// An amount typed that is not a plain number.
+Komunikat KomunikatBleduKwoty();

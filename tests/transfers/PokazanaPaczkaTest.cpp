@@ -1,0 +1,131 @@
+#include "transfers/PokazanaPaczka.h"
+#include "support/PlikiTestowe.h"
+#include "support/TestMain.h"
+#include "transfers/RekordPaczki.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+TEST(NumerZNazwyPliku, FindsYearMonthAndNumberBeforeTheExtension) {
+    const struct {
+        const char* nazwa;
+        std::optional<std::array<int, 3>> nr;
+    } przypadki[] = {
+        {"Paczka202007_03.dta", std::array{2020, 7, 3}},
+        {"/dane/Paczki/Paczka202012_15.dta", std::array{2020, 12, 15}},
+        {"FIRMA202007_03.TXT", std::array{2020, 7, 3}},
+        {"X202007_03.TXT", std::array{2020, 7, 3}},
+        {"202007_03.TXT", std::array{2020, 7, 3}},
+        {"02007_03.TXT", std::nullopt}, // too short to hold yyyymm_NN
+        {"FIRMA202007-03.TXT", std::nullopt},
+        {"FIRMA2020a7_03.TXT", std::nullopt},
+        {"FIRMA202007_3x.TXT", std::nullopt},
+        {"FIRMA202007_03.TXT.bak", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const std::optional<NumerPaczki> nr = NumerZNazwyPliku(QString::fromUtf8(p.nazwa));
+        ASSERT_EQ(nr.has_value(), p.nr.has_value());
+        if (nr) {
+            EXPECT_EQ((std::array{nr->rok, nr->miesiac, nr->numer}), *p.nr);
+        }
+    }
+}
+
+class WidokPaczkiTest : public ::testing::Test {
+  protected:
+    QTemporaryDir katalog;
+    QString dane = katalog.path();
+    QString paczka = QDir(dane).filePath("Paczki/Paczka202007_01.dta");
+
+    void SetUp() override {
+        QDir(dane).mkdir("Paczki");
+        ZapiszPlik(paczka, BajtyPliku(Fixture("transfers/paczka_mieszana.dta")));
+    }
+};
+
+// Stored as 1230,00, 20,25 and 123,62: the total is exact to the grosz whichever list shows it.
+TEST_F(WidokPaczkiTest, FromTheListTheRestIsWorkedOutFromTheExportListItIsAsStored) {
+    const WidokPaczki zListy = WidokZListy(dane, paczka);
+    const WidokPaczki zEksportu = WidokZEksportu(dane, "FIRMA202007_01.TXT");
+    for (const WidokPaczki* w : {&zListy, &zEksportu}) {
+        ASSERT_TRUE(w->paczka);
+        EXPECT_EQ(w->paczka->sciezka, paczka);
+        EXPECT_EQ(w->paczka->nr.numer, 1);
+        EXPECT_EQ(w->paczka->status, StatusPaczki::Otwarta);
+        EXPECT_EQ(w->razem(), "1373,87");
+        EXPECT_EQ(w->statusTekst, "Otwarta");
+        EXPECT_FALSE(w->komunikat);
+        ASSERT_EQ(w->wiersze.size(), 3);
+        EXPECT_EQ(w->wiersze[1].mid(0, 4),
+                  (QStringList{"2", "Jan", "Kowalski", "22223333444455556666777788"}));
+        EXPECT_EQ(w->wiersze[1][8], "2020-07-02");  // purchase date
+        EXPECT_EQ(w->wiersze[1][11], "2020-07-08"); // due date
+        EXPECT_EQ(w->tytulRamki(), "Zawartość paczki nr " + paczka + "     Status Paczki = Otwarta");
+    }
+    EXPECT_FALSE(zListy.paczka->zEksportu);
+    EXPECT_TRUE(zEksportu.paczka->zEksportu);
+    EXPECT_EQ(zListy.wiersze[1][10], "29,75");
+    EXPECT_EQ(zEksportu.wiersze[1][10], "29,75");
+    EXPECT_EQ(zListy.wiersze[2][10], "0");
+    EXPECT_EQ(zEksportu.wiersze[0][10], "0");
+    EXPECT_EQ(zListy.kolorSplacono, 0xC0C0FFu);
+    EXPECT_EQ(zEksportu.kolorSplacono, 0xFFu);
+}
+
+TEST_F(WidokPaczkiTest, RestOfAHandTypedTransferStartingAPackageIsWorkedOutFromTheList) {
+    ZapiszPlik(paczka, BajtyPliku(Fixture("transfers/paczka_dopisana.dta")));
+    EXPECT_EQ(WidokZListy(dane, paczka).wiersze[0][10], "0");
+    EXPECT_EQ(WidokZEksportu(dane, "FIRMA202007_01.TXT").wiersze[0][10], ""); // stored empty
+}
+
+TEST_F(WidokPaczkiTest, OneClosedRecordShowsThePackageClosed) {
+    QByteArray b = BajtyPliku(paczka);
+    b.replace(b.lastIndexOf("\"Otwarta\""), 9, "\"Zamknieta\"");
+    ZapiszPlik(paczka, b);
+    EXPECT_EQ(WidokZListy(dane, paczka).paczka->status, StatusPaczki::Zamknieta);
+}
+
+TEST_F(WidokPaczkiTest, MissingFileShowsNothingWithItsMessage) {
+    for (const WidokPaczki& w : {WidokZListy(dane, QDir(dane).filePath("Paczki/Paczka202007_02.dta")),
+                                 WidokZEksportu(dane, "FIRMA202007_02.TXT")}) {
+        EXPECT_FALSE(w.paczka);
+        EXPECT_EQ(w.numer, 2);
+        EXPECT_TRUE(w.wiersze.isEmpty());
+        ASSERT_TRUE(w.komunikat);
+        EXPECT_EQ(w.komunikat->tresc, "Tej paczki nie ma w systemie !");
+        EXPECT_EQ(w.komunikat->tytul, "Popraw licznik paczek");
+        EXPECT_EQ(w.komunikat->ikona, Ikona::Krytyczna);
+    }
+}
+
+// A path that does not name a package of the data folder is never opened.
+TEST_F(WidokPaczkiTest, ListPathIsRebuiltFromTheDataFolder) {
+    const WidokPaczki w = WidokZListy(dane, "/inny/Paczki/Paczka202007_01.dta");
+    ASSERT_TRUE(w.paczka);
+    EXPECT_EQ(w.paczka->sciezka, paczka);
+    EXPECT_FALSE(WidokZListy(dane, QDir(dane).filePath("Paczki/../x202007_01.dta")).paczka);
+}
+
+TEST_F(WidokPaczkiTest, ExportFileNamingNoPackageShowsNothingAndSaysNothing) {
+    const WidokPaczki w = WidokZEksportu(dane, "notatki.txt");
+    EXPECT_FALSE(w.paczka);
+    EXPECT_FALSE(w.komunikat);
+}
+
+TEST_F(WidokPaczkiTest, CutFileShowsItsCompleteRecordsAndTheError) {
+    const QByteArray b = BajtyPliku(paczka);
+    ZapiszPlik(paczka, b.left(b.lastIndexOf(',')));
+    const WidokPaczki w = WidokZListy(dane, paczka);
+    ASSERT_TRUE(w.paczka);
+    EXPECT_EQ(w.wiersze.size(), 2);
+    EXPECT_EQ(w.razem(), "1250,25");
+    ASSERT_TRUE(w.komunikat);
+    EXPECT_EQ(w.komunikat->tresc, "Błąd nr 62 w linii 60");
+    EXPECT_EQ(w.komunikat->tytul, "");
+    EXPECT_EQ(w.komunikat->przyciski, Przyciski::OK);
+}
+} // namespace
