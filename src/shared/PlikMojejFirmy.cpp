@@ -1,6 +1,7 @@
 #include "shared/PlikMojejFirmy.h"
 
 #include "shared/PlikDanych.h"
+#include "shared/TekstPliku.h"
 #include "shared/ZapisSekwencyjny.h"
 
 OdczytFirm CzytajFirmy(const QString& sciezka) {
@@ -88,6 +89,8 @@ QList<RekordMojejFirmy> FirmyBezSkrotu(const QList<RekordMojejFirmy>& firmy, con
 
 QString OpisNadawcy(const QString& nazwa1, const QString& nazwa2, const QString& kod,
                     const QString& miejscowosc, const QString& ulica, const QString& numerDomu) {
-    return nazwa1 + QLatin1Char('|') + nazwa2 + QLatin1Char('|') + kod + QLatin1Char(' ') + miejscowosc +
-           QLatin1Char(' ') + ulica + QLatin1Char(' ') + numerDomu;
+    // A "|" typed into a part would open a line of its own in the bank's field.
+    return BezKreski(nazwa1) + QLatin1Char('|') + BezKreski(nazwa2) + QLatin1Char('|') +
+           BezKreski(kod + QLatin1Char(' ') + miejscowosc + QLatin1Char(' ') + ulica + QLatin1Char(' ') +
+                     numerDomu);
 }

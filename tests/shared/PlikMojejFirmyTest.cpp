@@ -80,5 +80,7 @@ TEST(OpisNadawcy, JoinsNamesWithBarsAndAddressWithBlanks) {
     EXPECT_EQ(OpisNadawcy("ABC", QString::fromUtf8("Spółka"), "00-950", "Warszawa",
                           QString::fromUtf8("Długa"), "5"),
               QString::fromUtf8("ABC|Spółka|00-950 Warszawa Długa 5"));
+    // A bar typed into a part is a blank: the bank would read it as a line break.
+    EXPECT_EQ(OpisNadawcy("A|B", "C", "00-950", "W|wa", "D", "5|7"), "A B|C|00-950 W wa D 5 7");
 }
 } // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// Files whose records stand one to a line are read line by line, so that a damaged line is reported where
+// it is and never shifts the records after it.
+
+struct LiniaPliku {
+    QByteArray tresc;       // the line without its end
+    QByteArray koniec;      // "\r\n", "\n", or "" for a last line that has none
+    int numer = 0;          // from 1
+    qsizetype poczatek = 0; // where the line starts in the file
+    bool pusta() const;     // nothing but blanks
+    QByteArray bajty() const { return tresc + koniec; }
+};
+
+// Lines end at CR LF or a lone LF; a lone CR stays inside its line.
+QList<LiniaPliku> PodzielNaLinie(const QByteArray& dane);
+
+// A line that holds no record of the file: the file, the line from 1 and the error number (62 a record cut
+// short, 13 a line of a kind the file does not have).
+struct UszkodzonaLinia {
+    QString plik;
+    int linia = 0;
+    int numer = 0;
+};
+// "Błąd nr 62 w linii 3 pliku <path>".
+QString OpisUszkodzonejLinii(const UszkodzonaLinia& linia);

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "transfers/RekordPaczki.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The history file of one own company, <data folder>/<short name>.dat: history records (a package record on
+// one line, one per exported transfer) and print entries (five lines of one quoted item, one per printed
+// slip), mixed in the order they were appended. Nothing in the file names the kind: a line of 27 items is a
+// history record, a line holding only a date "dd,mm,yyyy" opens a print entry.
+
+enum PoleWpisuWydruku {
+    WydrukData,
+    WydrukSkrot,
+    WydrukKonto,
+    WydrukKwota,
+    WydrukTytul,
+    ElementowWpisuWydruku
+};
+
+// A print entry as the slip printing hands it over: the typed boxes as they stand.
+struct WpisWydruku {
+    QDate data;
+    QString skrot;
+    QString konto;
+    QString kwota;
+    QString tytul;
+};
+// The five items as written: the date "dd,MM,yyyy"; the short name with eight "_" behind, cut to 8 and
+// upper-cased; the account and the amount as typed; the title filled or cut to 38, then "|" and ten blanks.
+// Typed texts lose double quotes and line breaks before they are filled and cut, so the widths hold.
+Rekord ElementyWpisuWydruku(const WpisWydruku& wpis);
+
+enum class RodzajWpisuHistorii { Rekord, Wydruk };
+
+struct WpisHistorii {
+    RodzajWpisuHistorii rodzaj = RodzajWpisuHistorii::Rekord;
+    Rekord elementy;   // the 27 items of a RekordPaczki, or the 5 of a print entry
+    QByteArray surowe; // the entry's lines as read, ends included: a rewrite puts them back unchanged
+    int linia = 0;     // its first line in the file, from 1
+};
+
+// The file as read. A line that fits neither kind stops the reading: what was read before it is kept.
+// Blank lines between entries are neither and are passed over.
+struct PlikHistorii {
+    QList<WpisHistorii> wpisy;
+    int blad = 0;       // 0; 53 or 76 the file or its folder is missing; 62 the file ends inside an entry;
+                        // 13 a line of neither kind
+    int liniaBledu = 0; // the line the error was found at, from 1
+};
+
+// std::nullopt when the short name is no safe file name.
+std::optional<QString> SciezkaPlikuHistorii(const QString& folderDanych, const QString& skrotFirmy);
+
+PlikHistorii CzytajHistorie(const QString& sciezka);
+PlikHistorii RozbierzHistorie(const QByteArray& dane);
+// The entries given, each exactly as read; an entry read without a final line end gets CR LF, so the next
+// one never joins its line.
+QByteArray ZlozHistorie(const QList<WpisHistorii>& wpisy);
+
+// The history record of an exported transfer: the package record with `pozycja` as item 21 (a bare number),
+// the state closed and the ordinary transfer's codes "110" and "51" whatever the kind; every other item a
+// quoted text as given.
+RekordPaczki RekordHistorii(const TekstyRekorduPaczki& przelew, int pozycja);
+QByteArray ZlozRekordyHistorii(const QList<RekordPaczki>& rekordy);
+
+// Appends, creating the file when missing, and never leaves part of what was given (throw BladPliku).
+void DopiszRekordyHistorii(const QString& sciezka, const QList<RekordPaczki>& rekordy);
+void DopiszWpisWydruku(const QString& sciezka, const WpisWydruku& wpis);

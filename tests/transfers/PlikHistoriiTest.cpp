@@ -1,0 +1,131 @@
+#include "transfers/PlikHistorii.h"
+#include "shared/BladPliku.h"
+#include "support/PlikiTestowe.h"
+#include "support/TestMain.h"
+#include "transfers/PrzelewyTestowe.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+using R = RodzajWpisuHistorii;
+
+class PlikHistoriiTest : public ::testing::Test {
+  protected:
+    QTemporaryDir katalog;
+    QString plik = QDir(katalog.path()).filePath("FIRMA.dat");
+};
+
+TEST_F(PlikHistoriiTest, HistoryRecordsAreAppendedOneLineEachClosedAndNumbered) {
+    // Items 21, 24-26 say where and how the transfer went out, whatever the package record held.
+    DopiszRekordyHistorii(plik, {RekordHistorii(PrzelewFakturowy(), 1)});
+    DopiszRekordyHistorii(plik, {RekordHistorii(PrzelewZus(), 2)});
+    EXPECT_EQ(BajtyPliku(plik), BajtyPliku(Fixture("transfers/historia_rekordy.dat")));
+}
+
+TEST_F(PlikHistoriiTest, PrintEntriesAreFiveLinesOfFixedWidths) {
+    // A typed quote or line break is replaced before the widths are made, so they hold.
+    DopiszWpisWydruku(plik, {QDate(2020, 7, 8), "ab", "12 3456", "12,50+7", ""});
+    DopiszWpisWydruku(plik,
+                      {QDate(2020, 12, 31), QString::fromUtf8("żuraw \"bis\" sp"), "PL 61 1090", "100",
+                       QString::fromUtf8("Faktura \"7/2020\" za usługi transportowe w grudniu 2020 roku")});
+    EXPECT_EQ(BajtyPliku(plik), BajtyPliku(Fixture("transfers/historia_wydruki.dat")));
+}
+
+TEST_F(PlikHistoriiTest, EntriesOfBothKindsAreToldApartAndKeptForRewriting) {
+    const QByteArray dane = BajtyPliku(Fixture("transfers/historia_mieszana.dat"));
+    const PlikHistorii historia = RozbierzHistorie(dane);
+    EXPECT_EQ(historia.blad, 0);
+    const struct {
+        R rodzaj;
+        int linia;
+        const char* pierwszy;
+    } oczekiwane[] = {
+        {R::Rekord, 1, "Zakład ''Żuraw'' | Łódź"},
+        {R::Wydruk, 2, "08,07,2020"},
+        {R::Rekord, 7, "ZUS"},
+        {R::Wydruk, 8, "31,12,2020"},
+        {R::Rekord, 13, "STARY"},
+    };
+    ASSERT_EQ(historia.wpisy.size(), std::size(oczekiwane));
+    for (qsizetype i = 0; i < historia.wpisy.size(); ++i) {
+        SCOPED_TRACE(i);
+        const WpisHistorii& w = historia.wpisy[i];
+        EXPECT_EQ(w.rodzaj, oczekiwane[i].rodzaj);
+        EXPECT_EQ(w.linia, oczekiwane[i].linia);
+        EXPECT_EQ(w.elementy.size(),
+                  w.rodzaj == R::Rekord ? int(ElementowPaczki) : int(ElementowWpisuWydruku));
+        EXPECT_EQ(w.elementy[0].tekst(), QString::fromUtf8(oczekiwane[i].pierwszy));
+    }
+    EXPECT_EQ(historia.wpisy[1].elementy[WydrukTytul].tekst().size(), 49);
+    EXPECT_EQ(historia.wpisy[4].elementy[PaczkaNrPrzel].rodzaj(), RodzajElementu::Liczba);
+
+    EXPECT_EQ(ZlozHistorie(historia.wpisy), dane);
+    QList<WpisHistorii> bezPierwszego = historia.wpisy;
+    bezPierwszego.removeFirst();
+    EXPECT_EQ(ZlozHistorie(bezPierwszego),
+              BajtyPliku(Fixture("transfers/historia_mieszana_bez_rekordu.dat")));
+}
+
+TEST_F(PlikHistoriiTest, FilesOfOneKindOnlyReadWhole) {
+    const struct {
+        const char* fixture;
+        R rodzaj;
+    } przypadki[] = {{"transfers/historia_rekordy.dat", R::Rekord},
+                     {"transfers/historia_wydruki.dat", R::Wydruk}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.fixture);
+        const PlikHistorii historia = CzytajHistorie(Fixture(p.fixture));
+        EXPECT_EQ(historia.blad, 0);
+        ASSERT_EQ(historia.wpisy.size(), 2);
+        EXPECT_EQ(historia.wpisy[0].rodzaj, p.rodzaj);
+        EXPECT_EQ(historia.wpisy[1].rodzaj, p.rodzaj);
+    }
+}
+
+TEST_F(PlikHistoriiTest, DamageStopsTheReadingWithWhatCameBeforeKept) {
+    const QByteArray rekord = BajtyPliku(Fixture("transfers/historia_rekordy.dat")).split('\n')[0] + '\n';
+    const QByteArray wydruk = BajtyPliku(Fixture("transfers/historia_wydruki.dat")).left(101);
+    ASSERT_TRUE(wydruk.endsWith("|          \"\r\n"));
+    const struct {
+        const char* opis;
+        QByteArray dane;
+        qsizetype wpisow;
+        int blad;
+        int linia;
+    } przypadki[] = {
+        {"empty file", "", 0, 0, 0},
+        {"blank lines between and after entries", rekord + "\r\n" + wydruk + "  \r\n\r\n", 2, 0, 0},
+        {"last record without a line end", rekord + rekord.chopped(2), 2, 0, 0},
+        {"print entry cut by the end", rekord + wydruk.left(wydruk.indexOf("\"12 3456")), 1,
+         NrBledu::KoniecPliku, 2},
+        {"record cut by the end", rekord + rekord.left(60), 1, NrBledu::KoniecPliku, 2},
+        {"foreign line between records", rekord + "\"x\",1\r\n" + rekord, 1, NrBledu::NiezgodnyTyp, 2},
+        {"record inside a print entry", wydruk.left(14) + rekord + wydruk, 0, NrBledu::NiezgodnyTyp, 2},
+        {"lone item without a date", "\"08-07-2020\"\r\n" + wydruk, 0, NrBledu::NiezgodnyTyp, 1},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const PlikHistorii historia = RozbierzHistorie(p.dane);
+        EXPECT_EQ(historia.wpisy.size(), p.wpisow);
+        EXPECT_EQ(historia.blad, p.blad);
+        EXPECT_EQ(historia.liniaBledu, p.linia);
+    }
+}
+
+TEST_F(PlikHistoriiTest, EntryWithoutALineEndGetsOneWhenAnotherFollows) {
+    const QByteArray rekord = BajtyPliku(Fixture("transfers/historia_rekordy.dat")).split('\n')[0] + '\n';
+    const PlikHistorii historia = RozbierzHistorie(rekord + rekord.chopped(2));
+    ASSERT_EQ(historia.wpisy.size(), 2);
+    EXPECT_EQ(ZlozHistorie({historia.wpisy[1], historia.wpisy[0]}), rekord + rekord);
+}
+
+TEST_F(PlikHistoriiTest, MissingFileAndUnsafeShortName) {
+    EXPECT_EQ(CzytajHistorie(plik).blad, NrBledu::BrakPliku);
+    EXPECT_EQ(CzytajHistorie(QDir(katalog.path()).filePath("brak/FIRMA.dat")).blad, NrBledu::BrakSciezki);
+    EXPECT_EQ(SciezkaPlikuHistorii(katalog.path(), "FIRMA"), plik);
+    for (const char* skrot : {"", "..", "../FIRMA", "A\\B", "C:X"})
+        EXPECT_EQ(SciezkaPlikuHistorii(katalog.path(), skrot), std::nullopt) << skrot;
+}
+} // namespace
