@@ -73,6 +73,9 @@ class frmPrzelewB : public OknoBazowe {
     void PrzeliczBanknoty();
     void txtBanknot_KeyPress(int& KeyAscii);
 
+    // The print button (frmPrzelewBDruk.cpp).
+    void cmdDRUKUJ_Click();
+
     // Package list and state.
     PoleTekstowe* txtROKA = nullptr;
     PoleTekstowe* txtMiesiac = nullptr;
