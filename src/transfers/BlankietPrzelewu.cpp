@@ -55,18 +55,10 @@ QString WierszSymbolu(const PolaPrzelewu& p) {
 void DrukujStronePrzelewu(Drukarka& drukarka, const PolaPrzelewu& p, const UstawieniaDruku& u) {
     WierszeBlankietu w(drukarka);
     const bool igla = u.igla(), laser = u.laser(), gruby = u.gruby;
-    const QString krzyz = KrzyzIKwota(p.kwota, WciecieKrzyza);
+    const WierszeBeneficjenta beneficjent{p.nazwa, p.adres, p.konto, KrzyzIKwota(p.kwota, WciecieKrzyza)};
 
     // The upper slip.
-    w.pusty(4);
-    w.wiersz(p.nazwa, p.nazwa);
-    w.pusty(10);
-    w.wiersz(p.adres, p.adres);
-    w.pusty(9);
-    w.wiersz(p.konto, p.konto);
-    w.pusty(igla || gruby ? 7 : 11);
-    w.wiersz(krzyz, krzyz);
-    w.pusty(gruby ? 6 : 7);
+    BeneficjentNaGorze(w, beneficjent, beneficjent, u);
     w.pusty(5);
     w.wiersz(p.kontoWlasne, p.kontoWlasne);
     w.pusty(10);
@@ -82,14 +74,7 @@ void DrukujStronePrzelewu(Drukarka& drukarka, const PolaPrzelewu& p, const Ustaw
         w.pusty(7, 2);
     else
         w.pusty(10);
-    if (!igla) w.pusty(8);
-    w.wiersz(p.nazwa, p.nazwa);
-    w.pusty(11);
-    w.wiersz(p.adres, p.adres);
-    w.pusty(igla ? 10 : 11);
-    w.wiersz(p.konto, p.konto);
-    w.pusty(gruby ? 6 : 10);
-    w.wiersz(krzyz, krzyz);
+    BeneficjentNaDole(w, beneficjent, beneficjent, u);
     w.pusty(4);
     w.pusty(5);
     w.wiersz(p.kontoWlasne, p.kontoWlasne);

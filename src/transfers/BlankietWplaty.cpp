@@ -58,19 +58,11 @@ void DrukujStroneWplaty(Drukarka& drukarka, const PolaWplaty& p, const Ustawieni
     WierszeBlankietu w(drukarka);
     Drukarka& d = drukarka;
     const bool igla = u.igla(), laser = u.laser(), gruby = u.gruby;
-    const QString krzyz = KrzyzIKwota(p.kwota, WciecieKrzyzaGora);
     const auto [slownie, dalej] = PodzielSlownie(p.slownie);
 
     // The upper part: the slip twice side by side.
-    w.pusty(4);
-    w.wiersz(p.nazwa, p.nazwa);
-    w.pusty(10);
-    w.wiersz(p.adres, p.adres);
-    w.pusty(9);
-    w.wiersz(p.konto, p.konto);
-    w.pusty(igla || gruby ? 7 : 11);
-    w.wiersz(krzyz, krzyz);
-    w.pusty(gruby ? 6 : 7);
+    const WierszeBeneficjenta beneficjent{p.nazwa, p.adres, p.konto, KrzyzIKwota(p.kwota, WciecieKrzyzaGora)};
+    BeneficjentNaGorze(w, beneficjent, beneficjent, u);
     w.pusty(6);
     // The left copy of the words fills 94 columns, so the right one stands on the following line. Words
     // past the field go on to the field's next line: the left copy's beside the right copy, the right
@@ -104,14 +96,7 @@ void DrukujStroneWplaty(Drukarka& drukarka, const PolaWplaty& p, const Ustawieni
         w.pusty(7, 2);
     else
         w.pusty(12);
-    if (!igla) w.pusty(8);
-    w.wiersz(p.nazwa, p.banknoty[0]);
-    w.pusty(11);
-    w.wiersz(p.adres, p.banknoty[1]);
-    w.pusty(igla ? 10 : 11);
-    w.wiersz(p.konto, p.banknoty[2]);
-    w.pusty(gruby ? 6 : 10);
-    w.wiersz(KrzyzIKwota(p.kwota, WciecieKrzyzaDol), p.banknoty[3]);
+    BeneficjentNaDole(w, {p.nazwa, p.adres, p.konto, KrzyzIKwota(p.kwota, WciecieKrzyzaDol)}, p.banknoty, u);
     w.pusty(4, 2);
     d.setFontSize(8);
     d.Tekst(slownie);

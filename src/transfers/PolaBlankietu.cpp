@@ -52,3 +52,28 @@ void WierszeBlankietu::lewaIOdstep(const QString& tekst, int blankow) {
     d_.Spc(blankow);
     d_.KoniecLinii();
 }
+
+void BeneficjentNaGorze(WierszeBlankietu& w, const WierszeBeneficjenta& lewe,
+                        const WierszeBeneficjenta& prawe, const UstawieniaDruku& u) {
+    w.pusty(4);
+    w.wiersz(lewe[0], prawe[0]);
+    w.pusty(10);
+    w.wiersz(lewe[1], prawe[1]);
+    w.pusty(9);
+    w.wiersz(lewe[2], prawe[2]);
+    w.pusty(u.igla() || u.gruby ? 7 : 11);
+    w.wiersz(lewe[3], prawe[3]);
+    w.pusty(u.gruby ? 6 : 7);
+}
+
+void BeneficjentNaDole(WierszeBlankietu& w, const WierszeBeneficjenta& lewe, const WierszeBeneficjenta& prawe,
+                       const UstawieniaDruku& u) {
+    if (!u.igla()) w.pusty(8);
+    w.wiersz(lewe[0], prawe[0]);
+    w.pusty(11);
+    w.wiersz(lewe[1], prawe[1]);
+    w.pusty(u.igla() ? 10 : 11);
+    w.wiersz(lewe[2], prawe[2]);
+    w.pusty(u.gruby ? 6 : 10);
+    w.wiersz(lewe[3], prawe[3]);
+}

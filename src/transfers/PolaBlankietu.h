@@ -76,3 +76,12 @@ class WierszeBlankietu {
   private:
     Drukarka& d_;
 };
+
+// The beneficiary's name, address and account and the cross with the amount, in this order, with the right
+// copy of each row beside it: the rows both slips open their upper part with, from the top of the page.
+using WierszeBeneficjenta = std::array<QString, 4>;
+void BeneficjentNaGorze(WierszeBlankietu& w, const WierszeBeneficjenta& lewe,
+                        const WierszeBeneficjenta& prawe, const UstawieniaDruku& u);
+// The same rows in the lower part, after the spacing that opens it.
+void BeneficjentNaDole(WierszeBlankietu& w, const WierszeBeneficjenta& lewe, const WierszeBeneficjenta& prawe,
+                       const UstawieniaDruku& u);

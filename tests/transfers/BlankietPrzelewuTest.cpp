@@ -22,11 +22,7 @@ TEST_F(BlankietPrzelewuTest, OrdinaryPageRowByRow) {
 // The empty rows are sized for the printer kind and bold print; an empty kind prints as, and becomes, "A".
 TEST_F(BlankietPrzelewuTest, RowSizesFollowPrinterKindAndBold) {
     const QString szesc = QStringLiteral(" 10 10 10 10 10 10");
-    const struct {
-        const char* rodzaj;
-        bool gruby;
-        QString gora, dol;
-    } przypadki[] = {
+    const RozmiaryDruku przypadki[] = {
         {"A", false, "4 12 10 12 9 12 11 12 7 5 12 10 12 9 12 9 12 12 12" + szesc,
          "10 8 12 11 12 11 12 10 12 4 5 12 12 12 10 12 10 12 10 12"},
         {"A", true, "4 12 10 12 9 12 7 12 6 5 12 10 12 9 12 9 12 9 12" + szesc,
@@ -44,15 +40,8 @@ TEST_F(BlankietPrzelewuTest, RowSizesFollowPrinterKindAndBold) {
         {"", true, "4 12 10 12 9 12 7 12 6 5 12 10 12 9 12 9 12 9 12" + szesc,
          "7 7 8 12 11 12 11 12 6 12 4 5 12 12 12 10 12 10 12 8 12"},
     };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(std::string(p.rodzaj) + (p.gruby ? " bold" : ""));
-        Zm().RodzajDrukarki = QString::fromLatin1(p.rodzaj);
-        Zm().DrukGruby = p.gruby ? QStringLiteral("G") : QString();
-        ASSERT_TRUE(DrukujBlankiet(dane, RodzajPrzelewu::Przelew));
-        EXPECT_EQ(rozmiary(), p.gora + QLatin1Char(' ') + p.dol);
-        EXPECT_EQ(drukarka.linia(1).kawalki.first().pogrubienie, p.gruby);
-        EXPECT_EQ(Zm().RodzajDrukarki, *p.rodzaj ? QString::fromLatin1(p.rodzaj) : QStringLiteral("A"));
-    }
+    for (const RozmiaryDruku& p : przypadki)
+        sprawdzRozmiary(RodzajPrzelewu::Przelew, p);
 }
 
 // The tax layout: both own names on one line, the address below, the identifier row with its two spacings

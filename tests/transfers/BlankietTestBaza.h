@@ -8,6 +8,7 @@
 #include "support/PlikiTestowe.h"
 #include "support/SkryptOkien.h"
 #include "support/TestMain.h"
+#include "transfers/DrukBlankietu.h"
 #include "transfers/PolaBlankietu.h"
 
 #include <QStringList>
@@ -94,6 +95,22 @@ class BlankietTestBaza : public ::testing::Test {
         for (int i = 0; i < drukarka.liczbaLinii(); ++i)
             wynik << QString::number(drukarka.linia(i).rozmiar);
         return wynik.join(QLatin1Char(' '));
+    }
+    // One printer set-up of a size table: the slip printed with the kind and bold print given, every line's
+    // size as expected, bold text when bold, and an empty kind remembered as "A".
+    struct RozmiaryDruku {
+        const char* rodzaj;
+        bool gruby;
+        QString gora, dol; // the sizes of the upper and the lower part
+    };
+    void sprawdzRozmiary(RodzajPrzelewu blankiet, const RozmiaryDruku& p) {
+        SCOPED_TRACE(std::string(p.rodzaj) + (p.gruby ? " bold" : ""));
+        Zm().RodzajDrukarki = QString::fromLatin1(p.rodzaj);
+        Zm().DrukGruby = p.gruby ? QStringLiteral("G") : QString();
+        ASSERT_TRUE(DrukujBlankiet(dane, blankiet));
+        EXPECT_EQ(rozmiary(), p.gora + QLatin1Char(' ') + p.dol);
+        EXPECT_EQ(drukarka.linia(1).kawalki.first().pogrubienie, p.gruby);
+        EXPECT_EQ(Zm().RodzajDrukarki, *p.rodzaj ? QString::fromLatin1(p.rodzaj) : QStringLiteral("A"));
     }
     static QStringList Wzorzec(const QString& fixture) {
         QString tekst = QString::fromUtf8(BajtyPliku(Fixture(fixture)));

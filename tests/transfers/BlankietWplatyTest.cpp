@@ -28,11 +28,7 @@ TEST_F(BlankietWplatyTest, DepositPageRowByRow) {
 }
 
 TEST_F(BlankietWplatyTest, RowSizesFollowPrinterKindAndBold) {
-    const struct {
-        const char* rodzaj;
-        bool gruby;
-        const char *gora, *dol;
-    } przypadki[] = {
+    const RozmiaryDruku przypadki[] = {
         {"A", false, "4 12 10 12 9 12 11 12 7 6 8 8 3 10 12 9 12 9 12 12 12 12 12 12 12 12 12 12",
          "12 8 12 11 12 11 12 10 12 4 4 8 8 8 12 10 12 10 12 10 12 12"},
         {"A", true, "4 12 10 12 9 12 7 12 6 6 8 8 3 10 12 9 12 9 12 9 12 12 12 12 12 12 12 12",
@@ -50,15 +46,8 @@ TEST_F(BlankietWplatyTest, RowSizesFollowPrinterKindAndBold) {
         {"", true, "4 12 10 12 9 12 7 12 6 6 8 8 3 10 12 9 12 9 12 9 12 12 12 12 12 12 12 12",
          "7 7 8 12 11 12 11 12 6 12 4 4 8 8 8 12 10 12 10 12 8 12 12"},
     };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(std::string(p.rodzaj) + (p.gruby ? " bold" : ""));
-        Zm().RodzajDrukarki = QString::fromLatin1(p.rodzaj);
-        Zm().DrukGruby = p.gruby ? QStringLiteral("G") : QString();
-        ASSERT_TRUE(DrukujBlankiet(dane, RodzajPrzelewu::Wplata));
-        EXPECT_EQ(rozmiary(), QString::fromLatin1(p.gora) + QLatin1Char(' ') + QString::fromLatin1(p.dol));
-        EXPECT_EQ(drukarka.linia(1).kawalki.first().pogrubienie, p.gruby);
-        EXPECT_EQ(Zm().RodzajDrukarki, *p.rodzaj ? QString::fromLatin1(p.rodzaj) : QStringLiteral("A"));
-    }
+    for (const RozmiaryDruku& p : przypadki)
+        sprawdzRozmiary(RodzajPrzelewu::Wplata, p);
 }
 
 // From 21 999,99 zł the words pass the field: they go on to its next line, broken at a blank, and the
