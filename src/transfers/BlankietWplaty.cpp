@@ -91,7 +91,7 @@ void DrukujStroneWplaty(Drukarka& drukarka, const PolaWplaty& p, const Ustawieni
     w.lewa(Naglowek);
     w.pusty(12);
 
-    // The lower part: the slip once more, the banknote specification beside it.
+    // The lower part: the slip once more, the banknote list beside it.
     if (gruby)
         w.pusty(7, 2);
     else

@@ -9,7 +9,7 @@
 class Drukarka;
 
 // The cash-deposit slip: one landscape page with the slip twice side by side, the amount also in words,
-// then the slip once more beside the banknote specification counted in the transfer window.
+// then the slip once more beside the banknote list counted in the transfer window.
 
 struct PolaWplaty {
     QString nazwa;                   // 50
@@ -26,7 +26,7 @@ struct PolaWplaty {
 };
 
 inline constexpr int SzerokoscSlownie = 94;
-// The width of a count and of the values of the small and the large denominations in the specification.
+// The width of a count and of the values of the small and the large denominations in the banknote list.
 inline constexpr int SzerokoscSztuk = 4;
 inline constexpr int SzerokoscWartosciMalej = 5;
 inline constexpr int SzerokoscWartosciDuzej = 6;

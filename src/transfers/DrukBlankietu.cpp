@@ -4,6 +4,7 @@
 #include "shared/DaneWlasneDoDruku.h"
 #include "shared/Drukarka.h"
 #include "shared/Kwota.h"
+#include "shared/TekstPliku.h"
 #include "shared/Zegar.h"
 #include "shared/modZmiene.h"
 #include "transfers/Banknoty.h"
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 const QString TytulKwoty = QStringLiteral("Wpisz kwotę !");
@@ -60,6 +62,19 @@ constexpr Kroki KrokiWplaty{1, 6, 7};
 // could keep the entry from being written is found before the printer is touched.
 bool DrukujIZapisz(const Kroki& kroki, const WpisWydruku& wpis,
                    const std::function<void(Drukarka&, const UstawieniaDruku&)>& uklad) {
+    // The history file holds windows-1250: a character it lacks would be written as "?".
+    const std::pair<QString, QString> pola[] = {{QStringLiteral("Skrót Klienta"), wpis.skrot},
+                                                {QStringLiteral("Konto"), wpis.konto},
+                                                {QStringLiteral("Tytułem1"), wpis.tytul}};
+    for (const auto& [nazwa, tekst] : pola)
+        if (!Zapisywalny1250(tekst)) {
+            MsgBox(
+                QStringLiteral("Pole \"%1\" zawiera znak spoza strony kodowej windows-1250 - popraw je przed "
+                               "drukiem")
+                    .arg(nazwa),
+                Ikona::Wykrzyknik, Przyciski::OK, QStringLiteral("Niedozwolony znak"));
+            return false;
+        }
     StanWspolny& z = Zm();
     const std::optional<QString> historia = SciezkaPlikuHistorii(z.SciezkaDanych, z.SkrotFirmy);
     if (!historia) {

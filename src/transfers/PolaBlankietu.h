@@ -71,8 +71,6 @@ class WierszeBlankietu {
     // The left copy, then `blankow` blanks printed at the right copy's column.
     void lewaIOdstep(const QString& tekst, int blankow);
 
-    Drukarka& drukarka() { return d_; }
-
   private:
     Drukarka& d_;
 };

@@ -19,7 +19,7 @@ class BlankietWplatyTest : public BlankietTestBaza {
     }
 };
 
-// Every row of the page with its size and columns, the words and the banknote specification included.
+// Every row of the page with its size and columns, the words and the banknote list included.
 TEST_F(BlankietWplatyTest, DepositPageRowByRow) {
     ASSERT_TRUE(DrukujBlankiet(dane, RodzajPrzelewu::Wplata));
     ASSERT_EQ(drukarka.wyslane(), 1);
@@ -71,7 +71,7 @@ TEST_F(BlankietWplatyTest, WordsPastTheFieldGoOnToItsNextLine) {
     EXPECT_EQ(s.size(), 50); // the rows of any deposit page
 }
 
-// The Part's example: 430 gives one star, 430 and eleven stars, and its words from the pattern 430,00.
+// 430 gives one star, 430 and eleven stars, and its words from the pattern 430,00.
 TEST_F(BlankietWplatyTest, AmountFieldAndWordsOf430) {
     dane.sztuki = {};
     dane.kwota = "430";

@@ -8,6 +8,13 @@ namespace {
 const QString NieLiczba =
     QStringLiteral("Kwota nie jest liczbą - dokończ sumowanie klawiszem Enter lub popraw kwotę");
 const QString OstrzezenieFirmy = QStringLiteral("Sprawdź czy na włąściwą firmę wpłacasz?");
+const QString DwaMiejsca = QStringLiteral("Kwota może mieć najwyżej dwa miejsca po przecinku");
+const QString WiekszaOdZera = QStringLiteral("Kwota musi być większa od zera");
+const QString ZaDluga = QStringLiteral("Kwota nie mieści się na blankiecie - najwyżej 14 znaków");
+const QString Milion =
+    QStringLiteral("Wpłata musi być mniejsza niż 1 000 000 zł - większej kwoty blankiet nie podaje słownie");
+const QString NieMiesciSie =
+    QStringLiteral("Liczba lub wartość banknotów %1 zł nie mieści się w specyfikacji");
 
 QByteArray Wpis(const char* data, const QString& skrot, const QString& konto, const QString& kwota,
                 const QString& tytul) {
@@ -26,124 +33,87 @@ class DrukarkaZawodna : public DrukarkaTestowa {
     }
 };
 
-using DrukBlankietuTest = BlankietTestBaza;
+class DrukBlankietuTest : public BlankietTestBaza {
+  protected:
+    // The refusal shown, and neither the printer nor the history file touched.
+    void odmowa(RodzajPrzelewu rodzaj, const QString& tresc, const QString& tytul) {
+        okna.komunikat(tresc).tytul(tytul);
+        EXPECT_FALSE(DrukujBlankiet(dane, rodzaj));
+        okna.sprawdzWszystkie();
+        EXPECT_TRUE(drukarka.dokumenty().isEmpty());
+        EXPECT_FALSE(QFile::exists(tu("FIRMA.dat")));
+    }
+};
 
 // A slip whose figures could disagree with the payment is refused before the printer is touched, and no
 // print entry is written.
-TEST_F(DrukBlankietuTest, RefusalsLeaveThePrinterAndHistoryAlone) {
+TEST_F(DrukBlankietuTest, AmountsRefused) {
+    const QString wpiszKwote = QStringLiteral("Wpisz kwotę !");
     const struct {
         const char* opis;
         RodzajPrzelewu rodzaj;
-        const char* kwota;
-        const char* brutto;
-        std::array<QString, 8> sztuki, wartosci;
+        const char *kwota, *brutto;
         QString tresc, tytul;
     } przypadki[] = {
-        {"no amount",
-         RodzajPrzelewu::Przelew,
-         "",
-         "12",
-         {},
-         {},
-         "Nie wpisana kwota przelewu!!",
-         "Wpisz kwotę !"},
-        {"no gross",
-         RodzajPrzelewu::Zus,
-         "12",
-         "",
-         {},
-         {},
-         "Brak wpisanej kwoty przelewu brutto ",
-         " Brak Kwoty"},
-        {"unfinished sum", RodzajPrzelewu::Przelew, "12", "12+5", {}, {}, NieLiczba, "Wpisz kwotę !"},
-        {"grouped", RodzajPrzelewu::Skarbowy, "12", "1 200", {}, {}, NieLiczba, "Wpisz kwotę !"},
-        {"three decimals",
-         RodzajPrzelewu::Przelew,
-         "12",
-         "12,345",
-         {},
-         {},
-         "Kwota może mieć najwyżej dwa miejsca po przecinku",
-         "Wpisz kwotę !"},
-        {"zero",
-         RodzajPrzelewu::Przelew,
-         "12",
-         "0,00",
-         {},
-         {},
-         "Kwota musi być większa od zera",
-         "Wpisz kwotę !"},
-        {"below zero",
-         RodzajPrzelewu::Przelew,
-         "12",
-         "-5",
-         {},
-         {},
-         "Kwota musi być większa od zera",
-         "Wpisz kwotę !"},
-        {"wider than the field",
-         RodzajPrzelewu::Przelew,
-         "12",
-         "123456789012,34",
-         {},
-         {},
-         "Kwota nie mieści się na blankiecie - najwyżej 14 znaków",
-         "Wpisz kwotę !"},
-        {"deposit without amount",
-         RodzajPrzelewu::Wplata,
-         "",
-         "",
-         {},
-         {},
-         "Nie wpisana kwota przelewu!!",
-         "Wpisz kwotę !"},
-        {"deposit sum", RodzajPrzelewu::Wplata, "50+20", "", {}, {}, NieLiczba, "Wpisz kwotę !"},
-        {"deposit of a million",
-         RodzajPrzelewu::Wplata,
-         "1000000",
-         "",
-         {},
-         {},
-         "Wpłata musi być mniejsza niż 1 000 000 zł - większej kwoty blankiet nie podaje słownie",
-         "Wpisz kwotę !"},
-        {"count too wide",
-         RodzajPrzelewu::Wplata,
-         "12345",
-         "",
-         {"12345"},
-         {"12345"},
-         "Liczba lub wartość banknotów 1 zł nie mieści się w specyfikacji",
-         "Specyfikacja banknotów"},
-        {"value too wide",
-         RodzajPrzelewu::Wplata,
-         "999999",
-         "",
-         {"", "", "", "", "", "", "", "4999"},
-         {"", "", "", "", "", "", "", "9999999"},
-         "Liczba lub wartość banknotów 200 zł nie mieści się w specyfikacji",
-         "Specyfikacja banknotów"},
-        {"banknotes disagree",
-         RodzajPrzelewu::Wplata,
-         "100,50",
-         "",
-         {"", "", "", "", "4"},
-         {"", "", "", "", "80"},
-         "Kwota wpłaty 100,50 zł różni się od sumy banknotów 80,00 zł",
-         "Specyfikacja banknotów"},
+        {"no amount", RodzajPrzelewu::Przelew, "", "12", "Nie wpisana kwota przelewu!!", wpiszKwote},
+        {"no gross", RodzajPrzelewu::Zus, "12", "", "Brak wpisanej kwoty przelewu brutto ", " Brak Kwoty"},
+        {"unfinished sum", RodzajPrzelewu::Przelew, "12", "12+5", NieLiczba, wpiszKwote},
+        {"grouped", RodzajPrzelewu::Skarbowy, "12", "1 200", NieLiczba, wpiszKwote},
+        {"three decimals", RodzajPrzelewu::Przelew, "12", "12,345", DwaMiejsca, wpiszKwote},
+        {"zero", RodzajPrzelewu::Przelew, "12", "0,00", WiekszaOdZera, wpiszKwote},
+        {"below zero", RodzajPrzelewu::Przelew, "12", "-5", WiekszaOdZera, wpiszKwote},
+        {"wider than the field", RodzajPrzelewu::Przelew, "12", "123456789012,34", ZaDluga, wpiszKwote},
+        {"deposit without amount", RodzajPrzelewu::Wplata, "", "", "Nie wpisana kwota przelewu!!",
+         wpiszKwote},
+        {"deposit sum", RodzajPrzelewu::Wplata, "50+20", "", NieLiczba, wpiszKwote},
+        {"deposit below zero", RodzajPrzelewu::Wplata, "-5", "", WiekszaOdZera, wpiszKwote},
+        {"deposit of a million", RodzajPrzelewu::Wplata, "1000000", "", Milion, wpiszKwote},
     };
     dane.skrot = "FIRMA";
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         dane.kwota = QString::fromLatin1(p.kwota);
         dane.brutto = QString::fromLatin1(p.brutto);
+        odmowa(p.rodzaj, p.tresc, p.tytul);
+    }
+}
+
+// The banknote list must fit its columns and, once counted, add up to the deposit.
+TEST_F(DrukBlankietuTest, BanknotesRefused) {
+    const struct {
+        const char* opis;
+        const char* kwota;
+        std::array<QString, 8> sztuki, wartosci;
+        QString tresc;
+    } przypadki[] = {
+        {"count too wide", "12345", {"12345"}, {"12345"}, NieMiesciSie.arg(1)},
+        {"value too wide",
+         "999999",
+         {"", "", "", "", "", "", "", "4999"},
+         {"", "", "", "", "", "", "", "9999999"},
+         NieMiesciSie.arg(200)},
+        {"banknotes disagree",
+         "100,50",
+         {"", "", "", "", "4"},
+         {"", "", "", "", "80"},
+         "Kwota wpłaty 100,50 zł różni się od sumy banknotów 80,00 zł"},
+    };
+    dane.skrot = "FIRMA";
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        dane.kwota = QString::fromLatin1(p.kwota);
         dane.sztuki = p.sztuki;
         dane.wartosci = p.wartosci;
-        okna.komunikat(p.tresc).tytul(p.tytul);
-        EXPECT_FALSE(DrukujBlankiet(dane, p.rodzaj));
-        okna.sprawdzWszystkie();
-        EXPECT_TRUE(drukarka.dokumenty().isEmpty());
-        EXPECT_FALSE(QFile::exists(tu("FIRMA.dat")));
+        odmowa(RodzajPrzelewu::Wplata, p.tresc, "Specyfikacja banknotów");
     }
+}
+
+// The print entry could not hold a character outside windows-1250: it would be written as "?".
+TEST_F(DrukBlankietuTest, TextTheHistoryCannotHoldRefused) {
+    dane.tytul = QStringLiteral("Faktura Ж");
+    odmowa(RodzajPrzelewu::Przelew,
+           "Pole \"Tytułem1\" zawiera znak spoza strony kodowej windows-1250 - popraw je przed drukiem",
+           "Niedozwolony znak");
 }
 
 // The entry records the slip as printed: the gross of a transfer, the amount of a deposit; the short name
