@@ -1,12 +1,12 @@
 #include "app/Start.h"
 #include "shared/BlokadaKopii.h"
+#include "shared/modZmiene.h"
 #include "shared/platforma/DrukarkaQt.h"
 #include "shared/platforma/OknaQt.h"
 #include "shared/platforma/Program.h"
 #include "shared/platforma/RejestrOkien.h"
 
 #include <QApplication>
-#include <QDir>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false); // the program ends only through its own end
     OknaQt okna;
     UstawOknaDialogowe(&okna);
-    DrukarkaQt drukarka(QDir::currentPath());
+    DrukarkaQt drukarka([] { return Zm().SciezkaDanych; }, DrukarkaQt::Cel::DomyslnaDrukarka);
     UstawDrukarke(&drukarka);
     BlokadaKopii blokada;
     if (!UruchomTramel(blokada) || ProgramZakonczony()) return 0;

@@ -281,6 +281,7 @@ QGroupBox* frmPrzelewB::zbudujPrzelew() {
     cmdDoPaczki->setObjectName(QStringLiteral("cmdDoPaczki"));
     auto* cmdDRUKUJ = new QPushButton(QStringLiteral("D&Rukuj x4 lub wpłata"), ramka);
     cmdDRUKUJ->setObjectName(QStringLiteral("cmdDRUKUJ"));
+    connect(cmdDRUKUJ, &QPushButton::clicked, this, &frmPrzelewB::cmdDRUKUJ_Click);
     auto* przyciski = new QHBoxLayout;
     przyciski->addWidget(cmdDoPaczki);
     przyciski->addWidget(cmdDRUKUJ);

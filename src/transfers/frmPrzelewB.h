@@ -115,6 +115,9 @@ class frmPrzelewB : public OknoBazowe {
 
     std::optional<PokazanaPaczka> pokazana_;
 
+    // The print button (frmPrzelewBDruk.cpp).
+    void cmdDRUKUJ_Click();
+
     // Package list and state.
     PoleTekstowe* txtROKA = nullptr;
     PoleTekstowe* txtMiesiac = nullptr;

@@ -2,18 +2,23 @@
 
 #include "shared/Drukarka.h"
 
+#include <functional>
 #include <memory>
 
 class QPainter;
 class QPrinter;
 
 // Prints on the default printer; a machine without a printer gets a PDF file in the folder
-// given, whose path the program shows the user.
+// given, and a message telling the user its path.
 class DrukarkaQt : public Drukarka {
   public:
     enum class Cel { DomyslnaDrukarka, Pdf };
 
     explicit DrukarkaQt(QString folderPdf, Cel cel = Cel::DomyslnaDrukarka);
+    // The folder is asked for at the start of each document, so a PDF follows a data folder changed since.
+    // `jestDrukarka` tells whether the machine has a printer.
+    DrukarkaQt(std::function<QString()> folderPdf, Cel cel,
+               std::function<bool()> jestDrukarka = &DrukarkaQt::JestDrukarka);
     ~DrukarkaQt() override;
 
     // The PDF written by the last document; empty when it went to a printer or was aborted.
@@ -28,10 +33,12 @@ class DrukarkaQt : public Drukarka {
 
   private:
     bool rozpocznij();
-    QString nowaNazwaPdf() const;
+    static QString nowaNazwaPdf(const QString& folder);
 
-    QString folderPdf_;
+    std::function<QString()> folderPdf_;
     Cel cel_;
+    std::function<bool()> jestDrukarka_;
+    bool zamiastDrukarki_ = false; // the PDF stands in for a missing printer: the user is told where
     QString plikPdf_;
     std::unique_ptr<QPrinter> drukarka_;
     std::unique_ptr<QPainter> malarz_;
