@@ -11,48 +11,43 @@ namespace {
 enum Zawartosc { Numer = -1, KwotaWpisu = -2, Zero = -3, Puste = -4 };
 
 struct Kolumna {
-    KolumnaListyHistorii opis;
-    int rekord; // PolePaczki, or Zawartosc
-    int wpis;   // PoleWpisuWydruku, or Zawartosc
+    int szerokosc;                  // twips
+    int rekord;                     // PolePaczki, or Zawartosc
+    int wpis;                       // PoleWpisuWydruku, or Zawartosc
+    const char* naglowek = nullptr; // where the header is not the name of the record's item
 };
 
+// Columns 1 to 27 are headed by the names of the package record's items, in an order of the list's own.
 constexpr Kolumna Kolumny[KolumnListyHistorii] = {
-    {{"Nrkol", 400}, Numer, Numer},
-    {{"Nazwa Kontrahenta ", 3300}, PaczkaNazwa1, WydrukSkrot},
-    {{"Imie Kontrahenta ", 1500}, PaczkaNazwa2, Puste},
-    {{"Konto", 2500}, PaczkaKonto, WydrukKonto},
-    {{"KwotaN", 950}, PaczkaKwotaN, KwotaWpisu},
-    {{"VAT", 800}, PaczkaVat, Zero},
-    {{"KwotaB", 1000}, PaczkaKwotaB, KwotaWpisu},
-    {{"Tytulem", 4500}, PaczkaTytulem, WydrukTytul},
-    {{"DataSplaty", 900}, PaczkaDataSplaty, WydrukData},
-    {{"Spłacono", 900}, PaczkaSplacono, KwotaWpisu},
-    {{"KwDoSplaty", 900}, PaczkaKwDoSplaty, Puste},
-    {{"TerminSpla", 900}, PaczkaTerminSplaty, Puste},
-    {{"DataZakupu", 900}, PaczkaDataZakupu, Puste},
-    {{"OznPrz", 1100}, PaczkaOznPrz, Puste},
-    {{"Ulica", 1500}, PaczkaUlica, Puste},
-    {{"NrDomu", 600}, PaczkaNrDomu, Puste},
-    {{"Adres", 1500}, PaczkaAdres, Puste},
-    {{"Kod", 600}, PaczkaKod, Puste},
-    {{" Skrót ", 1200}, PaczkaSkrot, Puste},
-    {{"Bank", 2500}, PaczkaBank, Puste},
-    {{"NrKolFakt", 1200}, PaczkaNrKolFakt, Puste},
-    {{"NrPaczk", 600}, PaczkaNrPaczki, Puste},
-    {{"NrPrzel", 600}, Numer, Puste}, // the stored position in the package is not shown
-    {{"Nip ", 1200}, PaczkaNip, Puste},
-    {{"Status", 1000}, PaczkaStatus, Puste},
-    {{"TypZlec", 500}, PaczkaTypZlec, Puste},
-    {{"TypDok", 500}, PaczkaTypDok, Puste},
-    {{"KodIden", 800}, PaczkaKodIden, Puste},
+    {400, Numer, Numer, "Nrkol"},
+    {3300, PaczkaNazwa1, WydrukSkrot},
+    {1500, PaczkaNazwa2, Puste},
+    {2500, PaczkaKonto, WydrukKonto},
+    {950, PaczkaKwotaN, KwotaWpisu},
+    {800, PaczkaVat, Zero},
+    {1000, PaczkaKwotaB, KwotaWpisu},
+    {4500, PaczkaTytulem, WydrukTytul},
+    {900, PaczkaDataSplaty, WydrukData},
+    {900, PaczkaSplacono, KwotaWpisu},
+    {900, PaczkaKwDoSplaty, Puste},
+    {900, PaczkaTerminSplaty, Puste},
+    {900, PaczkaDataZakupu, Puste, "DataZakupu"},
+    {1100, PaczkaOznPrz, Puste},
+    {1500, PaczkaUlica, Puste},
+    {600, PaczkaNrDomu, Puste},
+    {1500, PaczkaAdres, Puste},
+    {600, PaczkaKod, Puste},
+    {1200, PaczkaSkrot, Puste},
+    {2500, PaczkaBank, Puste},
+    {1200, PaczkaNrKolFakt, Puste},
+    {600, PaczkaNrPaczki, Puste},
+    {600, Numer, Puste, "NrPrzel"}, // the stored position in the package is not shown
+    {1200, PaczkaNip, Puste},
+    {1000, PaczkaStatus, Puste},
+    {500, PaczkaTypZlec, Puste},
+    {500, PaczkaTypDok, Puste},
+    {800, PaczkaKodIden, Puste},
 };
-
-std::array<KolumnaListyHistorii, KolumnListyHistorii> OpisyKolumn() {
-    std::array<KolumnaListyHistorii, KolumnListyHistorii> opisy{};
-    for (int c = 0; c < KolumnListyHistorii; ++c)
-        opisy[size_t(c)] = Kolumny[c].opis;
-    return opisy;
-}
 
 QStringList Komorki(const Rekord& elementy, int numer, int Kolumna::*pole) {
     QStringList komorki;
@@ -81,7 +76,14 @@ QStringList Komorki(const Rekord& elementy, int numer, int Kolumna::*pole) {
 }
 } // namespace
 
-const std::array<KolumnaListyHistorii, KolumnListyHistorii> KolumnyListyHistorii = OpisyKolumn();
+QString NaglowekKolumnyHistorii(int kolumna) {
+    const Kolumna& k = Kolumny[kolumna];
+    return k.naglowek ? QString::fromUtf8(k.naglowek) : NazwaPolaPaczki(PolePaczki(k.rekord));
+}
+
+int SzerokoscKolumnyHistorii(int kolumna) {
+    return Kolumny[kolumna].szerokosc;
+}
 
 QStringList KomorkiRekordu(const Rekord& rekord, int numer) {
     return Komorki(rekord, numer, &Kolumna::rekord);

@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
-#include <array>
 
 // The history window's list: one row per history record of the history file (its print entries are passed
 // over and not counted), or one per print entry of the older file, with the total of the amounts paid.
@@ -18,11 +17,8 @@ inline constexpr int KolumnaKwotyB = 6;
 inline constexpr int KolumnaSplacono = 9;
 inline constexpr int KolumnaNrPrzel = 22;
 
-struct KolumnaListyHistorii {
-    const char* naglowek; // UTF-8
-    int szerokosc;        // twips
-};
-extern const std::array<KolumnaListyHistorii, KolumnListyHistorii> KolumnyListyHistorii;
+QString NaglowekKolumnyHistorii(int kolumna);
+int SzerokoscKolumnyHistorii(int kolumna); // twips
 
 struct WierszListyHistorii {
     int numer = 0;       // the record's number in the file, from 1 (in the older file's filtered view, the

@@ -168,8 +168,8 @@ void frmHistoria::UstawNaglowek() {
     MSFlexGrid1->setCols(KolumnListyHistorii);
     MSFlexGrid1->setFixedCols(1);
     for (int c = 0; c < KolumnListyHistorii; ++c) {
-        MSFlexGrid1->setTextMatrix(0, c, QString::fromUtf8(KolumnyListyHistorii[size_t(c)].naglowek));
-        MSFlexGrid1->setColWidth(c, KolumnyListyHistorii[size_t(c)].szerokosc);
+        MSFlexGrid1->setTextMatrix(0, c, NaglowekKolumnyHistorii(c));
+        MSFlexGrid1->setColWidth(c, SzerokoscKolumnyHistorii(c));
     }
     MSFlexGrid1->setCellForeColor(0, KolumnaNumeru, Czerwony);
     MSFlexGrid1->setCellAlignment(0, KolumnaNumeru, Wyrownanie::DoSrodka);
