@@ -1,10 +1,62 @@
 #pragma once
 
+#include "history/FiltrHistorii.h"
+#include "history/ListaHistorii.h"
+#include "history/SciezkiHistorii.h"
 #include "shared/platforma/RejestrOkien.h"
 
-// Opened from the main window's menu; its controls and operations are added as they are built.
+#include <optional>
+
+class QLabel;
+class QListWidget;
+class PoleTekstowe;
+class Siatka;
+
+// The transfers sent for the current own company: the history file's records with the total paid, a view
+// filtered by short name and dates, the printed list, the yearly archive with its view, and deleting a
+// record. Each operation's handler has a source file of its own.
 class frmHistoria : public OknoBazowe {
     Q_OBJECT
   public:
     explicit frmHistoria(QWidget* rodzic = nullptr);
+    void Form_Load() override;
+
+  private:
+    void zbudujOkno();
+    void UstawNaglowek();
+
+    // The current company's history files; std::nullopt, after saying so, when there is none.
+    std::optional<SciezkiHistorii> SciezkiFirmy() const;
+    // The filter of the boxes; std::nullopt, after saying so, when a date bound is no date.
+    std::optional<FiltrHistorii> FiltrZOkna() const;
+    // Shows a listing: its rows, coloured or not, and its total; a file that could not be read leaves the
+    // list empty and the total blank, a damaged entry keeps the rows before it. Both are reported.
+    // A missing file as "Brak zbioru !", a damaged entry with its line, anything else with the step of the
+    // operation it stopped.
+    void ZglosBladPliku(const QString& sciezka, int blad, int linia, int krok) const;
+    void PokazListe(const QString& sciezka, const ListaHistorii& lista, bool koloruj);
+    void DodajWiersz(const WierszListyHistorii& wiersz, bool koloruj);
+    void PokazSume();
+    void WyczyscListe();
+    void PokazArchiwum(const QStringList& linie);
+
+    void MSFlexGrid1_Click();
+    void cmdWybrane_Click();
+    void cmdDrukujH_Click();
+    void cmdArchiwizacjaRoku_Click();
+    void cmdPodgladRoku_Click();
+    void cmdUsun_Click();
+    void UsunWszystko_Click();
+    void koniecH_Click();
+
+    Siatka* MSFlexGrid1 = nullptr;
+    QLabel* LbKwotaRazem = nullptr;
+    PoleTekstowe* TxtSkrot = nullptr;
+    PoleTekstowe* txtOddata = nullptr;
+    PoleTekstowe* txtDoData = nullptr;
+    PoleTekstowe* txtROKA = nullptr;
+    QListWidget* lstArchiwum = nullptr;
+
+    std::optional<PlikListy> pokazany_; // the file the list shows; none while it is empty
+    qint64 suma_ = 0;                   // grosze: the total of the rows listed
 };

@@ -80,8 +80,9 @@ struct StanWspolny {
     QString WybranySkrot;
     QString WybranaNazwa;
 
-    // The history record chosen for deletion, counted from 1; 0 is none.
-    qint16 WierszHistorii = 0;
+    // The history record chosen for deletion, counted from 1; 0 is none. Not 16 bits: a history file
+    // outgrows them.
+    int WierszHistorii = 0;
 
     // Results of the last postal-code look-up (MiejscowoscZKodu).
     QString Poczta;

@@ -414,6 +414,7 @@ TEST_F(frmPrzelewATest, AcceptingAFolderWithoutSettingsOffersANewFile) {
 
 TEST_F(frmPrzelewATest, MenusBehindThePasswordEndTheProgramWhenItIsWrong) {
     przygotuj(ZahaszujHaslo("tajne"));
+    zapisz(tu("ABC.dat"), ""); // the current company's history, which the history window lists
     okno();
     menu("historia");
     EXPECT_TRUE(RejestrOkien::CzyZaladowane<frmHistoria>());

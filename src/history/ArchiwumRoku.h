@@ -1,0 +1,37 @@
+#pragma once
+
+#include "transfers/PlikHistorii.h"
+
+#include <QList>
+#include <QStringList>
+
+// The yearly archive <S><yyyy>.arh: the print entries of a year, moved out of the history file, each
+// exactly as it stood there, appended run after run. History records never move: the list and the deletion
+// count them in the history file.
+
+struct WynikArchiwizacji {
+    int blad = 0;       // 0; 53 or 76 no history file; 62 or 13 a damaged entry at liniaBledu (nothing is
+    int liniaBledu = 0; // changed then); any other number a read or rewrite that failed
+    // After a failure: the archive keeps the year's entries although the history file still holds them
+    // too (it could not be put back as it was).
+    bool archiwumZmienione = false;
+    int przeniesionych = 0;
+    QList<WpisHistorii> pozostale; // the history file's entries after the run
+};
+
+// The new archive and the new history file are both written whole before either replaces its file; the
+// archive is put back as it was when the history file cannot be replaced, so a failed run leaves both
+// files as they were and a later run appends nothing twice. The archive is created when missing.
+WynikArchiwizacji ArchiwizujRok(const QString& sciezkaHistorii, const QString& sciezkaArchiwum,
+                                const QString& rok);
+
+struct PodgladArchiwum {
+    QStringList linie;
+    int blad = 0; // as the history file's reader gives it; the lines before a damaged entry are kept
+    int liniaBledu = 0;
+};
+
+// The print entries numbered from 1, one line each: number, date, short name, amount, account, title. The
+// amount column is as wide as the widest amount, so no digit is cut.
+QStringList LiniePodgladu(const QList<WpisHistorii>& wpisy);
+PodgladArchiwum CzytajPodgladArchiwum(const QString& sciezka);

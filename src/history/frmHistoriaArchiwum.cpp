@@ -1,0 +1,73 @@
+#include "history/frmHistoria.h"
+
+#include "history/ArchiwumRoku.h"
+#include "shared/BladPliku.h"
+#include "shared/Komunikaty.h"
+#include "shared/Sciezki.h"
+#include "shared/platforma/PoleTekstowe.h"
+
+// "&Archiwizacja  wybranego roku" and "Podglad arch. Roku": the year's print entries moved into its archive,
+// and an archive shown line by line.
+
+namespace {
+constexpr int KrokOdczytuArchiwum = 3;
+const QString NieWykonana = QStringLiteral("Archiwizacja roku %1 nie została wykonana (błąd nr %2).\n"
+                                           "Plik historii i archiwum roku pozostały bez zmian.");
+const QString ArchiwumZmienione =
+    QStringLiteral("Archiwizacja roku %1 nie została wykonana (błąd nr %2).\n"
+                   "Plik historii pozostał bez zmian, ale archiwum %3 zawiera już wpisy tego roku - "
+                   "usuń je z archiwum przed ponowną archiwizacją.");
+
+QString TytulArchiwizacji(const QString& rok) {
+    return QStringLiteral(" Archiwizacja Roku ") + rok;
+}
+
+// The year names a file: four digits, nothing else.
+bool RokWpisany(const QString& rok) {
+    if (PoprawnyRok(rok)) return true;
+    MsgBox(QStringLiteral(" Źle wpisany rok !"), Ikona::Krytyczna, Przyciski::OK, QStringLiteral("Błąd !"));
+    return false;
+}
+} // namespace
+
+void frmHistoria::cmdArchiwizacjaRoku_Click() {
+    // 1.
+    const QString rok = txtROKA->text();
+    if (!RokWpisany(rok)) return;
+    const std::optional<SciezkiHistorii> sciezki = SciezkiFirmy();
+    if (!sciezki) return;
+    // 2. Anything but OK changes nothing.
+    if (MsgBox(QStringLiteral("Czy chcesz archiwizować wybrany rok - z usunieciem z aktualnych wpisów ?"),
+               Ikona::Pytanie, Przyciski::OKAnuluj, QStringLiteral("Pytanie")) != Odpowiedz::OK)
+        return;
+    // 3. to 5. The history list is left as it is: its records stay in the file.
+    const QString historia = sciezki->biezacy();
+    const QString archiwum = sciezki->archiwum(rok);
+    const WynikArchiwizacji wynik = ArchiwizujRok(historia, archiwum, rok);
+    if (wynik.blad == NrBledu::BrakPliku || wynik.blad == NrBledu::BrakSciezki || wynik.liniaBledu > 0) {
+        ZglosBladPliku(historia, wynik.blad, wynik.liniaBledu, KrokOdczytuArchiwum);
+        return;
+    }
+    if (wynik.blad != 0) {
+        MsgBox(wynik.archiwumZmienione ? ArchiwumZmienione.arg(rok).arg(wynik.blad).arg(archiwum)
+                                       : NieWykonana.arg(rok).arg(wynik.blad),
+               Ikona::Krytyczna, Przyciski::OK, TytulArchiwizacji(rok));
+        return;
+    }
+    // 6. The archive list shows what is left in the history file.
+    MsgBox(QStringLiteral(" Wykonane "), Ikona::Informacja, Przyciski::OK, TytulArchiwizacji(rok));
+    PokazArchiwum(LiniePodgladu(wynik.pozostale));
+}
+
+void frmHistoria::cmdPodgladRoku_Click() {
+    // 1. A wrong year leaves the list as it is.
+    const QString rok = txtROKA->text();
+    if (!RokWpisany(rok)) return;
+    const std::optional<SciezkiHistorii> sciezki = SciezkiFirmy();
+    if (!sciezki) return;
+    // 2. to 4.
+    const QString archiwum = sciezki->archiwum(rok);
+    const PodgladArchiwum podglad = CzytajPodgladArchiwum(archiwum);
+    PokazArchiwum(podglad.linie);
+    if (podglad.blad != 0) ZglosBladPliku(archiwum, podglad.blad, podglad.liniaBledu, KrokOdczytuArchiwum);
+}

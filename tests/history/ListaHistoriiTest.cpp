@@ -1,0 +1,146 @@
+#include "history/ListaHistorii.h"
+#include "shared/BladPliku.h"
+#include "shared/KwotaGrupowana.h"
+#include "support/PlikiTestowe.h"
+#include "support/TestMain.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+QByteArray Mieszana() {
+    return BajtyPliku(Fixture("history/historia_mieszana.dat"));
+}
+
+TEST(ListaHistorii, HistoryFileListsItsRecordsNumberedWithTheTotalPaid) {
+    const ListaHistorii lista = ZlozListeHistorii(RozbierzHistorie(Mieszana()), PlikListy::Biezacy);
+    EXPECT_EQ(lista.blad, 0);
+    ASSERT_EQ(lista.wiersze.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(lista.wiersze[i].numer, i + 1);
+        EXPECT_EQ(lista.wiersze[i].komorki.size(), KolumnListyHistorii);
+        EXPECT_EQ(lista.wiersze[i].komorki[KolumnaNumeru], QString::number(i + 1));
+        EXPECT_EQ(lista.wiersze[i].komorki[KolumnaNrPrzel], QString::number(i + 1)); // not the stored item 21
+    }
+    // Items as stored, in the list's own column order (payment date before the purchase date).
+    EXPECT_EQ(lista.wiersze[0].komorki, QStringList({"1",
+                                                     "Zakład ''Żuraw''",
+                                                     "Spółka z o.o.",
+                                                     "12345678901234567890123456",
+                                                     "1219,51",
+                                                     "280,49",
+                                                     "1500,00",
+                                                     "Faktura 12/2020 część",
+                                                     "2020-07-08",
+                                                     "1000,10",
+                                                     "499,90",
+                                                     "2020-07-15",
+                                                     "2020-07-01",
+                                                     "SplCz",
+                                                     "Długa",
+                                                     "5/7",
+                                                     "Łódź",
+                                                     "90-001",
+                                                     "ZURAW",
+                                                     "PKO BP",
+                                                     "Fz200700012.dat",
+                                                     "03",
+                                                     "1",
+                                                     "1234563218",
+                                                     "Zamknieta",
+                                                     "110",
+                                                     "51",
+                                                     "K1"}));
+    // The amounts paid, one written with a point: 1000,10 + 234,46 + 5000 + 12,5. A part payment counts
+    // with what it paid, not with its invoice's gross.
+    EXPECT_EQ(KwotaGrupowana(lista.suma), "6 247,06");
+}
+
+TEST(ListaHistorii, FilteredRecordsKeepTheirNumbersInTheFile) {
+    const auto filtr = FiltrHistorii::Utworz("ab", "", "");
+    const ListaHistorii lista = ZlozListeHistorii(RozbierzHistorie(Mieszana()), PlikListy::Biezacy, &*filtr);
+    ASSERT_EQ(lista.wiersze.size(), 2);
+    EXPECT_EQ(lista.wiersze[0].numer, 3);
+    EXPECT_EQ(lista.wiersze[1].numer, 4);
+    EXPECT_EQ(lista.wiersze[1].komorki[KolumnaNumeru], "4");
+    EXPECT_EQ(KwotaGrupowana(lista.suma), "5 012,50");
+}
+
+TEST(ListaHistorii, OlderFileListsItsEntriesWithGroupedAmounts) {
+    const ListaHistorii lista =
+        CzytajListeHistorii(Fixture("history/historia_starsza.dat"), PlikListy::Starszy);
+    EXPECT_EQ(lista.blad, 0);
+    ASSERT_EQ(lista.wiersze.size(), 2);
+    const QStringList& w = lista.wiersze[0].komorki;
+    EXPECT_EQ(w.mid(0, 10),
+              QStringList({"1", "KOLMAR__", "", "99990000111122223333444455", "1 234,50", "0", "1 234,50",
+                           "Stary wpis                            |          ", "12,08,2019", "1 234,50"}));
+    for (int c = 10; c < KolumnListyHistorii; ++c)
+        EXPECT_EQ(w[c], "") << c;
+    EXPECT_EQ(KwotaGrupowana(lista.suma), "1 254,50");
+
+    // Filtered, the entries are numbered as listed.
+    const auto filtr = FiltrHistorii::Utworz("ab", "", "");
+    const ListaHistorii wybrane =
+        CzytajListeHistorii(Fixture("history/historia_starsza.dat"), PlikListy::Starszy, &*filtr);
+    ASSERT_EQ(wybrane.wiersze.size(), 1);
+    EXPECT_EQ(wybrane.wiersze[0].komorki[KolumnaNumeru], "1");
+    EXPECT_EQ(wybrane.wiersze[0].komorki[8], "01,08,2019");
+    EXPECT_EQ(KwotaGrupowana(wybrane.suma), "20,00");
+}
+
+TEST(ListaHistorii, DamageStopsTheListingWithTheRowsReadKept) {
+    const QByteArray dane = Mieszana();
+    const QList<QByteArray> linie = dane.split('\n');
+    const QByteArray dwaRekordy = linie.mid(0, 7).join('\n') + '\n'; // record 1, a print entry, record 2
+    QByteArray zlaKwota = linie[6];
+    zlaKwota.replace("\"234.46\"", "\"abc\"");
+    const struct {
+        const char* opis;
+        QByteArray dane;
+        int wierszy;
+        int blad;
+        int linia;
+        qint64 suma;
+    } przypadki[] = {
+        {"a foreign line", dwaRekordy + "\"x\",1\r\n" + dwaRekordy, 2, NrBledu::NiezgodnyTyp, 8, 123456},
+        {"a record cut by the end", dwaRekordy + linie[6].left(40), 2, NrBledu::KoniecPliku, 8, 123456},
+        {"an amount paid that is no amount", linie.mid(0, 6).join('\n') + '\n' + zlaKwota + '\n', 1,
+         NrBledu::NiezgodnyTyp, 7, 100010},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const ListaHistorii lista = ZlozListeHistorii(RozbierzHistorie(p.dane), PlikListy::Biezacy);
+        EXPECT_EQ(lista.wiersze.size(), p.wierszy);
+        EXPECT_EQ(lista.blad, p.blad);
+        EXPECT_EQ(lista.liniaBledu, p.linia);
+        EXPECT_EQ(lista.suma, p.suma);
+    }
+}
+
+TEST(ListaHistorii, MissingFileAndFolder) {
+    QTemporaryDir katalog;
+    EXPECT_EQ(CzytajListeHistorii(katalog.filePath("AB.dat"), PlikListy::Biezacy).blad, NrBledu::BrakPliku);
+    EXPECT_EQ(CzytajListeHistorii(katalog.filePath("x/AB.dat"), PlikListy::Biezacy).blad,
+              NrBledu::BrakSciezki);
+}
+
+TEST(ListaHistorii, OlderFileServesUntilTheTwelfthOfAugust2019) {
+    EXPECT_EQ(PlikListyNaDzien(QDate(2019, 8, 12)), PlikListy::Starszy);
+    EXPECT_EQ(PlikListyNaDzien(QDate(2019, 8, 13)), PlikListy::Biezacy);
+}
+
+TEST(SciezkiHistorii, FilesOfTheCompanyAreFoundInAnyLetterCase) {
+    QTemporaryDir katalog;
+    ZapiszPlik(katalog.filePath("ab.dat"), "");
+    ZapiszPlik(katalog.filePath("Ab2020.ARH"), "");
+    const auto s = SciezkiHistorii::Firmy(katalog.path(), "AB");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->biezacy(), katalog.filePath("ab.dat"));
+    EXPECT_EQ(s->archiwum("2020"), katalog.filePath("Ab2020.ARH"));
+    EXPECT_EQ(s->archiwum("2021"), katalog.filePath("AB2021.arh"));
+    EXPECT_EQ(s->starszy(), katalog.filePath("AB1908.dat"));
+    for (const char* skrot : {"", "..", "A/B", "C:X"})
+        EXPECT_FALSE(SciezkiHistorii::Firmy(katalog.path(), skrot)) << skrot;
+}
+} // namespace
