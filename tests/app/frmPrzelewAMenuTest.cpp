@@ -26,6 +26,7 @@ class frmPrzelewAMenuTest : public TestOkna<frmPrzelewA> {
         QDir::setCurrent(katalog.path());
         zapisz("instalka.dat", InstalkaTestowa({}, katalog.path()));
         zapisz("MojaFirma.txt", PlikFirmTestowy({RekordFirmyTestowy(" 1", "ABC")}));
+        zapisz("ABC.dat", {}); // the company's history, empty
     }
     void TearDown() override {
         TestOkna::TearDown();
