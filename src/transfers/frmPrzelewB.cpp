@@ -6,6 +6,7 @@
 #include "transfers/ListaPaczek.h"
 #include "transfers/RekordPaczki.h"
 
+#include "shared/platforma/EtykietaSciezki.h"
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,12 +20,6 @@ namespace {
 // A caption beside a control; it has no name of its own.
 QLabel* Opis(const char* tekst) {
     return new QLabel(QString::fromUtf8(tekst));
-}
-
-// Paths and account numbers may be longer than the column: they are cut, not allowed to widen it.
-void BezRozpychania(QLabel* etykieta) {
-    etykieta->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    etykieta->setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
 
 void UstawSzerokoscZnakow(QWidget* w, int znakow) {
@@ -45,42 +40,44 @@ frmPrzelewB::frmPrzelewB(QWidget* rodzic) : OknoBazowe(rodzic) {
     polacz();
 }
 
+// Two rows that fit a 1280×800 screen: the transfer being typed on top (contractor, transfer, own company),
+// the packages below (the one shown, the month's list, the files sent to the bank).
 void frmPrzelewB::zbudujOkno() {
     auto* srodek = new QVBoxLayout;
     srodek->addWidget(zbudujPrzelew());
     srodek->addWidget(zbudujBanknoty());
     srodek->addStretch();
 
+    auto* prawaGora = new QVBoxLayout;
+    prawaGora->addWidget(zbudujMojaFirme());
+    prawaGora->addWidget(zbudujDrukarke());
+    prawaGora->addWidget(zbudujWyslane(), 1);
+
     auto* gora = new QHBoxLayout;
-    gora->addWidget(zbudujKontrahenta(), 1);
-    gora->addLayout(srodek, 1);
+    gora->addWidget(zbudujKontrahenta(), 4);
+    gora->addLayout(srodek, 4);
+    gora->addLayout(prawaGora, 3);
 
     auto* dol = new QHBoxLayout;
-    dol->addWidget(zbudujZawartoscPaczki(), 5);
-    dol->addWidget(zbudujListePaczek(), 4);
-
-    auto* lewa = new QVBoxLayout;
-    lewa->addLayout(gora);
-    lewa->addLayout(dol, 1);
+    dol->addWidget(zbudujZawartoscPaczki(), 3);
+    dol->addWidget(zbudujListePaczek(), 7);
 
     cmdPlatnosci = new QPushButton(QStringLiteral("Płatnosci &fakturowe ze sklepu"), this);
     cmdPlatnosci->setObjectName(QStringLiteral("cmdPlatnosci"));
     wyjscie = new QPushButton(QStringLiteral("K&Oniec"), this);
     wyjscie->setObjectName(QStringLiteral("wyjscie"));
+    auto* wyjscia = new QHBoxLayout;
+    wyjscia->addStretch();
+    wyjscia->addWidget(cmdPlatnosci);
+    wyjscia->addWidget(wyjscie);
 
-    auto* prawa = new QVBoxLayout;
-    prawa->addWidget(zbudujMojaFirme());
-    prawa->addWidget(zbudujDrukarke());
-    prawa->addWidget(zbudujWyslane(), 1);
-    prawa->addWidget(cmdPlatnosci);
-    prawa->addWidget(wyjscie);
-
-    auto* glowny = new QHBoxLayout(this);
+    auto* glowny = new QVBoxLayout(this);
     glowny->setContentsMargins(4, 4, 4, 4);
-    glowny->setSpacing(4);
-    glowny->addLayout(lewa, 1);
-    glowny->addLayout(prawa);
-    resize(1270, 860);
+    glowny->setSpacing(2);
+    glowny->addLayout(gora);
+    glowny->addLayout(dol, 1);
+    glowny->addLayout(wyjscia);
+    resize(1270, 760);
 }
 
 QGroupBox* frmPrzelewB::zbudujKontrahenta() {
@@ -318,38 +315,34 @@ QGroupBox* frmPrzelewB::zbudujMojaFirme() {
     Label40 = etykieta(QStringLiteral("Label40"));
     LbMikroPodatkowy = etykieta(QStringLiteral("LbMikroPodatkowy"));
     lbdata = etykieta(QStringLiteral("lbdata"));
-    lbSciezkadoKolmar = etykieta(QStringLiteral("lbSciezkadoKolmar"));
-    Label43 = etykieta(QStringLiteral("Label43"));
+    const auto sciezka = [ramka](const QString& nazwa) {
+        auto* l = new EtykietaSciezki(ramka);
+        l->setObjectName(nazwa);
+        return l;
+    };
+    lbSciezkadoKolmar = sciezka(QStringLiteral("lbSciezkadoKolmar"));
+    Label43 = sciezka(QStringLiteral("Label43"));
     for (QLabel* konto : {Label39, Label40, LbMikroPodatkowy})
-        konto->setMinimumWidth(konto->fontMetrics().horizontalAdvance(QString(26, QLatin1Char('0'))));
-    for (QLabel* sciezka : {lbSciezkadoKolmar, Label43})
-        BezRozpychania(sciezka);
+        // 26 digits, also written in groups with blanks: an account always shows whole.
+        konto->setMinimumWidth(
+            konto->fontMetrics().horizontalAdvance(QStringLiteral("00 0000 0000 0000 0000 0000 0000")));
 
-    // Paths are long: each gets a line of its own under its caption.
-    const struct {
-        const char* opis;
-        QLabel* wartosc;
-        bool podSpodem;
-    } wiersze[] = {
-        {"Nr firmy", Label41, false},
-        {"Mój Identyfikator", Label38, false},
-        {"NrKonta 1", Label39, false},
-        {"NrKonta2", Label40, false},
-        {"MiPodatkowy", LbMikroPodatkowy, false},
-        {"Akt Data", lbdata, false},
-        {"Ścieżka do Kolmar", lbSciezkadoKolmar, true},
-        {"Sciezka do Ecoroponet =", Label43, true},
+    const std::pair<const char*, QLabel*> wiersze[] = {
+        {"Nr firmy", Label41},
+        {"Mój Identyfikator", Label38},
+        {"NrKonta 1", Label39},
+        {"NrKonta2", Label40},
+        {"MiPodatkowy", LbMikroPodatkowy},
+        {"Akt Data", lbdata},
+        {"Ścieżka do Kolmar", lbSciezkadoKolmar},
+        {"Sciezka do Ecoroponet =", Label43},
     };
     auto* s = new QGridLayout(ramka);
-    s->setVerticalSpacing(3);
+    s->setVerticalSpacing(2);
     int w = 0;
-    for (const auto& wiersz : wiersze) {
-        s->addWidget(Opis(wiersz.opis), w, 0);
-        if (wiersz.podSpodem)
-            s->addWidget(wiersz.wartosc, ++w, 0, 1, 2);
-        else
-            s->addWidget(wiersz.wartosc, w, 1);
-        ++w;
+    for (const auto& [opis, wartosc] : wiersze) {
+        s->addWidget(Opis(opis), w, 0);
+        s->addWidget(wartosc, w++, 1);
     }
     s->setColumnStretch(1, 1);
     return ramka;
@@ -410,7 +403,7 @@ QGroupBox* frmPrzelewB::zbudujBanknoty() {
 }
 
 QGroupBox* frmPrzelewB::zbudujZawartoscPaczki() {
-    Frame2 = new QGroupBox(QStringLiteral("Zawartość paczki"), this);
+    Frame2 = new RamkaZeSciezka(QStringLiteral("Zawartość paczki"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     MSFlexGrid1 = new Siatka(Frame2);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
@@ -430,11 +423,12 @@ QGroupBox* frmPrzelewB::zbudujZawartoscPaczki() {
     razem->addWidget(Opis("Razem kwota przelewów ="));
     razem->addWidget(Label3);
     razem->addStretch();
-    auto* przyciski = new QHBoxLayout;
-    przyciski->addWidget(cmdUsunRekord);
-    przyciski->addWidget(CmdWyczyscM1);
-    przyciski->addWidget(cmdCloseBOX);
-    przyciski->addStretch();
+    // Two rows of buttons leave the month's list beside it room for all its columns.
+    auto* przyciski = new QGridLayout;
+    przyciski->addWidget(cmdUsunRekord, 0, 0);
+    przyciski->addWidget(CmdWyczyscM1, 0, 1);
+    przyciski->addWidget(cmdCloseBOX, 1, 0);
+    przyciski->setColumnStretch(2, 1);
     auto* uklad = new QVBoxLayout(Frame2);
     uklad->addWidget(MSFlexGrid1, 1);
     uklad->addLayout(razem);
@@ -510,11 +504,13 @@ QGroupBox* frmPrzelewB::zbudujWyslane() {
     auto* ramka = new QGroupBox(QStringLiteral("Paczki wysłane do Ekorponet"), this);
     FileList1 = new QListWidget(ramka);
     FileList1->setObjectName(QStringLiteral("FileList1"));
+    // The list takes what height its row leaves; it never makes the row taller.
+    FileList1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    FileList1->setMinimumHeight(3 * FileList1->fontMetrics().height() + 8);
     auto* CmdUsunWskazanPaczke = new QPushButton(QStringLiteral("Usuń wskazaną paczkę z Ecoropnet"), ramka);
     CmdUsunWskazanPaczke->setObjectName(QStringLiteral("CmdUsunWskazanPaczke"));
-    Label13 = new QLabel(ramka);
+    Label13 = new EtykietaSciezki(ramka);
     Label13->setObjectName(QStringLiteral("Label13"));
-    BezRozpychania(Label13);
     auto* uklad = new QVBoxLayout(ramka);
     uklad->addWidget(FileList1, 1);
     uklad->addWidget(CmdUsunWskazanPaczke);
@@ -538,6 +534,10 @@ void frmPrzelewB::ustawSiatki() {
         MSFlexGrid2->setTextMatrix(0, c, QString::fromUtf8(KolumnyListyPaczek[size_t(c)].naglowek));
         MSFlexGrid2->setCellFontBold(0, c, true);
     }
+    // The package's path is cut to its file name, so that the totals beside it stay in sight.
+    constexpr int KolumnaNazwyPaczki = 1;
+    MSFlexGrid2->setColDopasowanie(KolumnaNazwyPaczki, false);
+    MSFlexGrid2->setColWidth(KolumnaNazwyPaczki, 2500);
 }
 
 void frmPrzelewB::polacz() {

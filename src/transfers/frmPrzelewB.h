@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contractors/PlikKontrahentow.h"
+#include "shared/platforma/EtykietaSciezki.h"
 #include "shared/platforma/RejestrOkien.h"
 #include "transfers/PokazanaPaczka.h"
 #include "transfers/RodzajePrzelewow.h"
@@ -123,7 +124,7 @@ class frmPrzelewB : public OknoBazowe {
     PoleTekstowe* txtMiesiac = nullptr;
     Siatka* MSFlexGrid1 = nullptr;
     Siatka* MSFlexGrid2 = nullptr;
-    QGroupBox* Frame2 = nullptr;
+    RamkaZeSciezka* Frame2 = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* Label31 = nullptr;
     QLabel* Label32 = nullptr;
@@ -134,14 +135,14 @@ class frmPrzelewB : public OknoBazowe {
     int gornyWierszListy_ = 0; // the row to scroll to at the next show, set while hidden; then 0
 
     // The own company, paths and dates.
-    QLabel* Label13 = nullptr;
+    EtykietaSciezki* Label13 = nullptr;
     QLabel* Label38 = nullptr;
     QLabel* Label39 = nullptr;
     QLabel* Label40 = nullptr;
     QLabel* Label41 = nullptr;
-    QLabel* Label43 = nullptr;
+    EtykietaSciezki* Label43 = nullptr;
     QLabel* LbMikroPodatkowy = nullptr;
-    QLabel* lbSciezkadoKolmar = nullptr;
+    EtykietaSciezki* lbSciezkadoKolmar = nullptr;
     QLabel* lbdata = nullptr;
     QGroupBox* Frame3 = nullptr;
     QRadioButton* optdruk1 = nullptr;

@@ -89,7 +89,8 @@ TEST_F(frmPrzelewBLadowanieTest, GridsHaveTheirColumns) {
     EXPECT_EQ(wiersz(lista(), 0),
               (QStringList{"Nrkol", "Nazwa Paczki", "TerminSplaty", "KwotaNetto", "KwotaVat", "KwotaBrutto",
                            "Spłacono", "DataSplaty", "StatusP", "ilPrzel"}));
-    EXPECT_NEAR(lista()->ColWidth(1), 3700, 15);
+    // The package's path is cut on the left to its file name, so the totals beside it stay in sight.
+    EXPECT_EQ(lista()->ColWidth(1), 2500);
 }
 
 // The labels must describe the company chosen in the own-company window, not the file's last record.

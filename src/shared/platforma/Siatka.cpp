@@ -168,6 +168,7 @@ void Siatka::setCols(int liczba) {
     const int bylo = columnCount();
     setColumnCount(std::max(liczba, 1));
     wyrownanieKolumn_.resize(size_t(columnCount()));
+    dopasowanieKolumn_.resize(size_t(columnCount()), true);
     twipyKolumn_.resize(size_t(columnCount()), horizontalHeader()->defaultSectionSize() * TwipowNaZnak /
                                                    fontMetrics().averageCharWidth());
     for (int c = bylo; c < columnCount(); ++c) {
@@ -198,6 +199,10 @@ void Siatka::setColWidth(int kolumna, int twipy) {
     dopasujKolumne(0, kolumna, horizontalHeaderItem(kolumna)->text());
 }
 
+void Siatka::setColDopasowanie(int kolumna, bool dopasowanie) {
+    if (kolumna >= 0 && kolumna < columnCount()) dopasowanieKolumn_[size_t(kolumna)] = dopasowanie;
+}
+
 int Siatka::szerokoscTekstu(const QString& tekst, const QFontMetrics& miara) const {
     return miara.horizontalAdvance(tekst) + 2 * miara.averageCharWidth() + 2;
 }
@@ -210,7 +215,7 @@ void Siatka::dopasujKolumne(int wiersz, int kolumna, const QString& tekst) {
     if (wiersz == 0) {
         potrzeba = szerokoscTekstu(tekst, horizontalHeader()->fontMetrics());
     } else {
-        if (rowCount() > WierszyDopasowania) return;
+        if (rowCount() > WierszyDopasowania || !dopasowanieKolumn_[size_t(kolumna)]) return;
         const QFontMetrics miara = fontMetrics();
         potrzeba =
             std::min(szerokoscTekstu(tekst, miara), szerokoscTekstu(QString(SzerokoscTresci, 'x'), miara));

@@ -33,6 +33,8 @@ class Siatka : public QTableWidget {
     static constexpr int SzerokoscTresci = 40;
     int ColWidth(int kolumna) const; // twips
     void setColWidth(int kolumna, int twipy);
+    // A column of paths keeps its width and cuts its texts on the left instead of widening to them.
+    void setColDopasowanie(int kolumna, bool dopasowanie);
 
     QString TextMatrix(int wiersz, int kolumna) const;
     void setTextMatrix(int wiersz, int kolumna, const QString& tekst);
@@ -96,6 +98,7 @@ class Siatka : public QTableWidget {
     int stalychKolumn_ = 1;
     std::vector<std::optional<Wyrownanie>> wyrownanieKolumn_;
     std::vector<int> twipyKolumn_;
+    std::vector<bool> dopasowanieKolumn_;
     int wierszMyszy_ = -1;
     int kolumnaMyszy_ = -1;
 };
