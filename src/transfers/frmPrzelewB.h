@@ -60,8 +60,6 @@ class frmPrzelewB : public OknoBazowe {
     void polacz();
 
     // Load, package list and the buttons that lead out (frmPrzelewBLista.cpp).
-    void pokazFirme();
-    bool czytajInstalke();
     void pokazStatus(std::optional<StatusPaczki> status);
     void pokazPlikiWyslane();
     void przewinListe(int paczek);

@@ -24,6 +24,7 @@
 #include "transfers/ListaPaczek.h"
 #include "transfers/NumeracjaPaczek.h"
 #include "transfers/SciezkaPlikuPaczki.h"
+#include "transfers/ZaladowanieOknaPrzelewow.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -54,118 +55,77 @@ void zglosUszkodzonePaczki(const ListaPaczek& lista, int krok) {
 } // namespace
 
 // Load: the month of today, the current company's labels, the print settings and the month's packages.
+// The work is ZaladowanieOknaPrzelewow's; the window shows what it found, step by step, and ends where it
+// ended. Nothing here is repairable: the load ends quietly and keeps what it has filled, and tells of a
+// damaged numbering table or package file.
 void frmPrzelewB::Form_Load() {
-    StanWspolny& z = Zm();
-    try {
-        // 1-3. The listed month is the month of today; the caption names the current company.
-        z.TrybKarty = 0;
-        const QDate dzis = DataDzis();
-        txtMiesiac->setText(dzis.toString(QStringLiteral("MM")));
-        txtROKA->setText(dzis.toString(QStringLiteral("yyyy")));
-        setWindowTitle(QStringLiteral("Przelew z ") + z.SkrotFirmy + QStringLiteral(" Nr konta ") +
-                       z.KontoFirmy + QStringLiteral(" Data przelewu ") + z.DataDzis);
+    using Koniec = ZaladowanieOknaPrzelewow::Koniec;
+    const ZaladowanieOknaPrzelewow w = ZaladowanieOknaPrzelewow::Wykonaj();
+    const StanWspolny& z = Zm();
 
-        // 4-5. The company's own record, as the file has it now.
-        pokazFirme();
+    // 1-3.
+    txtMiesiac->setText(w.dzis.toString(QStringLiteral("MM")));
+    txtROKA->setText(w.dzis.toString(QStringLiteral("yyyy")));
+    setWindowTitle(w.tytul);
+    if (w.koniec == Koniec::BladFirm) return;
 
-        // 6-10.
-        z.DataRMD = dzis.toString(QStringLiteral("yyyyMMdd"));
-        Label43->setText(FolderDoECorponet(z.SciezkaDanych));
-        Label13->setText(FolderPaczek(z.SciezkaDanych));
-        lbSciezkadoKolmar->setText(z.SciezkaKolmar);
-        lbdata->setText(z.DataPrzelewu);
-        txtVat->setText(QString());
+    // 4-10.
+    Label38->setText(w.nip);
+    Label39->setText(w.konto1);
+    Label40->setText(w.konto2);
+    LbMikroPodatkowy->setText(w.konto4);
+    Label41->setText(w.nrFirmy);
+    Label43->setText(w.folderDoECorponet);
+    Label13->setText(w.folderPaczek);
+    lbSciezkadoKolmar->setText(w.sciezkaKolmar);
+    lbdata->setText(w.dataPrzelewu);
+    txtVat->setText(QString());
+    if (w.koniec == Koniec::BrakUstawien) return;
 
-        // 11-16. Print settings; without the print weight and setting no package list is shown.
-        if (!czytajInstalke()) throw BladPliku(NrBledu::BrakPliku, NazwaPlikuInstalki);
-        z.RodzajDrukarki = LiteraDrukarki(z.RodzajDrukarki);
-        const bool gruby = z.TrybDruku == QLatin1String("2");
-        (gruby ? optdruk2 : optdruk1)->setChecked(true);
-        z.DrukGruby = gruby ? QStringLiteral("G") : QString();
-        z.SciezkaKontrahentow = Sciezka(z.SciezkaDanych, NazwaPlikuKontrahentow);
-        const QString drukarka = NazwaDrukarki(z.RodzajDrukarki);
-        if (z.TrybDruku.isEmpty() || z.UstawienieDruku.isEmpty()) {
-            MsgBox(QStringLiteral("Zle wybrana ściezka do przelewów "), Ikona::Krytyczna, Przyciski::OK,
-                   QStringLiteral("Ustaw drukarke i druk !"));
-            return;
-        }
-        Frame3->setTitle(QStringLiteral("Drukarka-") + drukarka);
+    // 11-16.
+    (w.gruby ? optdruk2 : optdruk1)->setChecked(true);
+    if (w.koniec == Koniec::PusteUstawienia) {
+        MsgBox(QStringLiteral("Zle wybrana ściezka do przelewów "), Ikona::Krytyczna, Przyciski::OK,
+               QStringLiteral("Ustaw drukarke i druk !"));
+        return;
+    }
+    Frame3->setTitle(QStringLiteral("Drukarka-") + w.nazwaDrukarki);
 
-        // 17. An ordinary transfer to start with.
-        z.RodzajPrzelewu = KodRodzaju::Zwykly;
-        Frame1->hide();
+    // 17.
+    Frame1->hide();
 
-        // 18. The month's packages; a missing numbering table is created.
-        const int rok = txtROKA->text().toInt();
-        const int miesiac = txtMiesiac->text().toInt();
-        const ListaPaczek lista = CzytajListePaczek(z.SciezkaDanych, rok, miesiac, true);
-        // A damaged table would list other months' packages; the user must know why the list is empty.
-        if (lista.blad == NrBledu::KoniecPliku) {
-            MsgBox(OpisUszkodzonejNumeracji(SciezkaNumeracji(z.SciezkaDanych, rok)) +
+    // 18. A damaged table would list other months' packages; the user must know why the list is empty.
+    if (w.koniec == Koniec::BladNumeracji) {
+        if (w.blad == NrBledu::KoniecPliku)
+            MsgBox(OpisUszkodzonejNumeracji(w.plikNumeracji) +
                        QStringLiteral("\nLista paczek miesiąca nie zostanie pokazana."),
                    Ikona::Krytyczna, Przyciski::OK, TytulUszkodzonejNumeracji);
-        }
-        if (lista.blad != 0) throw BladPliku(lista.blad, SciezkaNumeracji(z.SciezkaDanych, rok));
-        MSFlexGrid2->WyczyscDoNaglowka();
-        for (const PaczkaNaLiscie& p : lista.paczki)
-            MSFlexGrid2->AddItem(KomorkiListyPaczek(p, MSFlexGrid2->Rows(), false).join(QLatin1Char('\t')));
-        if (!lista.paczki.isEmpty()) z.SciezkaPaczki = lista.paczki.last().sciezka;
-        zglosUszkodzonePaczki(lista, 18);
-
-        // 19-21. Totals and the state of the month's last package.
-        Label35->setText(QString::number(lista.przelewowMiesiaca));
-        pokazStatus(lista.statusOstatniej);
-        if (lista.statusOstatniej != StatusPaczki::Zamknieta)
-            Frame2->setTitle(QStringLiteral("Zawartość paczki nr ") + z.SciezkaPaczki +
-                             QStringLiteral("     Status Paczki = ") +
-                             (lista.statusOstatniej ? TekstStatusu(*lista.statusOstatniej) : QString()));
-        Label32->setText(KwotaNajkrotsza(lista.bruttoMiesiaca));
-        Label34->setText(txtMiesiac->text());
-
-        // 22. The files sent to the bank; the folder is made on the first opening.
-        if (UtworzFolderDoECorponet(z.SciezkaDanych)) {
-            MsgBox(QStringLiteral("Załozono katalog DoECorponet"), Ikona::Informacja, Przyciski::OK,
-                   QStringLiteral("Utworzenie Katalogu DoEcorponet"));
-            Label43->setText(FolderDoECorponet(z.SciezkaDanych));
-        }
-        pokazPlikiWyslane();
-
-        // 23. The last packages in sight.
-        przewinListe(int(lista.paczki.size()));
-    } catch (const BladPliku&) {
-        // Nothing repairable: the load ends quietly and keeps what it has filled.
+        return;
     }
-}
+    MSFlexGrid2->WyczyscDoNaglowka();
+    for (const PaczkaNaLiscie& p : w.lista.paczki)
+        MSFlexGrid2->AddItem(KomorkiListyPaczek(p, MSFlexGrid2->Rows(), false));
+    zglosUszkodzonePaczki(w.lista, 18);
 
-// The labels describe the current company. Its record is read again, as the own-company window may
-// have changed it; the file's other records never replace the current company.
-void frmPrzelewB::pokazFirme() {
-    StanWspolny& z = Zm();
-    z.PlikMojaFirma = Sciezka(z.SciezkaDanych, NazwaPlikuMojejFirmy);
-    const OdczytFirm odczyt = CzytajFirmy(z.PlikMojaFirma);
-    if (odczyt.blad != 0) throw BladPliku(odczyt.blad, z.PlikMojaFirma);
-    QString nip = z.NipPesel, konto1 = z.KontoFirmy1, konto2 = z.KontoFirmy2, konto4 = z.KontoFirmy4;
-    const qsizetype biezaca = ZnajdzFirmePoNumerze(odczyt.firmy, z.NrFirmy);
-    if (biezaca >= 0) {
-        const RekordMojejFirmy& f = odczyt.firmy[biezaca];
-        nip = f[FirmaNipPesel];
-        konto1 = f[FirmaKonto1];
-        konto2 = f[FirmaKonto2];
-        konto4 = f[FirmaKonto4];
-    }
-    Label38->setText(nip);
-    Label39->setText(konto1);
-    Label40->setText(konto2);
-    LbMikroPodatkowy->setText(konto4);
-    Label41->setText(z.NrFirmy);
-}
+    // 19-21. Totals and the state of the month's last package.
+    Label35->setText(QString::number(w.lista.przelewowMiesiaca));
+    pokazStatus(w.lista.statusOstatniej);
+    if (w.lista.statusOstatniej != StatusPaczki::Zamknieta)
+        Frame2->setTitle(QStringLiteral("Zawartość paczki nr ") + z.SciezkaPaczki +
+                         QStringLiteral("     Status Paczki = ") +
+                         (w.lista.statusOstatniej ? TekstStatusu(*w.lista.statusOstatniej) : QString()));
+    Label32->setText(KwotaNajkrotsza(w.lista.bruttoMiesiaca));
+    Label34->setText(txtMiesiac->text());
+    if (w.koniec == Koniec::BladFolderu) return;
 
-// instalka.dat of the data folder into the seven settings; false when it cannot be read.
-bool frmPrzelewB::czytajInstalke() {
-    const OdczytInstalki odczyt = CzytajInstalke(Sciezka(Zm().SciezkaDanych, NazwaPlikuInstalki));
-    if (odczyt.stan != StanInstalki::Odczytany) return false;
-    UstawInstalke(odczyt.rekord);
-    return true;
+    // 22.
+    if (w.utworzonoFolderDoECorponet)
+        MsgBox(QStringLiteral("Załozono katalog DoECorponet"), Ikona::Informacja, Przyciski::OK,
+               QStringLiteral("Utworzenie Katalogu DoEcorponet"));
+    pokazPlikiWyslane();
+
+    // 23. The last packages in sight.
+    przewinListe(int(w.lista.paczki.size()));
 }
 
 void frmPrzelewB::pokazStatus(std::optional<StatusPaczki> status) {
@@ -207,7 +167,7 @@ void frmPrzelewB::OdswiezListePaczek() {
         CzytajListePaczek(z.SciezkaDanych, txtROKA->text().toInt(), txtMiesiac->text().toInt(), false);
     if (lista.blad != 0) return;
     for (const PaczkaNaLiscie& p : lista.paczki)
-        MSFlexGrid2->AddItem(KomorkiListyPaczek(p, MSFlexGrid2->Rows(), true).join(QLatin1Char('\t')));
+        MSFlexGrid2->AddItem(KomorkiListyPaczek(p, MSFlexGrid2->Rows(), true));
     if (!lista.paczki.isEmpty()) z.SciezkaPaczki = lista.paczki.last().sciezka;
     zglosUszkodzonePaczki(lista, 3);
     // 4. The count, the month and the state's colour follow the list too, so no label describes an older
