@@ -24,7 +24,8 @@ inline const QString& FolderRoboczy() {
 inline QString ZapiszRoboczy(const QString& nazwa, const QByteArray& dane) {
     const QString sciezka = QDir(FolderRoboczy()).filePath(nazwa);
     QFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::Truncate) || plik.write(dane) != dane.size()) std::abort();
+    if (!plik.open(QIODevice::WriteOnly | QIODevice::Truncate) || plik.write(dane) != dane.size())
+        std::abort();
     return sciezka;
 }
 
@@ -33,11 +34,21 @@ inline QByteArray CzytajRoboczy(const QString& sciezka) {
     return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray("<brak>");
 }
 
+// The writer's own guarantee, written out here again on purpose: an oracle must not take the rule from the
+// code it checks. A quoted item never holds a double quote or a line break.
+inline QString JakZapisany(QString tekst) {
+    tekst.replace(QLatin1Char('"'), QStringLiteral("''"));
+    tekst.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    tekst.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    tekst.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return tekst;
+}
+
 [[noreturn]] inline void Niezgodne(const char* co) {
     std::fprintf(stderr, "oracle failed: %s\n", co);
     std::abort();
 }
-#define WYMAGAJ(warunek)                                                                                         \
-    do {                                                                                                         \
-        if (!(warunek)) Niezgodne(#warunek);                                                                     \
+#define WYMAGAJ(warunek)                                                                                     \
+    do {                                                                                                     \
+        if (!(warunek)) Niezgodne(#warunek);                                                                 \
     } while (0)

@@ -4,16 +4,6 @@
 #include "shared/PlikInstalki.h"
 #include "shared/PlikMojejFirmy.h"
 
-namespace {
-QString BezZnakowZapisu(QString tekst) {
-    tekst.replace(QLatin1Char('"'), QStringLiteral("''"));
-    tekst.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    tekst.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    tekst.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return tekst;
-}
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     const QByteArray bajty = Bajty(dane, rozmiar);
 
@@ -23,9 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
         ZapiszInstalke(instalka, ustawienia.rekord);
         const OdczytInstalki znowu = CzytajInstalke(instalka);
         WYMAGAJ(znowu.stan == StanInstalki::Odczytany);
-        WYMAGAJ(znowu.rekord.Haslo == BezZnakowZapisu(ustawienia.rekord.Haslo));
-        WYMAGAJ(znowu.rekord.SciezkaDanych == BezZnakowZapisu(ustawienia.rekord.SciezkaDanych));
-        WYMAGAJ(znowu.rekord.TekstSeryjny == BezZnakowZapisu(ustawienia.rekord.TekstSeryjny));
+        WYMAGAJ(znowu.rekord.Haslo == JakZapisany(ustawienia.rekord.Haslo));
+        WYMAGAJ(znowu.rekord.SciezkaDanych == JakZapisany(ustawienia.rekord.SciezkaDanych));
+        WYMAGAJ(znowu.rekord.TekstSeryjny == JakZapisany(ustawienia.rekord.TekstSeryjny));
     }
 
     const QString mojaFirma = ZapiszRoboczy(QStringLiteral("MojaFirma.txt"), bajty);
@@ -37,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
         WYMAGAJ(znowu.firmy.size() == firmy.firmy.size());
         for (qsizetype f = 0; f < firmy.firmy.size(); ++f)
             for (int i = 0; i < ElementowFirmy; ++i)
-                WYMAGAJ(znowu.firmy[f][i] == BezZnakowZapisu(firmy.firmy[f][i]));
+                WYMAGAJ(znowu.firmy[f][i] == JakZapisany(firmy.firmy[f][i]));
     }
     return 0;
 }

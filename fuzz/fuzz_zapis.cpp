@@ -3,17 +3,6 @@
 #include "Wspolne.h"
 #include "shared/ZapisSekwencyjny.h"
 
-namespace {
-// The writer's own guarantee: a quoted item never holds a double quote or a line break.
-QString JakZapisany(QString tekst) {
-    tekst.replace(QLatin1Char('"'), QStringLiteral("''"));
-    tekst.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    tekst.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    tekst.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return tekst;
-}
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     if (rozmiar < 1) return 0;
     const int elementow = dane[0] % 32 + 1;
@@ -35,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
                     WYMAGAJ(po.tekst().isEmpty());
                 else
                     WYMAGAJ(po.rodzaj() == przed.rodzaj());
-                if (przed.rodzaj() == RodzajElementu::Tekst) WYMAGAJ(po.tekst() == JakZapisany(przed.tekst()));
+                if (przed.rodzaj() == RodzajElementu::Tekst)
+                    WYMAGAJ(po.tekst() == JakZapisany(przed.tekst()));
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "shared/BladPliku.h"
 #include "shared/Kodowanie.h"
 #include "shared/PlikDanych.h"
+#include "shared/TekstPliku.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -18,14 +19,6 @@ bool jestKoncemElementu(char c) {
     return c == ',' || c == '\r' || c == '\n';
 }
 
-// A quoted item never holds a double quote or a line break: other readers of these files would split it.
-QString oczyscTekst(QString tekst) {
-    tekst.replace(QLatin1Char('"'), QStringLiteral("''"));
-    tekst.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    tekst.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    tekst.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return tekst;
-}
 } // namespace
 
 Element Element::Tekst(const QString& tekst) {
@@ -91,7 +84,7 @@ void Element::dopiszZakodowany(QByteArray& cel) const {
         const bool czysty = !tekst.contains(QLatin1Char('"')) && !tekst.contains(QLatin1Char('\r')) &&
                             !tekst.contains(QLatin1Char('\n'));
         cel += '"';
-        DopiszKodowane1250(cel, czysty ? tekst : oczyscTekst(tekst));
+        DopiszKodowane1250(cel, czysty ? tekst : TekstDoCytatu(tekst));
         cel += '"';
         return;
     }

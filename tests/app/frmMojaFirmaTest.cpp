@@ -4,8 +4,7 @@
 #include "shared/platforma/PoleTekstowe.h"
 #include "support/PelnyDysk.h"
 #include "support/PlikiTestowe.h"
-#include "support/SkryptOkien.h"
-#include "support/TestMain.h"
+#include "support/TestOkna.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -32,37 +31,18 @@ QString Konto(int rekord, int konto) {
     return QString::number(rekord) + QString::number(konto) + QString(24, '0');
 }
 
-class frmMojaFirmaTest : public ::testing::Test {
+class frmMojaFirmaTest : public TestOkna<frmMojaFirma> {
   protected:
-    void SetUp() override {
-        ZerujStan();
-        Zm().SciezkaDanych = katalog.path();
-    }
-    void TearDown() override {
-        RejestrOkien::ZwolnijWszystkie();
-        ZerujStan();
-    }
-
     QString plik() const { return katalog.filePath("MojaFirma.txt"); }
     void zapisz(const QByteArray& dane, const QString& nazwa = "MojaFirma.txt") const {
-        ZapiszPlik(katalog.filePath(nazwa), dane);
+        TestOkna::zapisz(nazwa, dane);
     }
     void wgraj(const QString& fixture) const { zapisz(Bajty(Fixture("app/" + fixture))); }
     QByteArray oczekiwane(const QString& fixture) const { return Bajty(Fixture("app/" + fixture)); }
 
-    frmMojaFirma& otworz() { return RejestrOkien::Pokaz<frmMojaFirma>(); }
-    template <class T> T& kontrolka(const QString& nazwa) {
-        T* k = RejestrOkien::Okno<frmMojaFirma>().findChild<T*>(nazwa);
-        if (!k) throw std::runtime_error("brak kontrolki " + nazwa.toStdString());
-        return *k;
-    }
-    PoleTekstowe& pole(const QString& nazwa) { return kontrolka<PoleTekstowe>(nazwa); }
+    frmMojaFirma& otworz() { return pokaz(); }
     QString tekst(const QString& nazwa) { return pole(nazwa).text(); }
-    void kliknij(const QString& nazwa) { kontrolka<QAbstractButton>(nazwa).click(); }
     QString liczba() { return kontrolka<QLabel>("lbOstatni").text(); }
-
-    QTemporaryDir katalog;
-    SkryptOkien okna;
 };
 
 TEST_F(frmMojaFirmaTest, CaptionsAndLabelsAreTheProgramsOwn) {

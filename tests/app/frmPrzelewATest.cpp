@@ -11,6 +11,7 @@
 #include "shared/platforma/ListaFolderow.h"
 #include "shared/platforma/PoleTekstowe.h"
 #include "shared/platforma/Program.h"
+#include "support/DaneTestowe.h"
 #include "support/PlikiTestowe.h"
 #include "support/SkryptOkien.h"
 #include "support/TestMain.h"
@@ -30,7 +31,7 @@
 
 namespace {
 QByteArray q(const QString& s) {
-    return '"' + s.toUtf8() + '"';
+    return Cytat(s);
 }
 
 // Seven quoted items on one line, as instalka.dat holds them.
@@ -40,16 +41,13 @@ QByteArray instalka(const QString& haslo, const QString& folder,
 }
 
 QByteArray firma(const QStringList& pola) {
-    QByteArray b;
-    for (const QString& p : pola)
-        b += '"' + p.toUtf8() + "\"\r\n"; // ASCII test data: UTF-8 equals windows-1250
-    return b;
+    return PlikFirmTestowy({pola});
 }
 
 QStringList rekordFirmy(const QString& nr, const QString& skrot, const QString& kolmar = {}) {
-    return {nr,      skrot, "Nazwa " + skrot, "Druga",        "32-400", "Myslenice",
-            "Dluga", "5",   "1111" + skrot,   "2222" + skrot, "",       "",
-            "N",     "123", kolmar,           "/eco" + skrot};
+    QStringList r = RekordFirmyTestowy(nr, skrot);
+    r[14] = kolmar;
+    return r;
 }
 
 class frmPrzelewATest : public ::testing::Test {
@@ -336,7 +334,8 @@ TEST_F(frmPrzelewATest, PasswordBoxHasTheFocusAndEnterConfirms) {
     QTest::keyClicks(QApplication::focusWidget(), "tajne");
     EXPECT_EQ(haslo->text(), "tajne");
     SkryptOkien skrypt;
-    skrypt.komunikat(QString::fromUtf8("Wyślij forsę!")).tytul(QString::fromUtf8("Dzień Dobry witaj w Tramel"));
+    skrypt.komunikat(QString::fromUtf8("Wyślij forsę!"))
+        .tytul(QString::fromUtf8("Dzień Dobry witaj w Tramel"));
     QTest::keyClick(haslo, Qt::Key_Return);
     skrypt.sprawdzWszystkie();
     EXPECT_TRUE(RejestrOkien::CzyZaladowane<frmMojaFirma>());

@@ -41,7 +41,10 @@ template <class Okno> class TestOkna : public ::testing::Test {
     void kopiuj(const QString& fixture, const QString& nazwa) const {
         zapisz(nazwa, BajtyPliku(Fixture(fixture)));
     }
-    QByteArray bajty(const QString& nazwa) const { return BajtyPliku(tu(nazwa)); }
+    // A file of the data folder by its path inside it, or any file by its whole path.
+    QByteArray bajty(const QString& nazwa) const {
+        return BajtyPliku(QFileInfo(nazwa).isAbsolute() ? nazwa : tu(nazwa));
+    }
 
     Okno& okno() { return RejestrOkien::Okno<Okno>(); }
     Okno& pokaz() { return RejestrOkien::Pokaz<Okno>(); }
