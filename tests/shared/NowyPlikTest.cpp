@@ -12,15 +12,6 @@
 namespace {
 const QByteArray Dane = "110,20200708,00000000000123456\r\n";
 
-int numerBledu(const std::function<void()>& operacja) {
-    try {
-        operacja();
-    } catch (const BladPliku& b) {
-        return b.numer();
-    }
-    return 0;
-}
-
 QStringList pliki(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
@@ -55,21 +46,22 @@ TEST_F(NowyPlikTest, ATakenNameIsRefusedWith58AndItsFileStaysAsItWas) {
         const QString na = folder.filePath("A.TXT");
         ZapiszPlik(z, Dane);
         ZapiszPlik(na, "sent yesterday");
-        EXPECT_EQ(numerBledu([&] { s.przenies(z, na); }), NrBledu::PlikJuzIstnieje);
+        EXPECT_EQ(NumerBleduPliku([&] { s.przenies(z, na); }), NrBledu::PlikJuzIstnieje);
         EXPECT_EQ(BajtyPliku(na), "sent yesterday");
 
         QFile::remove(na);
-        EXPECT_EQ(numerBledu([&] { s.przenies(z, na); }), 0);
+        EXPECT_EQ(NumerBleduPliku([&] { s.przenies(z, na); }), 0);
         EXPECT_EQ(BajtyPliku(na), Dane);
         EXPECT_EQ(pliki(folder.path()), QStringList{"A.TXT"});
     }
 }
 
 TEST_F(NowyPlikTest, MissingFolderOrSourceAreTheirErrors) {
-    EXPECT_EQ(numerBledu([&] { ZapiszNowyPlik(tu("brak/A.TXT"), Dane); }), NrBledu::BrakSciezki);
-    EXPECT_EQ(numerBledu([&] { PrzeniesBezZastepowania(tu("brak.tmp"), tu("A.TXT")); }), NrBledu::BrakPliku);
+    EXPECT_EQ(NumerBleduPliku([&] { ZapiszNowyPlik(tu("brak/A.TXT"), Dane); }), NrBledu::BrakSciezki);
+    EXPECT_EQ(NumerBleduPliku([&] { PrzeniesBezZastepowania(tu("brak.tmp"), tu("A.TXT")); }),
+              NrBledu::BrakPliku);
     ZapiszPlik(tu("A.tmp"), Dane);
-    EXPECT_EQ(numerBledu([&] { PrzeniesPrzezDowiazanie(tu("A.tmp"), tu("brak/A.TXT")); }),
+    EXPECT_EQ(NumerBleduPliku([&] { PrzeniesPrzezDowiazanie(tu("A.tmp"), tu("brak/A.TXT")); }),
               NrBledu::BrakSciezki);
     EXPECT_EQ(pliki(katalog.path()), QStringList{"A.tmp"});
 }
@@ -77,7 +69,7 @@ TEST_F(NowyPlikTest, MissingFolderOrSourceAreTheirErrors) {
 TEST_F(NowyPlikTest, FullDiskLeavesNeitherTheFileNorItsCopy) {
     SprawdzNaPelnychDyskach(katalog.path(), "inny.TXT", "another package", [](const PelnyDysk& dysk) {
         const std::shared_ptr<void> pelny = dysk.zapelnij();
-        const int numer = numerBledu([&] { ZapiszNowyPlik(QDir(dysk.folder).filePath("A.TXT"), Dane); });
+        const int numer = NumerBleduPliku([&] { ZapiszNowyPlik(QDir(dysk.folder).filePath("A.TXT"), Dane); });
         EXPECT_EQ(numer, NrBledu::PelnyDysk);
     });
 }
