@@ -64,7 +64,7 @@ Komunikat zlySkrotFirmy(const QString& skrot) {
 }
 
 QString ktoraPozycja(int wiersz, const TekstyRekorduPaczki& przelew) {
-    return QStringLiteral("Przelew nr %1 (%2)").arg(wiersz).arg(przelew[PaczkaNazwa1].trimmed());
+    return QStringLiteral("Przelew nr %1 (%2)").arg(QString::number(wiersz), przelew[PaczkaNazwa1].trimmed());
 }
 
 // "03", "3" and " 3 " name package 3; anything but digits names none.
@@ -147,9 +147,8 @@ std::optional<Komunikat> czytajPaczke(const DaneEksportu& d, const QString& plik
     if (odczyt.rekordy.size() != d.przelewy.size()) {
         return krytyczny(
             QStringLiteral("Plik paczki %1 ma przelewów: %2, a pokazano: %3 - pokaż paczkę ponownie !")
-                .arg(d.paczka->sciezka)
-                .arg(odczyt.rekordy.size())
-                .arg(d.przelewy.size()));
+                .arg(d.paczka->sciezka, QString::number(odczyt.rekordy.size()),
+                     QString::number(d.przelewy.size())));
     }
     return std::nullopt;
 }
@@ -174,6 +173,50 @@ QString opisNieoznaczonych(const QList<Nieoznaczona>& faktury, const DaneEksport
                 JednaLinia(f.nazwa) + QStringLiteral(" - ") + f.powod;
     }
     return opis;
+}
+// Each invoice on its own, in grid order; one that cannot be marked is named, the others are marked all the
+// same. Returns the closing message: the success, or the first failure, with the invoices left unmarked.
+Komunikat oznaczFaktury(ZapisyEksportu& zapisy, const DaneEksportu& d) {
+    QList<Nieoznaczona> nieoznaczone;
+    std::optional<BladPliku> bladFaktury;
+    for (qsizetype i = 0; i < d.przelewy.size(); ++i) {
+        const TekstyRekorduPaczki& p = d.przelewy[i];
+        const QString& nazwa = p[PaczkaNrKolFakt];
+        if (nazwa.trimmed().isEmpty()) continue;
+        const int wiersz = int(i + 1);
+        if (!placiFakture(p)) {
+            nieoznaczone.append({wiersz, nazwa, QStringLiteral("to nie jest nazwa pliku faktury")});
+            continue;
+        }
+        const std::optional<QString> sciezka =
+            SciezkaFakturyZakupu(d.sciezkaKolmarDane, d.folderFirmyKolmar, nazwa);
+        if (!sciezka) {
+            nieoznaczone.append({wiersz, nazwa, QStringLiteral("błędny folder firmy w danych Kolmaru")});
+            continue;
+        }
+        try {
+            zapisy.oznaczFakture(*sciezka, *znacznik(d, p));
+        } catch (const BladPliku& b) {
+            if (b.numer() == NrBledu::BrakPliku || b.numer() == NrBledu::BrakSciezki) {
+                nieoznaczone.append({wiersz, nazwa, QStringLiteral("brak pliku faktury")});
+                continue;
+            }
+            nieoznaczone.append({wiersz, nazwa, QStringLiteral("błąd nr %1").arg(b.numer())});
+            if (!bladFaktury) bladFaktury = b;
+        }
+    }
+    const QString lista = opisNieoznaczonych(nieoznaczone, d);
+    if (bladFaktury) {
+        Komunikat k = KomunikatBleduPaczki(*bladFaktury, KrokFaktur);
+        k.ikona = Ikona::Krytyczna;
+        k.tresc += QLatin1Char('\n') + lista;
+        return k;
+    }
+    QString tresc = QStringLiteral("Paczka została przeniesiona");
+    if (!lista.isEmpty()) tresc += QStringLiteral("\n\n") + lista;
+    return {tresc, Ikona::Wykrzyknik, Przyciski::OK,
+            QStringLiteral("Wpisanie paczki do ECorponet na dzien ") +
+                d.dzis.toString(QStringLiteral("dd-MM-yyyy"))};
 }
 } // namespace
 
@@ -282,48 +325,7 @@ EksportPaczki::Wynik EksportPaczki::eksportuj(const DaneEksportu& d) {
     w.wyslana = true;
     w.plikBanku = *plikBanku;
 
-    // 13. Each invoice on its own; one that cannot be marked is named, the others are marked all the same.
-    QList<Nieoznaczona> nieoznaczone;
-    std::optional<BladPliku> bladFaktury;
-    for (qsizetype i = 0; i < d.przelewy.size(); ++i) {
-        const TekstyRekorduPaczki& p = d.przelewy[i];
-        const QString& nazwa = p[PaczkaNrKolFakt];
-        if (nazwa.trimmed().isEmpty()) continue;
-        const int wiersz = int(i + 1);
-        if (!placiFakture(p)) {
-            nieoznaczone.append({wiersz, nazwa, QStringLiteral("to nie jest nazwa pliku faktury")});
-            continue;
-        }
-        const std::optional<QString> sciezka =
-            SciezkaFakturyZakupu(d.sciezkaKolmarDane, d.folderFirmyKolmar, nazwa);
-        if (!sciezka) {
-            nieoznaczone.append({wiersz, nazwa, QStringLiteral("błędny folder firmy w danych Kolmaru")});
-            continue;
-        }
-        try {
-            eksport_.oznaczFakture(*sciezka, *znacznik(d, p));
-        } catch (const BladPliku& b) {
-            if (b.numer() == NrBledu::BrakPliku || b.numer() == NrBledu::BrakSciezki) {
-                nieoznaczone.append({wiersz, nazwa, QStringLiteral("brak pliku faktury")});
-                continue;
-            }
-            nieoznaczone.append({wiersz, nazwa, QStringLiteral("błąd nr %1").arg(b.numer())});
-            if (!bladFaktury) bladFaktury = b;
-        }
-    }
-    // 15.
-    const QString lista = opisNieoznaczonych(nieoznaczone, d);
-    if (bladFaktury) {
-        Komunikat k = KomunikatBleduPaczki(*bladFaktury, KrokFaktur);
-        k.ikona = Ikona::Krytyczna;
-        k.tresc += QLatin1Char('\n') + lista;
-        w.komunikat = k;
-        return w;
-    }
-    QString tresc = QStringLiteral("Paczka została przeniesiona");
-    if (!lista.isEmpty()) tresc += QStringLiteral("\n\n") + lista;
-    w.komunikat = Komunikat{tresc, Ikona::Wykrzyknik, Przyciski::OK,
-                            QStringLiteral("Wpisanie paczki do ECorponet na dzien ") +
-                                d.dzis.toString(QStringLiteral("dd-MM-yyyy"))};
+    // 13-15.
+    w.komunikat = oznaczFaktury(eksport_, d);
     return w;
 }
