@@ -64,6 +64,7 @@ bool poprawneKonto(const QString& konto) {
 }
 
 QString pierwszyZnakSpozaStrony(const QString& tekst) {
+    if (Zapisywalny1250(tekst)) return {}; // nearly always: no search character by character
     for (qsizetype i = 0; i < tekst.size(); ++i) {
         const qsizetype dlugosc = tekst[i].isHighSurrogate() && i + 1 < tekst.size() ? 2 : 1;
         if (!Zapisywalny1250(QStringView(tekst).mid(i, dlugosc))) return tekst.mid(i, dlugosc);

@@ -21,6 +21,14 @@ bool otwieraWpisWydruku(const OdczytElementow& odczyt) {
            data.match(odczyt.elementy[0].tekst()).hasMatch();
 }
 
+// An entry never starts on the last line of the one before: a file whose last line has no line end gets one.
+void dopiszWpis(const QString& sciezka, const QByteArray& dane) {
+    DopiszDoPliku(sciezka, [&](const QByteArray& obecne) {
+        const bool bezKonca = !obecne.isEmpty() && !obecne.endsWith('\n');
+        return Dopisek{obecne.size(), bezKonca ? "\r\n" + dane : dane};
+    });
+}
+
 bool resztaPusta(const QList<LiniaPliku>& linie, qsizetype od) {
     for (qsizetype i = od; i < linie.size(); ++i)
         if (!linie[i].pusta()) return false;
@@ -40,7 +48,7 @@ Rekord ElementyWpisuWydruku(const WpisWydruku& wpis) {
 
 std::optional<QString> SciezkaPlikuHistorii(const QString& folderDanych, const QString& skrotFirmy) {
     if (!PoprawnySkrotFirmy(skrotFirmy)) return std::nullopt;
-    return Sciezka(folderDanych, skrotFirmy + QStringLiteral(".dat"));
+    return ZnajdzBezWielkosciLiter(folderDanych, {skrotFirmy + QStringLiteral(".dat")});
 }
 
 PlikHistorii RozbierzHistorie(const QByteArray& dane) {
@@ -124,9 +132,9 @@ QByteArray ZlozRekordyHistorii(const QList<RekordPaczki>& rekordy) {
 
 void DopiszRekordyHistorii(const QString& sciezka, const QList<RekordPaczki>& rekordy) {
     if (rekordy.isEmpty()) return;
-    DopiszDoPliku(sciezka, ZlozRekordyHistorii(rekordy));
+    dopiszWpis(sciezka, ZlozRekordyHistorii(rekordy));
 }
 
 void DopiszWpisWydruku(const QString& sciezka, const WpisWydruku& wpis) {
-    DopiszDoPliku(sciezka, ZlozRekord(ElementyWpisuWydruku(wpis), Uklad::ElementWLinii));
+    dopiszWpis(sciezka, ZlozRekord(ElementyWpisuWydruku(wpis), Uklad::ElementWLinii));
 }

@@ -555,6 +555,7 @@ void frmPrzelewB::polacz() {
     connect(przycisk("cmdUsunRekord"), &QPushButton::clicked, this, &frmPrzelewB::cmdUsunRekord_Click);
     connect(przycisk("CmdUsunWskazanPaczke"), &QPushButton::clicked, this,
             &frmPrzelewB::CmdUsunWskazanPaczke_Click);
+    connect(przycisk("cmdDoEcorponet"), &QPushButton::clicked, this, &frmPrzelewB::cmdDoEcorponet_Click);
 
     for (size_t i = 0; i < RodzajePrzelewow.size(); ++i) {
         const RodzajPrzelewu rodzaj = RodzajePrzelewow[i].rodzaj;

@@ -117,6 +117,9 @@ class frmPrzelewB : public OknoBazowe {
     // The print button (frmPrzelewBDruk.cpp).
     void cmdDRUKUJ_Click();
 
+    // The package shown handed to the bank (frmPrzelewBEksport.cpp).
+    void cmdDoEcorponet_Click();
+
     // Package list and state.
     PoleTekstowe* txtROKA = nullptr;
     PoleTekstowe* txtMiesiac = nullptr;

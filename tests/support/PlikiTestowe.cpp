@@ -1,6 +1,8 @@
 #include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
 
+#include "shared/BladPliku.h"
+
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -17,4 +19,13 @@ void ZapiszPlik(const QString& sciezka, const QByteArray& dane) {
 
 QString Fixture(const QString& nazwa) {
     return QStringLiteral(TRAMEL_FIXTURES "/") + nazwa;
+}
+
+int NumerBleduPliku(const std::function<void()>& operacja) {
+    try {
+        operacja();
+    } catch (const BladPliku& b) {
+        return b.numer();
+    }
+    return 0;
 }

@@ -2,7 +2,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 // Whole files as bytes, for tests that compare what the program wrote with a fixture.
 QByteArray BajtyPliku(const QString& sciezka);                   // "<brak>" when the file cannot be read
 void ZapiszPlik(const QString& sciezka, const QByteArray& dane); // fails the test when it cannot write
+// The number of the BladPliku that `operacja` throws; 0 when it throws none.
+int NumerBleduPliku(const std::function<void()>& operacja);

@@ -17,15 +17,6 @@ void zapisz(const QString& sciezka, const QByteArray& dane) {
     ZapiszPlik(sciezka, dane);
 }
 
-int numerBledu(const std::function<void()>& operacja) {
-    try {
-        operacja();
-    } catch (const BladPliku& b) {
-        return b.numer();
-    }
-    return 0;
-}
-
 class NumeracjaPaczekTest : public ::testing::Test {
   protected:
     QTemporaryDir katalog;
@@ -129,7 +120,7 @@ TEST_F(NumeracjaPaczekTest, DamagedTableIsRefusedAndLeftAsItWas) {
         EXPECT_EQ(bajty(plik), p.dane);
     }
     QFile::remove(plik);
-    EXPECT_EQ(numerBledu([&] { ZmienNumeracje(plik, 7, [](LiniaNumeracji l) { return l; }); }),
+    EXPECT_EQ(NumerBleduPliku([&] { ZmienNumeracje(plik, 7, [](LiniaNumeracji l) { return l; }); }),
               NrBledu::BrakPliku);
     EXPECT_FALSE(QFile::exists(plik));
 }

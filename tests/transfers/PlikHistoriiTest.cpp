@@ -121,6 +121,22 @@ TEST_F(PlikHistoriiTest, EntryWithoutALineEndGetsOneWhenAnotherFollows) {
     EXPECT_EQ(ZlozHistorie({historia.wpisy[1], historia.wpisy[0]}), rekord + rekord);
 }
 
+// A record glued to the last line of a file written elsewhere would be lost to every reader.
+TEST_F(PlikHistoriiTest, AppendAfterALastLineWithoutItsEndStartsOnANewLine) {
+    const QByteArray wydruki = BajtyPliku(Fixture("transfers/historia_wydruki.dat"));
+    ZapiszPlik(plik, wydruki.chopped(2));
+    DopiszRekordyHistorii(plik, {RekordHistorii(PrzelewFakturowy(), 1)});
+    const QByteArray rekord = BajtyPliku(Fixture("transfers/historia_rekordy.dat")).split('\n')[0] + '\n';
+    EXPECT_EQ(BajtyPliku(plik), wydruki + rekord);
+    EXPECT_EQ(CzytajHistorie(plik).wpisy.size(), 3);
+}
+
+TEST_F(PlikHistoriiTest, FileInAnotherLetterCaseIsTheCompanysFile) {
+    const QString inny = QDir(katalog.path()).filePath("firma.dat");
+    ZapiszPlik(inny, {});
+    EXPECT_EQ(SciezkaPlikuHistorii(katalog.path(), "FIRMA"), inny);
+}
+
 TEST_F(PlikHistoriiTest, MissingFileAndUnsafeShortName) {
     EXPECT_EQ(CzytajHistorie(plik).blad, NrBledu::BrakPliku);
     EXPECT_EQ(CzytajHistorie(QDir(katalog.path()).filePath("brak/FIRMA.dat")).blad, NrBledu::BrakSciezki);

@@ -1,0 +1,179 @@
+// The export of a package of 500 transfers, every tenth paying a Kolmar invoice, to a company whose history
+// already holds 10 000 records, beside writing the same bytes plainly: the bank file created, the history
+// appended, the package rewritten and the invoices rewritten, each file flushed to the disk once. The
+// export should cost at most five plain writes.
+#include "kolmar/PlikFakturyZakupu.h"
+#include "shared/Komunikaty.h"
+#include "shared/PlikDanych.h"
+#include "transfers/EksportPaczki.h"
+#include "transfers/PlikHistorii.h"
+#include "transfers/PlikPaczki.h"
+#include "transfers/SciezkaPlikuPaczki.h"
+#include "transfers/ZapisyEksportu.h"
+#include "transfers/ZapisyPaczek.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+namespace {
+constexpr int Przelewow = 500;
+constexpr int CoKtoraFaktura = 10;
+constexpr int RekordowHistorii = 10000;
+const QDate Dzis(2024, 7, 15);
+
+// The user presses OK and Yes.
+class Potwierdzenia : public OknaDialogowe {
+  public:
+    Odpowiedz pokaz(const Komunikat& k) override {
+        return k.przyciski == Przyciski::TakNie ? Odpowiedz::Tak : Odpowiedz::OK;
+    }
+    std::optional<QString> zapytaj(const Zapytanie&) override { return QString(); }
+};
+
+TekstyRekorduPaczki przelew(int i) {
+    TekstyRekorduPaczki t;
+    t[PaczkaNazwa1] = QString::fromUtf8("Przedsiębiorstwo Handlowe Żuraw %1").arg(i);
+    t[PaczkaNazwa2] = QString::fromUtf8("Spółka z ograniczoną odpowiedzialnością");
+    t[PaczkaKonto] = "12 3456 7890 1234 5678 9012 3456";
+    t[PaczkaKwotaN] = QStringLiteral("%1,%2").arg(i * 7).arg(i % 100, 2, 10, QLatin1Char('0'));
+    t[PaczkaVat] = "23";
+    t[PaczkaKwotaB] = QStringLiteral("%1,%2").arg(i * 9).arg(i % 100, 2, 10, QLatin1Char('0'));
+    t[PaczkaSplacono] = t[PaczkaKwotaB];
+    t[PaczkaKwDoSplaty] = "0";
+    t[PaczkaTytulem] = QStringLiteral("Faktura FV/%1/07/2024 za dostawy towarów w lipcu").arg(i);
+    t[PaczkaTerminSplaty] = "2024-07-20";
+    t[PaczkaDataSplaty] = "2024-07-15";
+    t[PaczkaOznPrz] = QString::fromUtf8("Spłacono");
+    t[PaczkaUlica] = QString::fromUtf8("Długa");
+    t[PaczkaNrDomu] = "15a";
+    t[PaczkaAdres] = QString::fromUtf8("Łódź");
+    t[PaczkaKod] = "90-001";
+    t[PaczkaSkrot] = "ZURAW";
+    t[PaczkaBank] = "PKO BP S.A.";
+    if (i % CoKtoraFaktura == 0) t[PaczkaNrKolFakt] = NazwaFakturyZakupu(2024, 7, i);
+    t[PaczkaNrPaczki] = "03";
+    t[PaczkaNrPrzel] = QString::number(i);
+    t[PaczkaDataZakupu] = "2024-07-01";
+    t[PaczkaNip] = "1234563218";
+    t[PaczkaStatus] = "Otwarta";
+    t[PaczkaTypZlec] = "110";
+    t[PaczkaTypDok] = "51";
+    return t;
+}
+
+QByteArray faktura() {
+    QByteArray b =
+        "\"\",\"Hurtownia \xafuraw\",\"Sp\xf3\xb3ka z o.o.\",\"1234563218\",\"90-001\",\"\xa3\xf3\x64\x9f\","
+        "\"D\xb3uga\",\"5\",\"\",\"ZURAW\",0,1.5,\"OFz240700012.dat\",,\"12 3456 7890 1234 5678 9012 "
+        "3456\",\"FV 7/2024\",\"01-07-2024\",\"Przelew 14 dni\",\"15-07-2024\"\r\n";
+    for (int i = 0; i < 20; ++i)
+        b += "\"Cement 25 kg\",12.5,\"10\",125,\"23\",153.75,0,\"szt\",\"01-07-2024\",15,18.45,\"FV 7/2024\","
+             "\"ZURAW\",\"BUD\",\"A\",\"\",\"K1/1\",\"23.64.10\",\"C25\"\r\n";
+    return b;
+}
+
+struct Firma {
+    QTemporaryDir katalog;
+    QString dane = katalog.filePath("dane");
+    QString kolmar = katalog.filePath("kolmar");
+    QString plikPaczki = *SciezkaPlikuPaczki(dane, 2024, 7, 3);
+    QString plikHistorii = QDir(dane).filePath("FIRMA.dat");
+    QString plikBanku = QDir(dane).filePath("DoECorponet/FIRMA202407_03.TXT");
+    QByteArray paczka, historia, zamknieta, dopisek, linie, oznaczona;
+    QStringList faktury;
+    PokazanaPaczka pokazana{plikPaczki, {2024, 7, 3}, StatusPaczki::Otwarta};
+    QList<TekstyRekorduPaczki> przelewy;
+
+    Firma() {
+        QDir().mkpath(QFileInfo(plikPaczki).path());
+        QDir().mkpath(QDir(kolmar).filePath("FIRMA/Faktury"));
+        QDir().mkpath(QFileInfo(plikBanku).path());
+        QList<RekordPaczki> rekordy, wHistorii;
+        for (int i = 1; i <= Przelewow; ++i) {
+            przelewy.append(przelew(i));
+            rekordy.append(RekordZTekstow(przelewy.last()));
+            wHistorii.append(RekordHistorii(przelewy.last(), i));
+            linie += LiniaEksportu(
+                przelewy.last(), RodzajPrzelewu::Przelew,
+                {"98 7654 3210 9876 5432 1098 7654", "FIRMA|Sp. j.|00-950 Warszawa Polna 1"}, Dzis);
+            if (!przelewy.last()[PaczkaNrKolFakt].isEmpty())
+                faktury.append(QDir(kolmar).filePath("FIRMA/Faktury/" + przelewy.last()[PaczkaNrKolFakt]));
+        }
+        paczka = ZlozRekordy(rekordy, Uklad::RekordWLinii);
+        zamknieta = ZlozPaczke(RekordyZamkniete(rekordy));
+        dopisek = ZlozRekordyHistorii(wHistorii);
+        for (int i = 0; i < RekordowHistorii / Przelewow; ++i)
+            historia += dopisek;
+        oznaczona = "\"03   1234,562024-07-15\"" + faktura().mid(2);
+        przywroc();
+    }
+
+    // The files as they were before the export.
+    void przywroc() {
+        QFile::remove(plikBanku);
+        ZapiszBezpiecznie(plikPaczki, paczka);
+        ZapiszBezpiecznie(plikHistorii, historia);
+        for (const QString& f : faktury)
+            ZapiszBezpiecznie(f, faktura());
+    }
+
+    DaneEksportu daneEksportu() const {
+        DaneEksportu d;
+        d.folderDanych = dane;
+        d.skrotFirmy = "FIRMA";
+        d.nadawca = {"98 7654 3210 9876 5432 1098 7654", "FIRMA|Sp. j.|00-950 Warszawa Polna 1"};
+        d.sciezkaKolmarDane = kolmar;
+        d.folderFirmyKolmar = "FIRMA";
+        d.dzis = Dzis;
+        d.paczka = &pokazana;
+        d.przelewy = przelewy;
+        return d;
+    }
+};
+
+// One plain write: the file opened, written, flushed to the disk and closed.
+void zapiszZwyczajnie(const QString& sciezka, const QByteArray& dane, QIODevice::OpenMode tryb) {
+    QFile f(sciezka);
+    f.open(tryb);
+    f.write(dane);
+    f.flush();
+    ::fsync(f.handle());
+}
+
+void ZwyklyZapis(benchmark::State& stan) {
+    Firma firma;
+    for (auto _ : stan) {
+        zapiszZwyczajnie(firma.plikBanku, firma.linie, QIODevice::WriteOnly);
+        zapiszZwyczajnie(firma.plikHistorii, firma.dopisek, QIODevice::Append);
+        zapiszZwyczajnie(firma.plikPaczki, firma.zamknieta, QIODevice::WriteOnly | QIODevice::Truncate);
+        for (const QString& f : firma.faktury)
+            zapiszZwyczajnie(f, firma.oznaczona, QIODevice::WriteOnly | QIODevice::Truncate);
+        stan.PauseTiming();
+        firma.przywroc();
+        stan.ResumeTiming();
+    }
+}
+
+void EksportPaczkiDoBanku(benchmark::State& stan) {
+    Firma firma;
+    Potwierdzenia potwierdzenia;
+    OknaDialogowe* poprzednie = UstawOknaDialogowe(&potwierdzenia);
+    for (auto _ : stan) {
+        EksportPaczki eksport(BiezaceZapisyPaczek(), BiezaceZapisyEksportu());
+        const EksportPaczki::Wynik w = eksport.eksportuj(firma.daneEksportu());
+        if (!w.wyslana) stan.SkipWithError("the package did not go out");
+        stan.PauseTiming();
+        firma.przywroc();
+        stan.ResumeTiming();
+    }
+    UstawOknaDialogowe(poprzednie);
+}
+} // namespace
+
+BENCHMARK(ZwyklyZapis)->Unit(benchmark::kMillisecond);
+BENCHMARK(EksportPaczkiDoBanku)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// A file that must never take the place of another of its name, such as a bank file that may already have
+// been handed to the bank: it is written whole under a temporary name beside it and then given its name in
+// one step that fails when a file already holds that name.
+
+// Throws BladPliku: 58 when the name is taken (the file there stays as it was), otherwise the numbers of
+// ZapiszBezpiecznie. No temporary file is left behind either way.
+void ZapiszNowyPlik(const QString& sciezka, const QByteArray& dane);
+
+// Where ZapiszNowyPlik writes first: the name with ".tmp" behind, so that nothing reading the folder's
+// finished files takes it for one.
+QString SciezkaTymczasowaNowegoPliku(const QString& sciezka);
+
+// The file `z` takes the name `na` unless a file holds it (58). On Linux a rename that refuses to replace
+// (RENAME_NOREPLACE); where the file system lacks it, PrzeniesPrzezDowiazanie. Throws BladPliku.
+void PrzeniesBezZastepowania(const QString& z, const QString& na);
+// A second name made with link(), which refuses an existing name just as atomically, then the first
+// name removed.
+void PrzeniesPrzezDowiazanie(const QString& z, const QString& na);

@@ -1,0 +1,331 @@
+#include "transfers/EksportPaczki.h"
+
+#include "kolmar/PlikFakturyZakupu.h"
+#include "kolmar/ZnacznikPlatnosci.h"
+#include "shared/BladPliku.h"
+#include "shared/PlikDanych.h"
+#include "shared/Sciezki.h"
+#include "shared/TekstPliku.h"
+#include "transfers/FolderDoECorponet.h"
+#include "transfers/PlikHistorii.h"
+#include "transfers/PlikPaczki.h"
+#include "transfers/SciezkaPlikuPaczki.h"
+#include "transfers/StatusPaczki.h"
+#include "transfers/ZapisyEksportu.h"
+#include "transfers/ZapisyPaczek.h"
+
+#include <QFileInfo>
+
+namespace {
+// Steps named in the failure messages.
+constexpr int KrokFolderu = 6;
+constexpr int KrokPlikuBanku = 9;
+constexpr int KrokHistorii = 10;
+constexpr int KrokPaczki = 12;
+constexpr int KrokFaktur = 13;
+
+const QString TytulNumeracji = QStringLiteral("Sprawdź numeracje paczek");
+const QString TytulOdmowy = QStringLiteral("Paczka nie została przeniesiona");
+
+Komunikat krytyczny(const QString& tresc, const QString& tytul = TytulOdmowy) {
+    return {tresc, Ikona::Krytyczna, Przyciski::OK, tytul};
+}
+
+Komunikat pytanieWstepne(int numer) {
+    return {
+        QStringLiteral("Czy napewno chcesz przenieść płatność z tych faktur do przelewu ?"),
+        Ikona::Informacja, Przyciski::OKAnuluj,
+        QStringLiteral(" Faktury z przelewów z Paczki nr %1 oznaczone zostaną jako zapłacone !").arg(numer)};
+}
+
+Komunikat pustaPaczka() {
+    return krytyczny(QStringLiteral("Paczka nie zawiera przelewów"),
+                     QStringLiteral("Zastanów się co chcesz zrobić !!"));
+}
+
+Komunikat zamknietaPaczka(const QString& plikBanku) {
+    return krytyczny(QStringLiteral("Paczka ") + plikBanku +
+                         QStringLiteral(" już została zmknięta i przeniesiona do Ecoponet ") + plikBanku +
+                         QStringLiteral(" już istnieje w w Ecorponet "),
+                     TytulNumeracji);
+}
+
+Komunikat plikBankuIstnieje(const QString& plikBanku) {
+    return krytyczny(QStringLiteral(" Ten numer paczki ") + plikBanku +
+                         QStringLiteral(" już istnieje w systemie "),
+                     TytulNumeracji);
+}
+
+Komunikat zlySkrotFirmy(const QString& skrot) {
+    return krytyczny(
+        QStringLiteral("Skrót firmy \"%1\" nie może nazywać pliku - popraw go w danych własnej firmy !")
+            .arg(skrot),
+        QStringLiteral("Błędny skrót firmy"));
+}
+
+QString ktoraPozycja(int wiersz, const TekstyRekorduPaczki& przelew) {
+    return QStringLiteral("Przelew nr %1 (%2)").arg(QString::number(wiersz), przelew[PaczkaNazwa1].trimmed());
+}
+
+// "03", "3" and " 3 " name package 3; anything but digits names none.
+bool tejPaczki(const QString& tekst, int numer) {
+    const QString t = tekst.trimmed();
+    if (t.isEmpty() || t.size() > 2) return false;
+    for (QChar z : t)
+        if (z < QLatin1Char('0') || z > QLatin1Char('9')) return false;
+    return t.toInt() == numer;
+}
+
+bool placiFakture(const TekstyRekorduPaczki& przelew) {
+    return PoprawnaNazwaFakturyZakupu(przelew[PaczkaNrKolFakt]);
+}
+
+std::optional<QString> znacznik(const DaneEksportu& d, const TekstyRekorduPaczki& przelew) {
+    const std::optional<qint64> grosze = GroszeDoEksportu(przelew[PaczkaSplacono]);
+    if (!grosze) return std::nullopt;
+    return ZlozZnacznikPlatnosci(d.paczka->nr.numer, *grosze, d.dzis);
+}
+
+// Everything the bank, the history and the invoices will get, checked in memory.
+std::optional<Komunikat> sprawdzPrzelewy(const DaneEksportu& d) {
+    if (const std::optional<BladEksportu> b = SprawdzPaczkeDoEksportu(d.przelewy, d.nadawca))
+        return krytyczny(b->komunikat);
+    for (qsizetype i = 0; i < d.przelewy.size(); ++i) {
+        const TekstyRekorduPaczki& p = d.przelewy[i];
+        const int wiersz = int(i + 1);
+        if (!tejPaczki(p[PaczkaNrPaczki], d.paczka->nr.numer)) {
+            return krytyczny(QStringLiteral("%1: należy do paczki nr \"%2\", a pokazana jest paczka nr %3.")
+                                 .arg(ktoraPozycja(wiersz, p), p[PaczkaNrPaczki], d.paczka->numerNN()));
+        }
+        if (placiFakture(p) && !znacznik(d, p)) {
+            return krytyczny(
+                QStringLiteral("%1: kwota do zapłaty \"%2\" nie mieści się w znaczniku zapłaty faktury %3.")
+                    .arg(ktoraPozycja(wiersz, p), p[PaczkaSplacono], p[PaczkaNrKolFakt]));
+        }
+    }
+    return std::nullopt;
+}
+
+// A package of supplier transfers must not go out as ZUS because a button was left selected.
+bool zgodaNaRodzaj(const DaneEksportu& d) {
+    const QString kod = KodTransakcji(d.rodzaj);
+    const QString klasyfikacja = KlasyfikacjaPrzelewu(d.rodzaj);
+    qsizetype pierwszy = -1;
+    int innych = 0;
+    for (qsizetype i = 0; i < d.przelewy.size(); ++i) {
+        const TekstyRekorduPaczki& p = d.przelewy[i];
+        if (p[PaczkaTypZlec].trimmed() == kod && p[PaczkaTypDok].trimmed() == klasyfikacja) continue;
+        if (pierwszy < 0) pierwszy = i;
+        ++innych;
+    }
+    if (innych == 0) return true;
+    const TekstyRekorduPaczki& p = d.przelewy[pierwszy];
+    const QString rodzaj = QString::fromUtf8(OpisRodzajuPrzelewu(d.rodzaj).podpis);
+    QString tresc =
+        QStringLiteral("Wybrany rodzaj przelewu \"%1\" ma kod %2 i klasyfikację %3.\n%4 zapisano z "
+                       "kodem \"%5\" i klasyfikacją \"%6\".")
+            .arg(rodzaj, kod, klasyfikacja, ktoraPozycja(int(pierwszy + 1), p), p[PaczkaTypZlec].trimmed(),
+                 p[PaczkaTypDok].trimmed());
+    if (innych > 1) tresc += QStringLiteral("\nPrzelewów zapisanych z innym rodzajem: %1.").arg(innych);
+    tresc += QStringLiteral("\nCzy wysłać wszystkie przelewy paczki jako \"%1\" ?").arg(rodzaj);
+    return MsgBox({tresc, Ikona::Pytanie, Przyciski::TakNie, QStringLiteral("Rodzaj przelewu"), 2}) ==
+           Odpowiedz::Tak;
+}
+
+// The package's own file, read before anything is written: it must hold the rows shown, still open.
+std::optional<Komunikat> czytajPaczke(const DaneEksportu& d, const QString& plikBanku,
+                                      OdczytRekordow& odczyt) {
+    try {
+        odczyt = RozbierzPaczke(CzytajPlik(d.paczka->sciezka));
+    } catch (const BladPliku& b) {
+        if (b.numer() == NrBledu::BrakPliku || b.numer() == NrBledu::BrakSciezki)
+            return KomunikatBrakuPaczki();
+        return KomunikatBleduPaczki(b, KrokPaczki);
+    }
+    if (odczyt.blad != 0) return KomunikatBleduPaczki(BladPliku(odczyt.blad, d.paczka->sciezka), KrokPaczki);
+    if (StanPaczki(odczyt.rekordy) == StatusPaczki::Zamknieta) return zamknietaPaczka(plikBanku);
+    if (odczyt.rekordy.size() != d.przelewy.size()) {
+        return krytyczny(
+            QStringLiteral("Plik paczki %1 ma przelewów: %2, a pokazano: %3 - pokaż paczkę ponownie !")
+                .arg(d.paczka->sciezka, QString::number(odczyt.rekordy.size()),
+                     QString::number(d.przelewy.size())));
+    }
+    return std::nullopt;
+}
+
+// What the history file held before the export appended to it, to put back.
+struct StanHistorii {
+    bool istnial = false;
+    QByteArray dane;
+};
+
+struct Nieoznaczona {
+    int wiersz = 0;
+    QString nazwa;
+    QString powod;
+};
+
+QString opisNieoznaczonych(const QList<Nieoznaczona>& faktury, const DaneEksportu& d) {
+    if (faktury.isEmpty()) return {};
+    QString opis = QStringLiteral("Nie oznaczono jako zapłaconych faktur:");
+    for (const Nieoznaczona& f : faktury) {
+        opis += QLatin1Char('\n') + ktoraPozycja(f.wiersz, d.przelewy[f.wiersz - 1]) + QStringLiteral(": ") +
+                JednaLinia(f.nazwa) + QStringLiteral(" - ") + f.powod;
+    }
+    return opis;
+}
+// Each invoice on its own, in grid order; one that cannot be marked is named, the others are marked all the
+// same. Returns the closing message: the success, or the first failure, with the invoices left unmarked.
+Komunikat oznaczFaktury(ZapisyEksportu& zapisy, const DaneEksportu& d) {
+    QList<Nieoznaczona> nieoznaczone;
+    std::optional<BladPliku> bladFaktury;
+    for (qsizetype i = 0; i < d.przelewy.size(); ++i) {
+        const TekstyRekorduPaczki& p = d.przelewy[i];
+        const QString& nazwa = p[PaczkaNrKolFakt];
+        if (nazwa.trimmed().isEmpty()) continue;
+        const int wiersz = int(i + 1);
+        if (!placiFakture(p)) {
+            nieoznaczone.append({wiersz, nazwa, QStringLiteral("to nie jest nazwa pliku faktury")});
+            continue;
+        }
+        const std::optional<QString> sciezka =
+            SciezkaFakturyZakupu(d.sciezkaKolmarDane, d.folderFirmyKolmar, nazwa);
+        if (!sciezka) {
+            nieoznaczone.append({wiersz, nazwa, QStringLiteral("błędny folder firmy w danych Kolmaru")});
+            continue;
+        }
+        try {
+            zapisy.oznaczFakture(*sciezka, *znacznik(d, p));
+        } catch (const BladPliku& b) {
+            if (b.numer() == NrBledu::BrakPliku || b.numer() == NrBledu::BrakSciezki) {
+                nieoznaczone.append({wiersz, nazwa, QStringLiteral("brak pliku faktury")});
+                continue;
+            }
+            nieoznaczone.append({wiersz, nazwa, QStringLiteral("błąd nr %1").arg(b.numer())});
+            if (!bladFaktury) bladFaktury = b;
+        }
+    }
+    const QString lista = opisNieoznaczonych(nieoznaczone, d);
+    if (bladFaktury) {
+        Komunikat k = KomunikatBleduPaczki(*bladFaktury, KrokFaktur);
+        k.ikona = Ikona::Krytyczna;
+        k.tresc += QLatin1Char('\n') + lista;
+        return k;
+    }
+    QString tresc = QStringLiteral("Paczka została przeniesiona");
+    if (!lista.isEmpty()) tresc += QStringLiteral("\n\n") + lista;
+    return {tresc, Ikona::Wykrzyknik, Przyciski::OK,
+            QStringLiteral("Wpisanie paczki do ECorponet na dzien ") +
+                d.dzis.toString(QStringLiteral("dd-MM-yyyy"))};
+}
+} // namespace
+
+std::optional<QString> SciezkaPlikuBanku(const QString& folderDanych, const QString& skrotFirmy,
+                                         const NumerPaczki& nr) {
+    if (!PoprawnySkrotFirmy(skrotFirmy)) return std::nullopt;
+    const QString nazwa = skrotFirmy +
+                          QStringLiteral("%1%2_")
+                              .arg(nr.rok, 4, 10, QLatin1Char('0'))
+                              .arg(nr.miesiac, 2, 10, QLatin1Char('0')) +
+                          NumerPaczkiNN(nr.numer) + QStringLiteral(".TXT");
+    return ZnajdzBezWielkosciLiter(FolderDoECorponet(folderDanych), {nazwa});
+}
+
+EksportPaczki::Wynik EksportPaczki::eksportuj(const DaneEksportu& d) {
+    Wynik w;
+    const auto odmowa = [&w](const Komunikat& k) {
+        MsgBox(k);
+        return w;
+    };
+    // 1. Cancel ends it before any file is touched.
+    if (MsgBox(pytanieWstepne(d.paczka ? d.paczka->nr.numer : d.nrPaczki)) != Odpowiedz::OK) return w;
+    // 2.
+    if (!d.paczka || d.przelewy.isEmpty()) return odmowa(pustaPaczka());
+    const std::optional<QString> plikBanku = SciezkaPlikuBanku(d.folderDanych, d.skrotFirmy, d.paczka->nr);
+    const std::optional<QString> plikHistorii = SciezkaPlikuHistorii(d.folderDanych, d.skrotFirmy);
+    if (!plikBanku || !plikHistorii) return odmowa(zlySkrotFirmy(d.skrotFirmy));
+    // 3-4.
+    if (d.paczka->status == StatusPaczki::Zamknieta ||
+        d.przelewy.first()[PaczkaStatus].trimmed() == TekstStatusu(StatusPaczki::Zamknieta))
+        return odmowa(zamknietaPaczka(*plikBanku));
+    if (QFileInfo::exists(*plikBanku)) return odmowa(plikBankuIstnieje(*plikBanku));
+    // 5. A cash deposit is printed, never sent.
+    if (!RodzajDoPaczki(d.rodzaj)) return w;
+
+    // Every row, and the package file behind them, before anything is written.
+    if (const std::optional<Komunikat> k = sprawdzPrzelewy(d)) return odmowa(*k);
+    OdczytRekordow paczka;
+    if (const std::optional<Komunikat> k = czytajPaczke(d, *plikBanku, paczka)) return odmowa(*k);
+    if (!zgodaNaRodzaj(d)) return w;
+
+    // 6.
+    try {
+        UtworzFolderDoECorponet(d.folderDanych);
+    } catch (const BladPliku& b) {
+        return odmowa(KomunikatBleduPaczki(b, KrokFolderu));
+    }
+    // 7-9. The bank sees the file only once it is whole.
+    QByteArray linie;
+    QList<RekordPaczki> historia;
+    historia.reserve(d.przelewy.size());
+    for (qsizetype i = 0; i < d.przelewy.size(); ++i) {
+        linie += LiniaEksportu(d.przelewy[i], d.rodzaj, d.nadawca, d.dzis);
+        historia.append(RekordHistorii(d.przelewy[i], int(i + 1)));
+    }
+    try {
+        eksport_.zapiszPlikBanku(*plikBanku, linie);
+    } catch (const BladPliku& b) {
+        return odmowa(KomunikatBleduPaczki(b, KrokPlikuBanku));
+    }
+    // From here a failure takes back, newest first, what the export has written.
+    QStringList niecofniete;
+    const auto cofnijPlikBanku = [&] {
+        try {
+            paczki_.usun(*plikBanku);
+        } catch (const BladPliku&) {
+            niecofniete.append(*plikBanku);
+        }
+    };
+    StanHistorii przed;
+    const auto cofnijHistorie = [&] {
+        try {
+            if (przed.istnial)
+                paczki_.zapisz(*plikHistorii, przed.dane);
+            else
+                paczki_.usun(*plikHistorii);
+        } catch (const BladPliku&) {
+            niecofniete.append(*plikHistorii);
+        }
+    };
+    const auto blad = [&](const BladPliku& b, int krok) {
+        Komunikat k = KomunikatBleduPaczki(b, krok);
+        for (const QString& plik : niecofniete)
+            k.tresc += QStringLiteral("\nNie udało się cofnąć zapisu pliku %1 - sprawdź go przed ponownym "
+                                      "przeniesieniem paczki.")
+                           .arg(plik);
+        return odmowa(k);
+    };
+    // 10.
+    try {
+        przed.istnial = QFileInfo::exists(*plikHistorii);
+        if (przed.istnial) przed.dane = CzytajPlik(*plikHistorii);
+        eksport_.dopiszHistorie(*plikHistorii, historia);
+    } catch (const BladPliku& b) {
+        cofnijPlikBanku();
+        return blad(b, KrokHistorii);
+    }
+    // 12.
+    try {
+        paczki_.zapisz(d.paczka->sciezka, ZlozPaczke(RekordyZamkniete(paczka.rekordy)));
+    } catch (const BladPliku& b) {
+        cofnijHistorie();
+        cofnijPlikBanku();
+        return blad(b, KrokPaczki);
+    }
+    w.wyslana = true;
+    w.plikBanku = *plikBanku;
+
+    // 13-15.
+    w.komunikat = oznaczFaktury(eksport_, d);
+    return w;
+}

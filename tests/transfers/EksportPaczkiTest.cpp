@@ -1,0 +1,407 @@
+#include "transfers/EksportPaczki.h"
+#include "ZapisyEksportuZAwaria.h"
+#include "shared/Kodowanie.h"
+#include "support/PelnyDysk.h"
+#include "support/PlikiTestowe.h"
+#include "support/SkryptOkien.h"
+#include "support/TestMain.h"
+#include "transfers/SciezkaPlikuPaczki.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+using Krok = ZapisyEksportuZAwaria::Krok;
+
+const QString Pytanie = QStringLiteral("Czy napewno chcesz przenieść płatność z tych faktur do przelewu ?");
+const QString Przeniesiona = QStringLiteral("Paczka została przeniesiona");
+
+// Items of a bank line, the quotes kept; no item of the fixtures holds a comma.
+QStringList elementyLinii(const QByteArray& plik, int linia) {
+    return Dekoduj1250(plik.split('\n').value(linia).trimmed()).split(QLatin1Char(','));
+}
+
+// Package 03 of July 2024 in the data folder of company FIRMA, shown in the grid: a supplier's invoice,
+// a transfer typed by hand and a small one; the invoice in Kolmar's folder spelled as a Windows share may
+// spell it; a history file holding two print entries. Exported on 15 July 2024.
+class EksportPaczkiTest : public ::testing::Test {
+  protected:
+    QTemporaryDir katalog;
+    QString dane = katalog.filePath("dane");
+    QString kolmar = katalog.filePath("kolmar");
+    QString plikPaczki = *SciezkaPlikuPaczki(dane, 2024, 7, 3);
+    QString plikBanku = QDir(dane).filePath("DoECorponet/FIRMA202407_03.TXT");
+    QString plikHistorii = QDir(dane).filePath("FIRMA.dat");
+    QString faktura = QDir(kolmar).filePath("FIRMA/FAKTURY/Fz240700012.dat");
+    SkryptOkien okna;
+    WidokPaczki widok;
+
+    void SetUp() override {
+        QDir().mkpath(QFileInfo(plikPaczki).path());
+        QDir().mkpath(QFileInfo(faktura).path());
+        ZapiszPlik(plikPaczki, BajtyPliku(Fixture("transfers/eksport_paczka.dta")));
+        ZapiszPlik(faktura, BajtyPliku(Fixture("kolmar/Fz240700012.dat")));
+        ZapiszPlik(plikHistorii, BajtyPliku(Fixture("transfers/historia_wydruki.dat")));
+        pokaz();
+    }
+
+    // The package as the contents grid shows it.
+    void pokaz() { widok = CzytajWidokPaczki(plikPaczki, {2024, 7, 3}, false); }
+
+    DaneEksportu daneEksportu(RodzajPrzelewu rodzaj = RodzajPrzelewu::Przelew) {
+        DaneEksportu d;
+        d.folderDanych = dane;
+        d.skrotFirmy = "FIRMA";
+        d.nadawca = {"98 7654 3210 9876 5432 1098 7654", "FIRMA|Sp. j.|00-950 Warszawa Polna 1"};
+        d.sciezkaKolmarDane = kolmar;
+        d.folderFirmyKolmar = "FIRMA";
+        d.dzis = QDate(2024, 7, 15);
+        d.nrPaczki = 3;
+        d.paczka = widok.paczka ? &*widok.paczka : nullptr;
+        for (const QStringList& wiersz : widok.wiersze)
+            d.przelewy.append(TekstyZWierszaSiatki(wiersz));
+        d.rodzaj = rodzaj;
+        return d;
+    }
+
+    EksportPaczki::Wynik eksportuj(const DaneEksportu& d) {
+        EksportPaczki eksport(BiezaceZapisyPaczek(), BiezaceZapisyEksportu());
+        const EksportPaczki::Wynik w = eksport.eksportuj(d);
+        okna.sprawdzWszystkie();
+        return w;
+    }
+
+    OczekiwaneOkno& pytanie(int numer = 3) {
+        return okna.komunikat(Pytanie)
+            .ikona(Ikona::Informacja)
+            .przyciski(Przyciski::OKAnuluj)
+            .tytul(QStringLiteral(" Faktury z przelewów z Paczki nr %1 oznaczone zostaną jako zapłacone !")
+                       .arg(numer))
+            .odpowiedz(Odpowiedz::OK);
+    }
+    OczekiwaneOkno& pytanieORodzaj() {
+        return okna.komunikatZawierajacy("Czy wysłać wszystkie przelewy paczki");
+    }
+
+    // Every file of the data folder and of Kolmar's, with its bytes.
+    QMap<QString, QByteArray> pliki() const {
+        QMap<QString, QByteArray> wynik;
+        QDirIterator it(katalog.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString sciezka = it.next();
+            wynik.insert(QDir(katalog.path()).relativeFilePath(sciezka), BajtyPliku(sciezka));
+        }
+        return wynik;
+    }
+    QStringList wFolderze(const QString& folder) const {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+    QByteArray historiaPoEksporcie() const {
+        return BajtyPliku(Fixture("transfers/historia_wydruki.dat")) +
+               BajtyPliku(Fixture("transfers/eksport_historia.dat"));
+    }
+};
+
+// The whole export at once: every file it writes, byte for byte.
+TEST_F(EksportPaczkiTest, ThreeTransfersWithOneInvoiceGoOutWhole) {
+    pytanie();
+    const EksportPaczki::Wynik w = eksportuj(daneEksportu());
+    EXPECT_TRUE(w.wyslana);
+    EXPECT_EQ(w.plikBanku, plikBanku);
+    ASSERT_TRUE(w.komunikat);
+    EXPECT_EQ(w.komunikat->tresc, Przeniesiona);
+    EXPECT_EQ(w.komunikat->ikona, Ikona::Wykrzyknik);
+    EXPECT_EQ(w.komunikat->tytul, "Wpisanie paczki do ECorponet na dzien 15-07-2024");
+
+    EXPECT_EQ(BajtyPliku(plikBanku), BajtyPliku(Fixture("transfers/eksport_bank.TXT")));
+    EXPECT_EQ(BajtyPliku(plikHistorii), historiaPoEksporcie());
+    EXPECT_EQ(BajtyPliku(plikPaczki), BajtyPliku(Fixture("transfers/eksport_paczka_zamknieta.dta")));
+    EXPECT_EQ(BajtyPliku(faktura), BajtyPliku(Fixture("kolmar/Fz240700012_oznaczona.dat")));
+    EXPECT_EQ(wFolderze(QFileInfo(plikBanku).path()), QStringList{"FIRMA202407_03.TXT"});
+    EXPECT_EQ(wFolderze(QFileInfo(plikPaczki).path()), QStringList{"Paczka202407_03.dta"});
+    EXPECT_EQ(wFolderze(QFileInfo(faktura).path()), QStringList{"Fz240700012.dat"});
+}
+
+// The kind selected when the button is pressed decides every line, whatever kind the rows were added with.
+TEST_F(EksportPaczkiTest, EveryKindWritesItsCodesBeneficiaryAndTitle) {
+    const QString beneficjent = QString::fromUtf8("\"Hurtownia Żuraw|Spółka z o.o.|90-001 Łódź Długa 5\"");
+    const QString tytul = "FV 7/2024" + QString(96, ' ');
+    const QString wTrzech = tytul.left(35) + '|' + tytul.mid(35, 35) + '|' + tytul.mid(70);
+    const struct {
+        RodzajPrzelewu rodzaj;
+        const char* kod;
+        QString beneficjent;
+        const char* bankBeneficjenta;
+        QString tytul;
+        const char* klasyfikacja;
+    } rodzaje[] = {
+        {RodzajPrzelewu::Przelew, "110", beneficjent, "0", wTrzech, "\"51\""},
+        {RodzajPrzelewu::Skarbowy, "114", beneficjent, "0", tytul, "\"71\""},
+        {RodzajPrzelewu::Zus, "120", "\"ZUS\"", "60000002", wTrzech, "\"51\""},
+        {RodzajPrzelewu::PodzielonaPlatnosc, "110", beneficjent, "0", tytul, "\"53\""},
+        {RodzajPrzelewu::Zlecenie, "210", beneficjent, "0", wTrzech, "\"01\""},
+    };
+    for (const auto& r : rodzaje) {
+        SCOPED_TRACE(r.kod + std::string(" ") + r.klasyfikacja);
+        QDir(QFileInfo(plikBanku).path()).removeRecursively();
+        ZapiszPlik(plikPaczki, BajtyPliku(Fixture("transfers/eksport_paczka.dta")));
+        pokaz();
+        pytanie();
+        if (r.rodzaj != RodzajPrzelewu::Przelew) pytanieORodzaj().odpowiedz(Odpowiedz::Tak);
+        ASSERT_TRUE(eksportuj(daneEksportu(r.rodzaj)).wyslana);
+        const QByteArray plik = BajtyPliku(plikBanku);
+        EXPECT_EQ(plik.count('\n'), 3);
+        const QStringList e = elementyLinii(plik, 0);
+        ASSERT_EQ(e.size(), 15);
+        EXPECT_EQ(e[0], r.kod);
+        EXPECT_EQ(e[8], r.beneficjent);
+        EXPECT_EQ(e[10], r.bankBeneficjenta);
+        EXPECT_EQ(e[11], '"' + r.tytul + '"');
+        EXPECT_EQ(e[14], r.klasyfikacja);
+    }
+}
+
+TEST_F(EksportPaczkiTest, CashDepositSelectedTouchesNothing) {
+    const QMap<QString, QByteArray> przed = pliki();
+    pytanie();
+    EXPECT_FALSE(eksportuj(daneEksportu(RodzajPrzelewu::Wplata)).wyslana);
+    EXPECT_EQ(pliki(), przed);
+}
+
+TEST_F(EksportPaczkiTest, KindOtherThanTheRowsAsksNamingKindAndRowAndNoChangesNothing) {
+    const QMap<QString, QByteArray> przed = pliki();
+    pytanie();
+    okna.komunikat(QString::fromUtf8(
+                       "Wybrany rodzaj przelewu \"ZUS\" ma kod 120 i klasyfikację 51.\n"
+                       "Przelew nr 1 (Hurtownia Żuraw) zapisano z kodem \"110\" i klasyfikacją \"51\".\n"
+                       "Przelewów zapisanych z innym rodzajem: 3.\n"
+                       "Czy wysłać wszystkie przelewy paczki jako \"ZUS\" ?"))
+        .ikona(Ikona::Pytanie)
+        .przyciski(Przyciski::TakNie)
+        .tytul("Rodzaj przelewu")
+        .domyslny(2); // answered with its default
+    EXPECT_FALSE(eksportuj(daneEksportu(RodzajPrzelewu::Zus)).wyslana);
+    EXPECT_EQ(pliki(), przed);
+}
+
+// A refusal comes before anything is written, so every file stays as it was.
+TEST_F(EksportPaczkiTest, RefusalsChangeNothing) {
+    const struct {
+        const char* opis;
+        std::function<void(DaneEksportu&)> przygotuj;
+        QString komunikat;
+        QString tytul;
+    } przypadki[] = {
+        {"nothing shown",
+         [](DaneEksportu& d) {
+             d.paczka = nullptr;
+             d.przelewy.clear();
+         },
+         "Paczka nie zawiera przelewów", "Zastanów się co chcesz zrobić !!"},
+        {"closed package",
+         [this](DaneEksportu& d) {
+             widok.paczka->status = StatusPaczki::Zamknieta;
+             d.przelewy[0][PaczkaStatus] = "Zamknieta";
+         },
+         "Paczka " + plikBanku + " już została zmknięta i przeniesiona do Ecoponet " + plikBanku +
+             " już istnieje w w Ecorponet ",
+         "Sprawdź numeracje paczek"},
+        {"package closed in its file since it was shown",
+         [this](DaneEksportu&) {
+             QByteArray b = BajtyPliku(plikPaczki);
+             ZapiszPlik(plikPaczki, b.replace("\"Otwarta\"", "\"Zamknieta\""));
+         },
+         "Paczka " + plikBanku + " już została zmknięta i przeniesiona do Ecoponet " + plikBanku +
+             " już istnieje w w Ecorponet ",
+         "Sprawdź numeracje paczek"},
+        {"bank file in another letter case",
+         [this](DaneEksportu&) {
+             QDir(dane).mkdir("DoECorponet");
+             ZapiszPlik(QDir(dane).filePath("DoECorponet/firma202407_03.txt"), "sent");
+         },
+         " Ten numer paczki " + QDir(dane).filePath("DoECorponet/firma202407_03.txt") +
+             " już istnieje w systemie ",
+         "Sprawdź numeracje paczek"},
+        {"amount with grouping", [](DaneEksportu& d) { d.przelewy[1][PaczkaSplacono] = "12 345,00"; },
+         QString::fromUtf8("Przelew nr 2 (Jan | Kowalski): kwota do zapłaty \"12 345,00\" nie jest kwotą."),
+         "Paczka nie została przeniesiona"},
+        {"account of 25 digits",
+         [](DaneEksportu& d) { d.przelewy[2][PaczkaKonto] = "3333444455556666777788889"; },
+         QString::fromUtf8(
+             "Przelew nr 3 (Biuro Rachunkowe Ala): konto beneficjenta \"3333444455556666777788889\" "
+             "nie ma 26 cyfr."),
+         "Paczka nie została przeniesiona"},
+        {"row of another package", [](DaneEksportu& d) { d.przelewy[2][PaczkaNrPaczki] = "04"; },
+         QString::fromUtf8("Przelew nr 3 (Biuro Rachunkowe Ala): należy do paczki nr \"04\", a pokazana jest "
+                           "paczka nr 03."),
+         "Paczka nie została przeniesiona"},
+        {"amount wider than the invoice marker",
+         [](DaneEksportu& d) { d.przelewy[0][PaczkaSplacono] = "12345678,91"; },
+         QString::fromUtf8(
+             "Przelew nr 1 (Hurtownia Żuraw): kwota do zapłaty \"12345678,91\" nie mieści się w "
+             "znaczniku zapłaty faktury Fz240700012.dat."),
+         "Paczka nie została przeniesiona"},
+        {"transfer added to the file since the package was shown",
+         [this](DaneEksportu&) {
+             const QByteArray b = BajtyPliku(plikPaczki);
+             ZapiszPlik(plikPaczki, b + b.split('\n')[2] + '\n');
+         },
+         "Plik paczki " + plikPaczki + " ma przelewów: 4, a pokazano: 3 - pokaż paczkę ponownie !",
+         "Paczka nie została przeniesiona"},
+        {"unsafe short name", [](DaneEksportu& d) { d.skrotFirmy = "../FIRMA"; },
+         QString::fromUtf8(
+             "Skrót firmy \"../FIRMA\" nie może nazywać pliku - popraw go w danych własnej firmy !"),
+         "Błędny skrót firmy"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        pokaz();
+        DaneEksportu d = daneEksportu();
+        p.przygotuj(d);
+        const QMap<QString, QByteArray> przed = pliki();
+        pytanie();
+        okna.komunikat(p.komunikat).ikona(Ikona::Krytyczna).przyciski(Przyciski::OK).tytul(p.tytul);
+        EXPECT_FALSE(eksportuj(d).wyslana);
+        EXPECT_EQ(pliki(), przed);
+        ZapiszPlik(plikPaczki, BajtyPliku(Fixture("transfers/eksport_paczka.dta")));
+        QDir(QDir(dane).filePath("DoECorponet")).removeRecursively();
+    }
+}
+
+TEST_F(EksportPaczkiTest, CancelOnTheFirstQuestionEndsBeforeAnything) {
+    const QMap<QString, QByteArray> przed = pliki();
+    pytanie().odpowiedz(Odpowiedz::Anuluj);
+    EXPECT_FALSE(eksportuj(daneEksportu()).wyslana);
+    EXPECT_EQ(pliki(), przed);
+    EXPECT_FALSE(QDir(dane).exists("DoECorponet"));
+}
+
+// The other invoices are still marked and the package closed; the user learns which invoice is not.
+TEST_F(EksportPaczkiTest, MissingInvoiceOrInvoiceFolderIsListedAndTheRestGoesOn) {
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "no invoice folder" : "no invoice file");
+        QDir(QDir(dane).filePath("DoECorponet")).removeRecursively();
+        ZapiszPlik(plikPaczki, BajtyPliku(Fixture("transfers/eksport_paczka.dta")));
+        pokaz();
+        QFile::remove(faktura);
+        if (folder) QDir(kolmar).removeRecursively();
+        pytanie();
+        const EksportPaczki::Wynik w = eksportuj(daneEksportu());
+        EXPECT_TRUE(w.wyslana);
+        ASSERT_TRUE(w.komunikat);
+        EXPECT_EQ(w.komunikat->tresc,
+                  Przeniesiona + QString::fromUtf8("\n\nNie oznaczono jako zapłaconych faktur:\n"
+                                                   "Przelew nr 1 (Hurtownia Żuraw): "
+                                                   "Fz240700012.dat - brak pliku faktury"));
+        EXPECT_EQ(w.komunikat->ikona, Ikona::Wykrzyknik);
+        EXPECT_EQ(BajtyPliku(plikPaczki), BajtyPliku(Fixture("transfers/eksport_paczka_zamknieta.dta")));
+        EXPECT_TRUE(wFolderze(QFileInfo(faktura).path()).isEmpty());
+    }
+}
+
+// A name taken from a package record must never lead to a file outside Kolmar's invoice folder.
+TEST_F(EksportPaczkiTest, UnsafeInvoiceNameIsNeverOpened) {
+    const QString cel = QDir(kolmar).filePath("FIRMA/Fz240700012.dat");
+    ZapiszPlik(cel, BajtyPliku(Fixture("kolmar/Fz240700012.dat")));
+    ZapisyEksportuZAwaria zapisy;
+    DaneEksportu d = daneEksportu();
+    d.przelewy[0][PaczkaNrKolFakt] = "../Fz240700012.dat";
+    d.przelewy[2][PaczkaNrKolFakt] = "Fz240700012.dat";
+    d.folderFirmyKolmar = "FIRMA";
+    pytanie();
+    const EksportPaczki::Wynik w = eksportuj(d);
+    EXPECT_TRUE(w.wyslana);
+    EXPECT_EQ(zapisy.oznaczane, QStringList{faktura}); // the third row's, by a name that is one
+    EXPECT_EQ(BajtyPliku(cel), BajtyPliku(Fixture("kolmar/Fz240700012.dat")));
+    ASSERT_TRUE(w.komunikat);
+    EXPECT_TRUE(w.komunikat->tresc.endsWith(QString::fromUtf8(
+        "Przelew nr 1 (Hurtownia Żuraw): ../Fz240700012.dat - to nie jest nazwa pliku faktury")))
+        << w.komunikat->tresc.toStdString();
+}
+
+// Up to the package's closing a failure takes back what was written: a second try starts afresh.
+TEST_F(EksportPaczkiTest, FailureBeforeThePackageIsClosedLeavesEveryFileAsItWas) {
+    const struct {
+        const char* opis;
+        std::set<Krok> kroki;
+        QString komunikat;
+    } przypadki[] = {
+        {"bank file", {Krok::PlikBanku}, "Błąd nr 61 w linii 9"},
+        {"history", {Krok::Historia}, "Błąd nr 61 w linii 10"},
+        {"package", {Krok::Paczka}, "Błąd nr 61 w linii 12"},
+        {"package, and the bank file stays",
+         {Krok::Paczka, Krok::UsuniecieBanku},
+         "Błąd nr 61 w linii 12\nNie udało się cofnąć zapisu pliku " + plikBanku +
+             " - sprawdź go przed ponownym przeniesieniem paczki."},
+    };
+    for (const bool bezHistorii : {false, true}) {
+        for (const auto& p : przypadki) {
+            SCOPED_TRACE(std::string(p.opis) + (bezHistorii ? ", no history file yet" : ""));
+            if (bezHistorii) QFile::remove(plikHistorii);
+            const QMap<QString, QByteArray> przed = pliki();
+            {
+                ZapisyEksportuZAwaria zapisy(p.kroki);
+                pytanie();
+                okna.komunikat(p.komunikat).przyciski(Przyciski::OK).tytul("Tramel");
+                EXPECT_FALSE(eksportuj(daneEksportu()).wyslana);
+                EXPECT_TRUE(zapisy.oznaczane.isEmpty());
+            }
+            QMap<QString, QByteArray> po = pliki();
+            if (p.kroki.count(Krok::UsuniecieBanku)) {
+                EXPECT_EQ(po.take("dane/DoECorponet/FIRMA202407_03.TXT"),
+                          BajtyPliku(Fixture("transfers/eksport_bank.TXT")));
+                QFile::remove(plikBanku);
+            }
+            EXPECT_EQ(po, przed);
+        }
+    }
+}
+
+TEST_F(EksportPaczkiTest, FullDiskAtTheBankFileLeavesNoCopy) {
+    const QMap<QString, QByteArray> przed = pliki();
+    PelnyDyskTestowy pelny{KrokZapisu::Zapis};
+    pytanie();
+    okna.komunikat("Błąd nr 61 w linii 9");
+    EXPECT_FALSE(eksportuj(daneEksportu()).wyslana);
+    EXPECT_EQ(pliki(), przed);
+    EXPECT_TRUE(wFolderze(QFileInfo(plikBanku).path()).isEmpty());
+}
+
+// Two exports of one number must never overwrite each other's bank file.
+TEST_F(EksportPaczkiTest, NameTakenWhileTheBankFileIsWrittenIsNeverReplaced) {
+    ZapisyEksportuZAwaria zapisy({Krok::NazwaZajeta});
+    QDir(dane).mkdir("DoECorponet");
+    ZapiszPlik(plikBanku + ".tmp", "left by an interrupted export");
+    pytanie();
+    okna.komunikat("Błąd nr 58 w linii 9");
+    EXPECT_FALSE(eksportuj(daneEksportu()).wyslana);
+    EXPECT_EQ(BajtyPliku(plikBanku), ZapisyEksportuZAwaria::Obcy);
+    EXPECT_EQ(wFolderze(QFileInfo(plikBanku).path()), QStringList{"FIRMA202407_03.TXT"});
+    EXPECT_EQ(BajtyPliku(plikHistorii), BajtyPliku(Fixture("transfers/historia_wydruki.dat")));
+    EXPECT_EQ(BajtyPliku(plikPaczki), BajtyPliku(Fixture("transfers/eksport_paczka.dta")));
+    EXPECT_EQ(BajtyPliku(faktura), BajtyPliku(Fixture("kolmar/Fz240700012.dat")));
+}
+
+// Invoices come last: the transfers went out, so the package stays closed and the user learns which
+// invoice still looks unpaid; no success is claimed.
+TEST_F(EksportPaczkiTest, InvoiceThatCannotBeMarkedIsReportedAfterThePackageIsClosed) {
+    ZapisyEksportuZAwaria zapisy({Krok::Faktura}, NrBledu::BladDostepu);
+    pytanie();
+    const EksportPaczki::Wynik w = eksportuj(daneEksportu());
+    EXPECT_TRUE(w.wyslana);
+    ASSERT_TRUE(w.komunikat);
+    EXPECT_EQ(w.komunikat->tresc,
+              QString::fromUtf8("Błąd nr 75 w linii 13\n"
+                                "Nie oznaczono jako zapłaconych faktur:\n"
+                                "Przelew nr 1 (Hurtownia Żuraw): Fz240700012.dat - błąd nr 75"));
+    EXPECT_EQ(w.komunikat->ikona, Ikona::Krytyczna);
+    EXPECT_EQ(BajtyPliku(plikBanku), BajtyPliku(Fixture("transfers/eksport_bank.TXT")));
+    EXPECT_EQ(BajtyPliku(plikHistorii), historiaPoEksporcie());
+    EXPECT_EQ(BajtyPliku(plikPaczki), BajtyPliku(Fixture("transfers/eksport_paczka_zamknieta.dta")));
+    EXPECT_EQ(BajtyPliku(faktura), BajtyPliku(Fixture("kolmar/Fz240700012.dat")));
+}
+} // namespace
