@@ -1,6 +1,7 @@
 #include "shared/Kodowanie.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -30,7 +31,11 @@ const Tablica1250& tablica() {
 }
 } // namespace
 
-QString Dekoduj1250(const QByteArray& bajty) {
+QString Dekoduj1250(QByteArrayView bajty) {
+    // Digits, dates and most names are plain ASCII, the same in every code page: no table is needed, and a
+    // process that meets no other byte never opens the converter.
+    if (std::all_of(bajty.begin(), bajty.end(), [](char b) { return uchar(b) < 0x80; }))
+        return QString::fromLatin1(bajty);
     const auto& t = tablica();
     QString wynik(bajty.size(), Qt::Uninitialized);
     QChar* cel = wynik.data();
