@@ -62,3 +62,18 @@ QByteArray Koduj1250(const QString& tekst) {
     }
     return wynik;
 }
+
+namespace {
+bool bialy(char bajt) {
+    const uchar b = uchar(bajt);
+    return QChar(b < 0x80 ? char16_t(b) : tablica().znaki[b]).isSpace();
+}
+} // namespace
+
+QByteArrayView Przytnij1250(QByteArrayView bajty) {
+    while (!bajty.isEmpty() && bialy(bajty.front()))
+        bajty = bajty.sliced(1);
+    while (!bajty.isEmpty() && bialy(bajty.back()))
+        bajty.chop(1);
+    return bajty;
+}
