@@ -1,115 +1,116 @@
-// Building the month's package list over 99 packages of 500 transfers each, beside a plain read of the
-// same files. The list should cost at most five plain reads.
-#include "shared/Kodowanie.h"
-#include "shared/PlikDanych.h"
+// The month's package list over 99 packages of 500 transfers, and the record reader alone over the same
+// files, in both layouts the program writes (one record a line by appends, one item a line by rewrites), each
+// beside its floor.
+#include "Fixtury.h"
+#include "Podloga.h"
+#include "Porownanie.h"
 #include "transfers/ListaPaczek.h"
-#include "transfers/NumeracjaPaczek.h"
 #include "transfers/PlikPaczki.h"
 #include "transfers/SciezkaPlikuPaczki.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
-constexpr int Paczek = NajwiekszyNumerPaczki;
-constexpr int Przelewow = 500;
-constexpr int Rok = 2020;
-constexpr int Miesiac = 7;
+using fixtury::Miesiac;
+using fixtury::Paczek;
+using fixtury::Przelewow;
+using fixtury::Rok;
 
-QByteArray paczka(int numer) {
-    QList<RekordPaczki> rekordy;
-    for (int i = 1; i <= Przelewow; ++i) {
-        PrzelewReczny p;
-        p.nazwa1 = QString::fromUtf8("Przedsiębiorstwo Handlowe Żuraw %1").arg(i);
-        p.nazwa2 = QString::fromUtf8("Spółka z ograniczoną odpowiedzialnością");
-        p.konto = "12345678901234567890123456";
-        p.kwotaNetto = QStringLiteral("%1,%2").arg(i * 7).arg(i % 100, 2, 10, QLatin1Char('0'));
-        p.vat = "23";
-        p.kwotaBrutto = QStringLiteral("%1,%2").arg(i * 9).arg(i % 100, 2, 10, QLatin1Char('0'));
-        p.tytul = QStringLiteral("Faktura FV/%1/07/2020").arg(i);
-        p.ulica = QString::fromUtf8("Długa");
-        p.numerDomu = "15a";
-        p.adres = QString::fromUtf8("Łódź");
-        p.kod = "90-001";
-        p.skrot = "ZURAW";
-        p.bank = "PKO BP S.A.";
-        p.nip = "1234563218";
-        p.kodIden = "K1";
-        rekordy.append(RekordPrzelewuRecznego(p, RodzajPrzelewu::Przelew, QDate(2020, 7, 8), numer, i, i == 1));
-    }
-    return ZlozRekordy(rekordy, Uklad::RekordWLinii);
-}
-
-struct Miesiac99 {
+struct Miesiace {
     QTemporaryDir katalog;
-    QStringList pliki;
-    Miesiac99() {
-        QDir(katalog.path()).mkdir("Paczki");
-        QList<LiniaNumeracji> linie = NowaNumeracja(TypNumeracji::Ciagla);
-        linie[Miesiac - 1] = {Miesiac, 1, Paczek, 1, Paczek * Przelewow, "c"};
-        ZapiszNumeracje(SciezkaNumeracji(katalog.path(), Rok), linie);
-        for (int n = 1; n <= Paczek; ++n) {
-            pliki.append(*SciezkaPlikuPaczki(katalog.path(), Rok, Miesiac, n));
-            ZapiszBezpiecznie(pliki.last(), paczka(n));
-        }
+    Miesiace() {
+        for (Uklad uklad : {Uklad::RekordWLinii, Uklad::ElementWLinii})
+            fixtury::ZapiszMiesiac(folder(uklad), uklad);
+    }
+    QString folder(Uklad uklad) const { return katalog.filePath(fixtury::NazwaUkladu(uklad)); }
+    QStringList pliki(Uklad uklad) const {
+        QStringList wynik;
+        for (int n = 1; n <= Paczek; ++n)
+            wynik.append(*SciezkaPlikuPaczki(folder(uklad), Rok, Miesiac, n));
+        return wynik;
     }
 };
 
-Miesiac99& miesiac() {
-    static Miesiac99 m;
+const Miesiace& miesiace() {
+    static const Miesiace m;
     return m;
 }
 
-void ZwyklyOdczyt(benchmark::State& stan) {
-    miesiac();
-    for (auto _ : stan) {
-        for (const QString& sciezka : miesiac().pliki) {
-            QFile f(sciezka);
-            f.open(QIODevice::ReadOnly);
-            QByteArray b = f.readAll();
-            benchmark::DoNotOptimize(b.data());
-        }
+bool zgodne(const ListaPaczek& l, const podloga::Lista& p) {
+    if (l.blad != 0 || l.paczki.size() != qsizetype(p.paczki.size()) || l.bruttoMiesiaca != p.brutto ||
+        l.przelewowMiesiaca != qsizetype(p.przelewow))
+        return false;
+    for (qsizetype i = 0; i < l.paczki.size(); ++i) {
+        const PaczkaNaLiscie& a = l.paczki[i];
+        const podloga::Paczka& b = p.paczki[size_t(i)];
+        if (a.netto != b.netto || a.vat != b.vat || a.brutto != b.brutto || a.splacono != b.splacono ||
+            a.przelewow != qsizetype(b.przelewow) || (a.status == StatusPaczki::Zamknieta) != b.zamknieta ||
+            a.terminSplaty != QStringView(b.terminSplaty) || a.dataSplaty != QStringView(b.dataSplaty) ||
+            a.nrOstatniegoPrzelewu != QStringView(b.nrPrzelewu))
+            return false;
     }
+    return true;
 }
 
-// The plain read the goal is measured against: every file decoded and cut into lines.
-void OdczytLinii(benchmark::State& stan) {
-    miesiac();
-    for (auto _ : stan) {
-        for (const QString& sciezka : miesiac().pliki) {
-            QFile f(sciezka);
-            f.open(QIODevice::ReadOnly);
-            const QStringList linie = Dekoduj1250(f.readAll()).split(QStringLiteral("\r\n"));
-            benchmark::DoNotOptimize(linie.data());
+porownanie::Pomiar listaPodloga(Uklad uklad) {
+    return [uklad](benchmark::State& stan) {
+        const std::string paczki = QDir(miesiace().folder(uklad)).filePath("Paczki").toStdString();
+        for (auto _ : stan) {
+            const podloga::Lista lista = podloga::CzytajListe(paczki, Rok, Miesiac, Paczek);
+            benchmark::DoNotOptimize(lista.brutto);
         }
-    }
+    };
 }
 
-// The record reader alone, for telling its share from the list's own work.
-void CzytanieRekordowPaczek(benchmark::State& stan) {
-    miesiac();
-    for (auto _ : stan) {
-        for (const QString& sciezka : miesiac().pliki) {
-            const OdczytRekordow o = CzytajPaczke(sciezka);
-            benchmark::DoNotOptimize(o.rekordy.data());
+porownanie::Pomiar listaTramel(Uklad uklad) {
+    return [uklad](benchmark::State& stan) {
+        const QString folder = miesiace().folder(uklad);
+        const std::string paczki = QDir(folder).filePath("Paczki").toStdString();
+        if (!zgodne(CzytajListePaczek(folder, Rok, Miesiac, false),
+                    podloga::CzytajListe(paczki, Rok, Miesiac, Paczek)))
+            stan.SkipWithError("the list and its floor disagree");
+        for (auto _ : stan) {
+            const ListaPaczek lista = CzytajListePaczek(folder, Rok, Miesiac, false);
+            benchmark::DoNotOptimize(lista.bruttoMiesiaca);
         }
-    }
+    };
 }
 
-void ListaPaczekMiesiaca(benchmark::State& stan) {
-    miesiac();
-    for (auto _ : stan) {
-        const ListaPaczek lista = CzytajListePaczek(miesiac().katalog.path(), Rok, Miesiac, false);
-        if (lista.przelewowMiesiaca != Paczek * Przelewow) stan.SkipWithError("wrong transfer count");
-        benchmark::DoNotOptimize(lista.bruttoMiesiaca);
-    }
+porownanie::Pomiar czytaniePodloga(Uklad uklad) {
+    return [uklad](benchmark::State& stan) {
+        std::vector<std::string> pliki;
+        for (const QString& p : miesiace().pliki(uklad))
+            pliki.push_back(p.toStdString());
+        for (auto _ : stan) {
+            for (const std::string& p : pliki) {
+                const podloga::Rekordy r = podloga::CzytajRekordy(p, ElementowPaczki);
+                if (r.rekordow != Przelewow) stan.SkipWithError("wrong record count");
+                benchmark::DoNotOptimize(r.elementy.data());
+            }
+        }
+    };
+}
+
+porownanie::Pomiar czytanieTramel(Uklad uklad) {
+    return [uklad](benchmark::State& stan) {
+        const QStringList pliki = miesiace().pliki(uklad);
+        for (auto _ : stan) {
+            for (const QString& p : pliki) {
+                const OdczytRekordow o = CzytajPaczke(p);
+                if (o.rekordy.size() != Przelewow) stan.SkipWithError("wrong record count");
+                benchmark::DoNotOptimize(o.rekordy.data());
+            }
+        }
+    };
 }
 } // namespace
 
-BENCHMARK(ZwyklyOdczyt)->Unit(benchmark::kMillisecond);
-BENCHMARK(OdczytLinii)->Unit(benchmark::kMillisecond);
-BENCHMARK(CzytanieRekordowPaczek)->Unit(benchmark::kMillisecond);
-BENCHMARK(ListaPaczekMiesiaca)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (Uklad uklad : {Uklad::RekordWLinii, Uklad::ElementWLinii}) {
+        const std::string nazwa = fixtury::NazwaUkladu(uklad).toStdString();
+        porownanie::Para("ListaPaczek/" + nazwa, listaPodloga(uklad), listaTramel(uklad));
+        porownanie::Para("CzytaniePaczek/" + nazwa, czytaniePodloga(uklad), czytanieTramel(uklad));
+    }
+    return porownanie::Uruchom(argc, argv);
+}

@@ -1,10 +1,13 @@
 // The amount parser and the adding machine: every amount the program writes reads back as the same grosze.
 #include "Wspolne.h"
+#include "shared/Kodowanie.h"
 #include "shared/Kwota.h"
 #include "transfers/SumowanieKwot.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     const QString tekst = QString::fromLatin1(Bajty(dane, rozmiar));
+    // The package list parses amounts from a file's bytes: the same answer as for their decoded text.
+    WYMAGAJ(CzytajGrosze1250(Bajty(dane, rozmiar)) == CzytajGrosze(Dekoduj1250(Bajty(dane, rozmiar))));
 
     if (const std::optional<qint64> grosze = CzytajGrosze(tekst)) {
         WYMAGAJ(CzytajGrosze(GroszeNaTekst(*grosze)) == grosze);

@@ -8,6 +8,7 @@
 #include "transfers/SciezkaPlikuPaczki.h"
 
 #include <QDir>
+#include <algorithm>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     const QString folder = FolderRoboczy();
@@ -29,6 +30,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     WYMAGAJ(lista.bruttoMiesiaca == p.brutto);
     const OdczytRekordow odczyt = CzytajPaczke(sciezka);
     WYMAGAJ(p.przelewow == odczyt.rekordy.size());
+    // The list reads amounts and the state from the items' bytes; the records' decoded texts give the same.
+    qint64 netto = 0, vat = 0, brutto = 0, splacono = 0;
+    for (const RekordPaczki& r : odczyt.rekordy) {
+        netto = DodajGrosze(netto, CzytajGrosze(r[PaczkaKwotaN].tekst()).value_or(0));
+        vat = DodajGrosze(vat, CzytajGrosze(r[PaczkaVat].tekst()).value_or(0));
+        brutto = DodajGrosze(brutto, CzytajGrosze(r[PaczkaKwotaB].tekst()).value_or(0));
+        splacono = DodajGrosze(splacono, CzytajGrosze(r[PaczkaSplacono].tekst()).value_or(0));
+    }
+    WYMAGAJ(p.netto == netto && p.vat == vat && p.brutto == brutto && p.splacono == splacono);
+    const bool zamknieta =
+        std::any_of(odczyt.rekordy.begin(), odczyt.rekordy.end(), [](const RekordPaczki& r) {
+            return r[PaczkaStatus].tekst().trimmed() == QLatin1String("Zamknieta");
+        });
+    WYMAGAJ(p.przelewow == 0 || (p.status == StatusPaczki::Zamknieta) == zamknieta);
     (void)KomorkiListyPaczek(p, 1, false);
     return 0;
 }

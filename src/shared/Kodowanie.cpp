@@ -1,6 +1,7 @@
 #include "shared/Kodowanie.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -30,7 +31,11 @@ const Tablica1250& tablica() {
 }
 } // namespace
 
-QString Dekoduj1250(const QByteArray& bajty) {
+QString Dekoduj1250(QByteArrayView bajty) {
+    // Digits, dates and most names are plain ASCII, the same in every code page: no table is needed, and a
+    // process that meets no other byte never opens the converter.
+    if (std::all_of(bajty.begin(), bajty.end(), [](char b) { return uchar(b) < 0x80; }))
+        return QString::fromLatin1(bajty);
     const auto& t = tablica();
     QString wynik(bajty.size(), Qt::Uninitialized);
     QChar* cel = wynik.data();
@@ -56,4 +61,19 @@ QByteArray Koduj1250(const QString& tekst) {
         cel[i] = t.bajty[tekst[i].unicode()];
     }
     return wynik;
+}
+
+namespace {
+bool bialy(char bajt) {
+    const uchar b = uchar(bajt);
+    return QChar(b < 0x80 ? char16_t(b) : tablica().znaki[b]).isSpace();
+}
+} // namespace
+
+QByteArrayView Przytnij1250(QByteArrayView bajty) {
+    while (!bajty.isEmpty() && bialy(bajty.front()))
+        bajty = bajty.sliced(1);
+    while (!bajty.isEmpty() && bialy(bajty.back()))
+        bajty.chop(1);
+    return bajty;
 }

@@ -1,51 +1,78 @@
 #include "shared/Kwota.h"
 
+#include "shared/Kodowanie.h"
+
 #include <QLocale>
 #include <limits>
 
 namespace {
 // Sign, whole part and fraction of an amount text; false for anything else. Hand-written rather than a
-// regular expression: the package list reads a few hundred thousand amounts at a time.
-struct CzesciKwoty {
+// regular expression: the package list reads a few hundred thousand amounts at a time. One template for the
+// program's text and for a file's windows-1250 bytes, whose digits, signs and separators are ASCII.
+template <class Widok> struct CzesciKwoty {
     bool ujemna = false;
-    QStringView calosc;
-    QStringView ulamek;
+    Widok calosc;
+    Widok ulamek;
 };
 
-bool rozbierz(QStringView tekst, CzesciKwoty& c) {
-    tekst = tekst.trimmed();
+char16_t kod(QChar z) {
+    return z.unicode();
+}
+char16_t kod(char z) {
+    return uchar(z);
+}
+bool cyfra(char16_t k) {
+    return k >= u'0' && k <= u'9';
+}
+QStringView przytnij(QStringView tekst) {
+    return tekst.trimmed();
+}
+QByteArrayView przytnij(QByteArrayView tekst) {
+    return Przytnij1250(tekst);
+}
+
+template <class Widok> bool rozbierz(Widok tekst, CzesciKwoty<Widok>& c) {
+    tekst = przytnij(tekst);
     qsizetype i = 0;
-    if (i < tekst.size() && (tekst[i] == QLatin1Char('+') || tekst[i] == QLatin1Char('-')))
-        c.ujemna = tekst[i++] == QLatin1Char('-');
+    if (i < tekst.size() && (kod(tekst[i]) == u'+' || kod(tekst[i]) == u'-'))
+        c.ujemna = kod(tekst[i++]) == u'-';
     const qsizetype poczatek = i;
-    while (i < tekst.size() && tekst[i].isDigit() && tekst[i].unicode() < 128)
+    while (i < tekst.size() && cyfra(kod(tekst[i])))
         ++i;
     c.calosc = tekst.sliced(poczatek, i - poczatek);
-    if (i < tekst.size() && (tekst[i] == QLatin1Char(',') || tekst[i] == QLatin1Char('.'))) {
+    if (i < tekst.size() && (kod(tekst[i]) == u',' || kod(tekst[i]) == u'.')) {
         const qsizetype poczatekUlamka = ++i;
-        while (i < tekst.size() && tekst[i].isDigit() && tekst[i].unicode() < 128)
+        while (i < tekst.size() && cyfra(kod(tekst[i])))
             ++i;
         c.ulamek = tekst.sliced(poczatekUlamka, i - poczatekUlamka);
     }
     return i == tekst.size() && !(c.calosc.isEmpty() && c.ulamek.isEmpty());
 }
+
+template <class Widok> std::optional<qint64> grosze(Widok tekst) {
+    CzesciKwoty<Widok> c;
+    if (!rozbierz(tekst, c) || c.calosc.size() > NajwiecejCyfrKwoty) return std::nullopt;
+    qint64 grosze = 0;
+    for (auto z : c.calosc)
+        grosze = grosze * 10 + (kod(z) - u'0');
+    for (qsizetype i = 0; i < 2; ++i)
+        grosze = grosze * 10 + (i < c.ulamek.size() ? kod(c.ulamek[i]) - u'0' : 0);
+    if (c.ulamek.size() > 2 && kod(c.ulamek[2]) >= u'5') ++grosze;
+    return c.ujemna ? -grosze : grosze;
+}
 } // namespace
 
 std::optional<qint64> CzytajGrosze(const QString& tekst) {
-    CzesciKwoty c;
-    if (!rozbierz(tekst, c) || c.calosc.size() > NajwiecejCyfrKwoty) return std::nullopt;
-    qint64 grosze = 0;
-    for (QChar z : c.calosc)
-        grosze = grosze * 10 + z.digitValue();
-    for (qsizetype i = 0; i < 2; ++i)
-        grosze = grosze * 10 + (i < c.ulamek.size() ? c.ulamek[i].digitValue() : 0);
-    if (c.ulamek.size() > 2 && c.ulamek[2].digitValue() >= 5) ++grosze;
-    return c.ujemna ? -grosze : grosze;
+    return grosze(QStringView(tekst));
+}
+
+std::optional<qint64> CzytajGrosze1250(QByteArrayView tekst) {
+    return grosze(tekst);
 }
 
 std::optional<double> CzytajKwote(const QString& tekst) {
-    CzesciKwoty c;
-    if (!rozbierz(tekst, c)) return std::nullopt;
+    CzesciKwoty<QStringView> c;
+    if (!rozbierz(QStringView(tekst), c)) return std::nullopt;
     const QString liczba = (c.ujemna ? QStringLiteral("-") : QString()) +
                            (c.calosc.isEmpty() ? QStringLiteral("0") : c.calosc.toString()) +
                            QLatin1Char('.') +
@@ -57,8 +84,8 @@ std::optional<double> CzytajKwote(const QString& tekst) {
 }
 
 bool KwotaZaDluga(const QString& tekst) {
-    CzesciKwoty c;
-    return rozbierz(tekst, c) && c.calosc.size() > NajwiecejCyfrKwoty;
+    CzesciKwoty<QStringView> c;
+    return rozbierz(QStringView(tekst), c) && c.calosc.size() > NajwiecejCyfrKwoty;
 }
 
 bool GroszeWZakresie(qint64 grosze) {

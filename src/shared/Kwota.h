@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -13,6 +14,8 @@ inline constexpr int NajwiecejCyfrKwoty = 15;
 // std::nullopt for a text that is not an amount (empty, letters, grouping, two separators) or that has
 // more than NajwiecejCyfrKwoty digits before the comma.
 std::optional<qint64> CzytajGrosze(const QString& tekst);
+// The same of an amount as a file holds it, in windows-1250, without decoding it first.
+std::optional<qint64> CzytajGrosze1250(QByteArrayView tekst);
 std::optional<double> CzytajKwote(const QString& tekst);
 
 // An amount in the parser's form, but with more than NajwiecejCyfrKwoty digits before the comma.

@@ -7,6 +7,9 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <cstring>
+#include <mutex>
+#include <vector>
 
 namespace {
 const QByteArray KoniecLinii = QByteArrayLiteral("\r\n");
@@ -19,20 +22,303 @@ bool jestKoncemElementu(char c) {
     return c == ',' || c == '\r' || c == '\n';
 }
 
+
+enum Separator : quint8 { Brak, Przecinek, CRLF, LF, CR };
+const QByteArray Separatory[] = {QByteArray(), QByteArrayLiteral(","), QByteArrayLiteral("\r\n"),
+                                 QByteArrayLiteral("\n"), QByteArrayLiteral("\r")};
+constexpr qsizetype DlugoscSeparatora[] = {0, 1, 2, 1, 1};
+
+// One item cut from where it starts: its value, where its separator starts, its form.
+struct Skan {
+    qsizetype poczatekTekstu = 0;
+    qsizetype koniecTekstu = 0;
+    qsizetype koniec = 0;
+    RodzajElementu rodzaj = RodzajElementu::Pusty;
+    bool uciety = false; // a quote never closed: no item
+};
+
+// `n` is where items end: a final Ctrl-Z belongs to none. windows-1250 is one byte per character, so the
+// delimiters are plain bytes.
+Q_ALWAYS_INLINE Skan skanuj(const char* d, qsizetype n, qsizetype p) {
+    Skan s;
+    while (p < n && jestBialy(d[p]))
+        ++p;
+    if (p < n && d[p] == '"') {
+        const void* cudzyslow = std::memchr(d + p + 1, '"', size_t(n - p - 1));
+        if (!cudzyslow) {
+            s.uciety = true;
+            return s;
+        }
+        s.rodzaj = RodzajElementu::Tekst;
+        s.poczatekTekstu = p + 1;
+        s.koniecTekstu = static_cast<const char*>(cudzyslow) - d;
+        p = s.koniecTekstu + 1;
+        while (p < n && !jestKoncemElementu(d[p]))
+            ++p; // anything after the closing quote is dropped
+    } else {
+        s.poczatekTekstu = p;
+        while (p < n && !jestKoncemElementu(d[p]))
+            ++p;
+        qsizetype koniecTekstu = p;
+        while (koniecTekstu > s.poczatekTekstu && jestBialy(d[koniecTekstu - 1]))
+            --koniecTekstu;
+        s.koniecTekstu = koniecTekstu;
+        s.rodzaj = koniecTekstu == s.poczatekTekstu ? RodzajElementu::Pusty : RodzajElementu::Liczba;
+    }
+    s.koniec = p;
+    return s;
+}
+
+Q_ALWAYS_INLINE Separator separatorOd(const char* d, qsizetype n, qsizetype p) {
+    if (p >= n) return Brak;
+    if (d[p] == ',') return Przecinek;
+    if (d[p] == '\n') return LF;
+    return p + 1 < n && d[p + 1] == '\n' ? CRLF : CR;
+}
+
+// The bytes of one file, shared by all its items.
+struct Plik : Element::Wspolne {
+    QByteArray dane;
+    qsizetype koniec = 0; // where items end
+    mutable std::once_flag liczenieLinii;
+    mutable std::vector<quint32> konceLinii; // every line end the reader counts, in order
+
+    const char* d() const { return dane.constData(); }
+    Skan skan(quint32 poczatek) const { return skanuj(d(), koniec, poczatek); }
+    Separator separator(quint32 poczatek) const { return separatorOd(d(), koniec, skan(poczatek).koniec); }
+
+    // Line ends are a separator's LF, CR LF or lone CR, and every LF inside a quoted text.
+    int linia(quint32 poczatek) const {
+        std::call_once(liczenieLinii, [this] {
+            qsizetype pos = 0;
+            bool poPrzecinku = false;
+            while (pos < koniec || poPrzecinku) {
+                const Skan s = skanuj(d(), koniec, pos);
+                if (s.uciety) break;
+                for (qsizetype i = s.poczatekTekstu; s.rodzaj == RodzajElementu::Tekst && i < s.koniecTekstu;
+                     ++i)
+                    if (d()[i] == '\n') konceLinii.push_back(quint32(i));
+                const Separator sep = separatorOd(d(), koniec, s.koniec);
+                if (sep != Brak && sep != Przecinek) konceLinii.push_back(quint32(s.koniec));
+                poPrzecinku = sep == Przecinek;
+                pos = s.koniec + DlugoscSeparatora[sep];
+            }
+        });
+        return int(std::lower_bound(konceLinii.begin(), konceLinii.end(), poczatek) - konceLinii.begin());
+    }
+};
+
+void pusc(Plik* plik) {
+    if (plik && plik->odwolan.fetch_sub(1, std::memory_order_acq_rel) == 1) delete plik;
+}
+
+// The program's own value; an item that replaced one read from a file also keeps that item's place.
+struct Wartosc : Element::Wspolne {
+    QString tekst;
+    Plik* miejsce = nullptr;
+    quint32 poczatek = 0;
+    ~Wartosc() { pusc(miejsce); }
+};
 } // namespace
 
+// Everything that looks inside an item: the reader that cuts a file into items and the item's own questions.
+struct RozbiorElementow {
+    static const Plik& plik(const Element& e) { return *static_cast<const Plik*>(e.wspolne()); }
+    static const Wartosc* wartosc(const Element& e) {
+        return e.zPliku() ? nullptr : static_cast<const Wartosc*>(e.wspolne());
+    }
+    static quint32 poczatek(const Element& e) { return e.slowo_ & ~Element::ZPlikuBit; }
+    static Skan skan(const Element& e) { return plik(e).skan(poczatek(e)); }
+
+    // The file and first byte of the item's place; none for a value the program made.
+    static std::pair<const Plik*, quint32> miejsce(const Element& e) {
+        if (e.zPliku()) return {&plik(e), poczatek(e)};
+        const Wartosc* w = wartosc(e);
+        return w ? std::pair(w->miejsce, w->poczatek) : std::pair<const Plik*, quint32>(nullptr, 0);
+    }
+
+    static Separator separator(const Element& e) {
+        const auto [p, poczatek] = miejsce(e);
+        return p ? p->separator(poczatek) : Brak;
+    }
+
+    static Element wartoscProgramu(RodzajElementu rodzaj, QString tekst, const Plik* miejsce = nullptr,
+                                   quint32 poczatek = 0) {
+        Element e;
+        e.slowo_ = quint32(rodzaj);
+        if (tekst.isEmpty() && !miejsce) return e;
+        auto* w = new Wartosc;
+        w->odwolan.store(1, std::memory_order_relaxed);
+        w->tekst = std::move(tekst);
+        if (miejsce) {
+            miejsce->odwolan.fetch_add(1, std::memory_order_relaxed);
+            w->miejsce = const_cast<Plik*>(miejsce);
+            w->poczatek = poczatek;
+        }
+        e.ustawWspolne(w);
+        return e;
+    }
+
+    // Hands out the items of one file. The file's count of holders is raised once for every item the
+    // bytes could hold and lowered by what is left over at the end, so items are made without an atomic
+    // step each.
+    class Wydanie {
+      public:
+        Wydanie(const QByteArray& dane, qsizetype koniec) : plik_(new Plik), zapas_(dane.size() + 2) {
+            plik_->dane = dane;
+            plik_->koniec = koniec;
+            plik_->odwolan.store(zapas_, std::memory_order_relaxed);
+        }
+        Wydanie(const Wydanie&) = delete;
+        Wydanie& operator=(const Wydanie&) = delete;
+        // A file of n bytes holds at most n + 1 items, so the count stays above zero until here.
+        ~Wydanie() {
+            const qint64 zostaje = zapas_ - wydanych_;
+            if (plik_->odwolan.fetch_sub(zostaje, std::memory_order_acq_rel) == zostaje) delete plik_;
+        }
+        const char* d() const { return plik_->d(); }
+        // Makes the empty item `cel` the file's item at `poczatek`; the caller counts them.
+        void wstaw(Element& cel, qsizetype poczatek) const {
+            cel.ustawWspolne(plik_);
+            cel.slowo_ = quint32(poczatek) | Element::ZPlikuBit;
+        }
+        void wydano(qint64 elementow) { wydanych_ = elementow; }
+
+      private:
+        Plik* plik_;
+        qint64 zapas_;
+        qint64 wydanych_ = 0;
+    };
+
+    struct Koniec {
+        QByteArray ogon;
+        bool ucietyTekst = false;
+        bool zaDuzy = false;
+    };
+
+    // Asks `miejsce()` for an empty item to make each item read, so records are built without a second
+    // copy of the items.
+    template <class F> static Koniec wykonaj(const QByteArray& dane, F&& miejsce) {
+        Koniec wynik;
+        if (dane.size() > NajwiekszyPlikDanych) {
+            wynik.zaDuzy = true;
+            return wynik;
+        }
+        // A final Ctrl-Z marks the end of the text for programs of the DOS age; it is no item.
+        const qsizetype n = dane.endsWith(KoniecTekstu) ? dane.size() - 1 : dane.size();
+        wynik.ogon = dane.mid(n);
+        if (n == 0) return wynik;
+        Wydanie wydanie(dane, n);
+        const char* d = wydanie.d();
+        // Kept in locals, not in `wydanie`: the loop then runs in registers.
+        qint64 wydanych = 0;
+        qsizetype pos = 0;
+        bool poPrzecinku = false;
+        try {
+            while (pos < n || poPrzecinku) {
+                const Skan s = skanuj(d, n, pos);
+                if (s.uciety) {
+                    wynik.ucietyTekst = true;
+                    wynik.ogon = dane.mid(pos);
+                    break;
+                }
+                wydanie.wstaw(miejsce(), pos);
+                ++wydanych;
+                qsizetype p = s.koniec;
+                poPrzecinku = false;
+                if (p < n) {
+                    if (d[p] == ',')
+                        poPrzecinku = true;
+                    else if (d[p] == '\r' && p + 1 < n && d[p + 1] == '\n')
+                        ++p;
+                    ++p;
+                }
+                pos = p;
+            }
+        } catch (...) {
+            wydanie.wydano(wydanych);
+            throw;
+        }
+        wydanie.wydano(wydanych);
+        return wynik;
+    }
+
+    // How many items a file of this layout holds, from its first few kilobytes cut into items: enough to
+    // read it without regrowing the list, and never more than its bytes can hold. A short file is counted
+    // by its separators, quoted commas included.
+    static qsizetype szacujElementy(const QByteArray& dane) {
+        constexpr qsizetype Probka = 8192;
+        const qsizetype n = dane.size();
+        const char* d = dane.constData();
+        if (n <= Probka) return std::count_if(d, d + n, jestKoncemElementu) + 1;
+        if (n > NajwiekszyPlikDanych) return 0;
+        qsizetype pos = 0;
+        qsizetype elementow = 0;
+        while (pos < Probka) {
+            const Skan s = skanuj(d, n, pos);
+            if (s.uciety) break;
+            ++elementow;
+            pos = s.koniec + DlugoscSeparatora[separatorOd(d, n, s.koniec)];
+        }
+        return qMin(n + 1, elementow * n / qMax<qsizetype>(pos, 1) * 9 / 8 + 16);
+    }
+
+    // An empty item alone on its line.
+    static bool pustaLinia(const Element& e, const Element* poprzedni) {
+        return e.rodzaj() == RodzajElementu::Pusty && separator(e) != Przecinek &&
+               (!poprzedni || separator(*poprzedni) != Przecinek);
+    }
+
+    // How many of the file's items its records keep: blank lines after the last item a record still needs
+    // end the file. -1 when the last record is cut. `element(i)` is the file's item i.
+    template <class F>
+    static qsizetype zostajeElementow(qsizetype wszystkich, int elementowWRekordzie, F&& element) {
+        qsizetype pustych = 0;
+        while (pustych < wszystkich) {
+            const qsizetype i = wszystkich - 1 - pustych;
+            if (!pustaLinia(element(i), i > 0 ? &element(i - 1) : nullptr)) break;
+            ++pustych;
+        }
+        const qsizetype n = elementowWRekordzie;
+        const qsizetype potrzebnych = (wszystkich - pustych + n - 1) / n * n;
+        return potrzebnych <= wszystkich ? potrzebnych : -1;
+    }
+
+    // The item's bytes and separator as they stand in the file.
+    static void dopiszSurowe(QByteArray& cel, const Element& e) {
+        if (!e.zPliku()) {
+            cel += e.bajty();
+            cel += e.separator();
+            return;
+        }
+        const Plik& p = plik(e);
+        const qsizetype od = poczatek(e);
+        const qsizetype koniec = p.skan(od).koniec;
+        cel.append(p.d() + od, koniec - od + DlugoscSeparatora[separatorOd(p.d(), p.koniec, koniec)]);
+    }
+};
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TRAMEL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TRAMEL_ASAN 1
+#endif
+#endif
+#ifdef TRAMEL_ASAN
+// The leak checker looks for addresses only at 8-byte alignment, and items keep their holder's at 4: without
+// this it would take every holder reachable only through an item for a leak.
+extern "C" const char* __lsan_default_options() {
+    return "use_unaligned=1";
+}
+#endif
+
 Element Element::Tekst(const QString& tekst) {
-    Element e;
-    e.rodzaj_ = RodzajElementu::Tekst;
-    e.tekst_ = tekst;
-    return e;
+    return RozbiorElementow::wartoscProgramu(RodzajElementu::Tekst, tekst);
 }
 
 Element Element::Liczba(const QString& tekst) {
-    Element e;
-    e.rodzaj_ = RodzajElementu::Liczba;
-    e.tekst_ = tekst.trimmed();
-    return e;
+    return RozbiorElementow::wartoscProgramu(RodzajElementu::Liczba, tekst.trimmed());
 }
 
 Element Element::Liczba(qint64 liczba) {
@@ -43,26 +329,56 @@ Element Element::Liczba(double liczba) {
     return Liczba(QLocale::c().toString(liczba, 'f', QLocale::FloatingPointShortest));
 }
 
+void Element::usun(Wspolne* w, bool zPliku) {
+    if (zPliku)
+        delete static_cast<Plik*>(w);
+    else
+        delete static_cast<Wartosc*>(w);
+}
+
+RodzajElementu Element::rodzaj() const {
+    if (!zPliku()) return RodzajElementu(slowo_);
+    // The first byte after the blanks tells the form; the quotes of an item read are always closed.
+    const Plik& p = RozbiorElementow::plik(*this);
+    qsizetype i = RozbiorElementow::poczatek(*this);
+    while (i < p.koniec && jestBialy(p.d()[i]))
+        ++i;
+    if (i < p.koniec && p.d()[i] == '"') return RodzajElementu::Tekst;
+    return i == p.koniec || jestKoncemElementu(p.d()[i]) ? RodzajElementu::Pusty : RodzajElementu::Liczba;
+}
+
+QByteArrayView Element::bajtyTekstu() const {
+    if (!zPliku()) return {};
+    const Skan s = RozbiorElementow::skan(*this);
+    return QByteArrayView(RozbiorElementow::plik(*this).d() + s.poczatekTekstu,
+                          s.koniecTekstu - s.poczatekTekstu);
+}
+
 QString Element::tekst() const {
-    if (!zPliku_) return tekst_;
-    return Dekoduj1250(zrodlo_.sliced(poczatekTekstu_, dlugoscTekstu_));
+    if (zPliku()) return Dekoduj1250(bajtyTekstu());
+    const Wartosc* w = RozbiorElementow::wartosc(*this);
+    return w ? w->tekst : QString();
+}
+
+int Element::linia() const {
+    const auto [plik, poczatek] = RozbiorElementow::miejsce(*this);
+    return plik ? plik->linia(poczatek) : 0;
+}
+
+QByteArray Element::separator() const {
+    return Separatory[RozbiorElementow::separator(*this)];
 }
 
 void Element::zamien(const Element& nowy) {
-    rodzaj_ = nowy.rodzaj_;
-    tekst_ = nowy.tekst();
-    zrodlo_.clear();
-    zPliku_ = false;
+    const auto [plik, poczatek] = RozbiorElementow::miejsce(*this);
+    *this = RozbiorElementow::wartoscProgramu(nowy.rodzaj(), nowy.tekst(), plik, poczatek);
 }
 
-namespace {
-enum Separator : quint8 { Brak, Przecinek, CRLF, LF, CR };
-const QByteArray Separatory[] = {QByteArray(), QByteArrayLiteral(","), QByteArrayLiteral("\r\n"),
-                                 QByteArrayLiteral("\n"), QByteArrayLiteral("\r")};
-} // namespace
-
-QByteArray Element::separator() const {
-    return Separatory[separator_];
+QByteArray Element::bajty() const {
+    if (!zPliku()) return zakodowany();
+    const Plik& p = RozbiorElementow::plik(*this);
+    const qsizetype od = RozbiorElementow::poczatek(*this);
+    return QByteArray(p.d() + od, p.skan(quint32(od)).koniec - od);
 }
 
 QByteArray Element::zakodowany() const {
@@ -72,12 +388,13 @@ QByteArray Element::zakodowany() const {
 }
 
 void Element::dopiszZakodowany(QByteArray& cel) const {
-    if (zPliku_ && rodzaj_ != RodzajElementu::Tekst) {
-        cel += zrodlo_.sliced(poczatekTekstu_, dlugoscTekstu_);
+    const RodzajElementu rodzaj = this->rodzaj();
+    if (zPliku() && rodzaj != RodzajElementu::Tekst) {
+        cel += bajtyTekstu();
         return;
     }
-    const QString tekst = zPliku_ ? this->tekst() : tekst_;
-    switch (rodzaj_) {
+    const QString tekst = this->tekst();
+    switch (rodzaj) {
     case RodzajElementu::Pusty:
         return;
     case RodzajElementu::Tekst: {
@@ -98,122 +415,31 @@ void Element::dopiszZakodowany(QByteArray& cel) const {
     }
 }
 
-// Splits the bytes into items; windows-1250 is one byte per character, so the delimiters are plain bytes.
-struct RozbiorElementow {
-    struct Koniec {
-        QByteArray ogon;
-        bool ucietyTekst = false;
-        bool zaDuzy = false;
-    };
-
-    // Hands every item to `dodaj` as it is read, so records are built without a second copy of the items.
-    template <class F> static Koniec wykonaj(const QByteArray& dane, F&& dodaj) {
-        Koniec wynik;
-        if (dane.size() > NajwiekszyPlikDanych) {
-            wynik.zaDuzy = true;
-            return wynik;
-        }
-        // A final Ctrl-Z marks the end of the text for programs of the DOS age; it is no item.
-        const qsizetype n = dane.endsWith(KoniecTekstu) ? dane.size() - 1 : dane.size();
-        wynik.ogon = dane.mid(n);
-        qsizetype pos = 0;
-        int linia = 0;
-        bool poPrzecinku = false;
-        while (pos < n || poPrzecinku) {
-            Element e;
-            e.linia_ = linia;
-            const qsizetype poczatek = pos;
-            qsizetype p = pos;
-            while (p < n && jestBialy(dane[p]))
-                ++p;
-            if (p < n && dane[p] == '"') {
-                const qsizetype koniec = dane.indexOf('"', p + 1);
-                if (koniec < 0) {
-                    wynik.ucietyTekst = true;
-                    wynik.ogon = dane.mid(poczatek);
-                    return wynik;
-                }
-                for (qsizetype i = p + 1; i < koniec; ++i)
-                    linia += dane[i] == '\n';
-                e.rodzaj_ = RodzajElementu::Tekst;
-                e.poczatekTekstu_ = qint32(p + 1);
-                e.dlugoscTekstu_ = qint32(koniec - p - 1);
-                p = koniec + 1;
-                while (p < n && !jestKoncemElementu(dane[p]))
-                    ++p; // anything after the closing quote is dropped
-            } else {
-                const qsizetype poczatekTekstu = p;
-                while (p < n && !jestKoncemElementu(dane[p]))
-                    ++p;
-                qsizetype koniecTekstu = p;
-                while (koniecTekstu > poczatekTekstu && jestBialy(dane[koniecTekstu - 1]))
-                    --koniecTekstu;
-                e.rodzaj_ = koniecTekstu == poczatekTekstu ? RodzajElementu::Pusty : RodzajElementu::Liczba;
-                e.poczatekTekstu_ = qint32(poczatekTekstu);
-                e.dlugoscTekstu_ = qint32(koniecTekstu - poczatekTekstu);
-            }
-            e.zrodlo_ = dane;
-            e.poczatek_ = qint32(poczatek);
-            e.dlugosc_ = qint32(p - poczatek);
-            e.zPliku_ = true;
-            poPrzecinku = false;
-            if (p < n) {
-                if (dane[p] == ',') {
-                    e.separator_ = Przecinek;
-                    poPrzecinku = true;
-                    ++p;
-                } else if (dane[p] == '\r' && p + 1 < n && dane[p + 1] == '\n') {
-                    e.separator_ = CRLF;
-                    p += 2;
-                    ++linia;
-                } else {
-                    e.separator_ = dane[p] == '\n' ? LF : CR;
-                    ++p;
-                    ++linia;
-                }
-            }
-            dodaj(std::move(e));
-            pos = p;
-        }
-        return wynik;
-    }
-
-    // An empty item alone on its line.
-    static bool pustaLinia(const Element& e, const Element* poprzedni) {
-        return e.rodzaj_ == RodzajElementu::Pusty && e.separator_ != Przecinek &&
-               (!poprzedni || poprzedni->separator_ != Przecinek);
-    }
-
-    // How many of the file's items its records keep: blank lines after the last item a record still needs
-    // end the file. -1 when the last record is cut. `element(i)` is the file's item i.
-    template <class F>
-    static qsizetype zostajeElementow(qsizetype wszystkich, int elementowWRekordzie, F&& element) {
-        qsizetype pustych = 0;
-        while (pustych < wszystkich) {
-            const qsizetype i = wszystkich - 1 - pustych;
-            if (!pustaLinia(element(i), i > 0 ? &element(i - 1) : nullptr)) break;
-            ++pustych;
-        }
-        const qsizetype n = elementowWRekordzie;
-        const qsizetype potrzebnych = (wszystkich - pustych + n - 1) / n * n;
-        return potrzebnych <= wszystkich ? potrzebnych : -1;
-    }
-};
-
 namespace {
 // The bytes of items `od` to the end, separators included, as they stand in the file.
 template <class F> QByteArray surowe(qsizetype od, qsizetype wszystkich, F&& element) {
     QByteArray wynik;
     for (qsizetype i = od; i < wszystkich; ++i)
-        wynik += element(i).bajty() + element(i).separator();
+        RozbiorElementow::dopiszSurowe(wynik, element(i));
     return wynik;
 }
 } // namespace
 
 OdczytElementow RozbierzElementy(const QByteArray& dane) {
     OdczytElementow wynik;
-    wynik.elementy.reserve(dane.size() / 16 + 1); // a rough guess that spares most regrowth
-    auto koniec = RozbiorElementow::wykonaj(dane, [&](Element&& e) { wynik.elementy.append(std::move(e)); });
+    // Items are made in place in a list sized ahead, which spares QList's checks on every append.
+    QList<Element>& elementy = wynik.elementy;
+    elementy.resize(RozbiorElementow::szacujElementy(dane));
+    Element* el = elementy.data();
+    qsizetype n = 0;
+    auto koniec = RozbiorElementow::wykonaj(dane, [&]() -> Element& {
+        if (n == elementy.size()) {
+            elementy.resize(n * 2 + 16);
+            el = elementy.data();
+        }
+        return el[n++];
+    });
+    elementy.resize(n);
     wynik.ogon = std::move(koniec.ogon);
     wynik.ucietyTekst = koniec.ucietyTekst;
     wynik.zaDuzy = koniec.zaDuzy;
@@ -252,16 +478,26 @@ OdczytRekordow PodzielNaRekordy(OdczytElementow odczyt, int elementowWRekordzie)
 OdczytRekordow RozbierzRekordy(const QByteArray& dane, int elementowWRekordzie) {
     if (elementowWRekordzie <= 0) return PodzielNaRekordy(RozbierzElementy(dane), elementowWRekordzie);
     OdczytRekordow wynik;
+    wynik.rekordy.reserve(RozbiorElementow::szacujElementy(dane) / elementowWRekordzie + 1);
     Rekord biezacy;
-    biezacy.reserve(elementowWRekordzie);
-    auto koniec = RozbiorElementow::wykonaj(dane, [&](Element&& e) {
-        biezacy.append(std::move(e));
-        if (biezacy.size() == elementowWRekordzie) {
+    Element* el = nullptr;
+    qsizetype n = 0; // items of the record being read
+    auto koniec = RozbiorElementow::wykonaj(dane, [&]() -> Element& {
+        if (n == elementowWRekordzie) {
             wynik.rekordy.append(std::move(biezacy));
-            biezacy = Rekord();
-            biezacy.reserve(elementowWRekordzie);
+            n = 0;
         }
+        if (n == 0) {
+            biezacy = Rekord(elementowWRekordzie);
+            el = biezacy.data();
+        }
+        return el[n++];
     });
+    if (n == elementowWRekordzie) {
+        wynik.rekordy.append(std::move(biezacy));
+        n = 0;
+    }
+    biezacy.resize(n);
     wynik.reszta = std::move(biezacy);
     wynik.ogon = std::move(koniec.ogon);
     wynik.ucietyTekst = koniec.ucietyTekst;
@@ -335,14 +571,15 @@ QByteArray ZlozRekordy(const QList<Rekord>& rekordy, Uklad uklad) {
 QByteArray ZlozSurowo(const QList<Element>& elementy, const QByteArray& ogon) {
     QByteArray wynik;
     for (const Element& e : elementy)
-        wynik += e.bajty() + e.separator();
+        RozbiorElementow::dopiszSurowe(wynik, e);
     return wynik + ogon;
 }
 
 QByteArray ZlozSurowo(const OdczytRekordow& odczyt) {
     QByteArray wynik;
     for (const Rekord& r : odczyt.rekordy)
-        wynik += ZlozSurowo(r);
+        for (const Element& e : r)
+            RozbiorElementow::dopiszSurowe(wynik, e);
     return wynik + ZlozSurowo(odczyt.reszta, odczyt.ogon);
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <algorithm>
+#include <atomic>
+#include <utility>
 
 // The record syntax of every data file: items separated by commas and line ends, text in double quotes,
 // numbers bare with a decimal point, an empty item written as nothing. A record is N items in order,
@@ -17,6 +21,25 @@ enum class RodzajElementu { Pusty, Tekst, Liczba };
 class Element {
   public:
     Element() = default;
+    Element(const Element& inny) : slowo_(inny.slowo_) {
+        std::copy(inny.wskaznik_, inny.wskaznik_ + 2, wskaznik_);
+        if (Wspolne* w = wspolne()) w->odwolan.fetch_add(1, std::memory_order_relaxed);
+    }
+    Element(Element&& inny) noexcept : slowo_(inny.slowo_) {
+        std::copy(inny.wskaznik_, inny.wskaznik_ + 2, wskaznik_);
+        inny.ustawWspolne(nullptr);
+        inny.slowo_ = 0;
+    }
+    Element& operator=(const Element& inny) { return *this = Element(inny); }
+    Element& operator=(Element&& inny) noexcept {
+        std::swap(wskaznik_, inny.wskaznik_);
+        std::swap(slowo_, inny.slowo_);
+        return *this;
+    }
+    ~Element() {
+        Wspolne* w = wspolne();
+        if (w && w->odwolan.fetch_sub(1, std::memory_order_acq_rel) == 1) usun(w, zPliku());
+    }
     static Element Pusty() { return {}; }
     static Element Tekst(const QString& tekst);
     // A bare number as written in the file ("12.5", "7"); a decimal comma is written as a point.
@@ -24,11 +47,17 @@ class Element {
     static Element Liczba(qint64 liczba);
     static Element Liczba(double liczba);
 
-    RodzajElementu rodzaj() const { return rodzaj_; }
+    RodzajElementu rodzaj() const;
     // The value as text: the inside of the quotes, a bare item trimmed, "" for both empty forms.
     QString tekst() const;
-    int linia() const { return linia_; } // line of the file where the item starts, from 0
+    // Line of the file where the item starts, from 0; counted when asked, once for the whole file.
+    int linia() const;
     QByteArray separator() const;
+
+    // Read from a file and not replaced since: its value is then at hand undecoded, in windows-1250, so
+    // that a reader testing thousands of digits or ASCII words need not build a string for each.
+    bool zPliku() const { return (slowo_ & ZPlikuBit) != 0; }
+    QByteArrayView bajtyTekstu() const; // the bytes tekst() decodes; empty unless zPliku()
 
     // Replaces the value and keeps the item's place and separator in its file.
     void zamien(const Element& nowy);
@@ -37,24 +66,43 @@ class Element {
     QByteArray zakodowany() const;
     void dopiszZakodowany(QByteArray& cel) const;
     // The item as read when unchanged, otherwise as the writer writes it.
-    QByteArray bajty() const { return zPliku_ ? zrodlo_.sliced(poczatek_, dlugosc_) : zakodowany(); }
-    bool operator==(const Element& inny) const { return rodzaj_ == inny.rodzaj_ && tekst() == inny.tekst(); }
+    QByteArray bajty() const;
+    bool operator==(const Element& inny) const {
+        return rodzaj() == inny.rodzaj() && tekst() == inny.tekst();
+    }
+
+    // What an item shares with its copies: the file's bytes, or the program's own text (both defined with
+    // the reader).
+    struct Wspolne {
+        mutable std::atomic<qint64> odwolan;
+    };
 
   private:
     friend struct RozbiorElementow;
-    RodzajElementu rodzaj_ = RodzajElementu::Pusty;
-    QString tekst_; // for an item built by the program
-    // An item read from a file points into the file's bytes, shared by all its items, and is decoded
-    // only when asked: a register of 50 000 records is read without a string per item.
-    QByteArray zrodlo_;
-    qint32 poczatek_ = 0;
-    qint32 dlugosc_ = 0;
-    qint32 poczatekTekstu_ = 0;
-    qint32 dlugoscTekstu_ = 0;
-    bool zPliku_ = false;  // read from a file and not replaced since
-    quint8 separator_ = 0; // index into the separators a file can have
-    int linia_ = 0;
+    static constexpr quint32 ZPlikuBit = 0x80000000u;
+
+    // An item read from a file is its place in the file's bytes, which all its items share and which are
+    // decoded only when asked; its form, text and separator are read again from those bytes, since an item
+    // is cut the same way from wherever it starts. An item of the program holds its own text.
+    // Items are kept to 12 bytes: a register of 50 000 records holds a million and a half of them. The
+    // holder's address therefore sits at 4-byte alignment, kept as two 32-bit halves (not as bytes, whose
+    // stores the compiler must assume to change any variable of the reader's loop).
+    Wspolne* wspolne() const {
+        return reinterpret_cast<Wspolne*>(quintptr(wskaznik_[0]) | (quintptr(wskaznik_[1]) << 16 << 16));
+    }
+    void ustawWspolne(Wspolne* w) {
+        wskaznik_[0] = quint32(quintptr(w));
+        wskaznik_[1] = quint32(quintptr(w) >> 16 >> 16);
+    }
+    static void usun(Wspolne* w, bool zPliku);
+
+    quint32 wskaznik_[2] = {};
+    // zPliku(): the bit ZPlikuBit and the item's first byte in the file. Otherwise the form (RodzajElementu).
+    quint32 slowo_ = 0;
 };
+static_assert(sizeof(Element) == 12);
+// Lists of items grow by moving their bytes.
+Q_DECLARE_TYPEINFO(Element, Q_RELOCATABLE_TYPE);
 
 using Rekord = QList<Element>;
 

@@ -23,8 +23,9 @@ const std::array<KolumnaListyPaczek, 10> KolumnyListyPaczek = {{
 }};
 
 namespace {
+// Read from the item's bytes: a month's list sums a few hundred thousand amounts and shows none of them.
 qint64 grosze(const Element& e) {
-    return CzytajGrosze(e.tekst()).value_or(0);
+    return (e.zPliku() ? CzytajGrosze1250(e.bajtyTekstu()) : CzytajGrosze(e.tekst())).value_or(0);
 }
 } // namespace
 

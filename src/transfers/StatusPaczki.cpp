@@ -1,5 +1,7 @@
 #include "transfers/StatusPaczki.h"
 
+#include "shared/Kodowanie.h"
+
 #include <algorithm>
 #include <array>
 
@@ -12,7 +14,10 @@ QString TekstStatusu(StatusPaczki status) {
 }
 
 bool StatusZamkniety(const Element& status) {
-    return status.tekst().trimmed() == QLatin1String(Teksty[static_cast<int>(StatusPaczki::Zamknieta)]);
+    const char* zamknieta = Teksty[static_cast<int>(StatusPaczki::Zamknieta)];
+    // The state word is ASCII, so an item read from a file is compared as its bytes stand.
+    if (status.zPliku()) return Przytnij1250(status.bajtyTekstu()) == QByteArrayView(zamknieta);
+    return status.tekst().trimmed() == QLatin1String(zamknieta);
 }
 
 bool RekordZamkniety(const RekordPaczki& rekord) {

@@ -1,4 +1,5 @@
 #include "shared/Kwota.h"
+#include "shared/Kodowanie.h"
 #include "support/TestMain.h"
 
 #include <gtest/gtest.h>
@@ -26,11 +27,15 @@ TEST(Kwota, ReadsEveryAmountFormTheWindowsAccept) {
         {"1.000,00", std::nullopt},
         {",", std::nullopt},
         {"12,5zł", std::nullopt},
+        {"\u00a012,5\u00a0", 1250}, // no-break spaces around, as pasted from a web page
+        {"١٢", std::nullopt},       // digits, but not ASCII ones
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.tekst);
         EXPECT_EQ(CzytajGrosze(QString::fromUtf8(p.tekst)), p.grosze);
         EXPECT_EQ(CzytajKwote(QString::fromUtf8(p.tekst)).has_value(), p.grosze.has_value());
+        // The package list reads amounts from a file's bytes: the same rules on the windows-1250 form.
+        EXPECT_EQ(CzytajGrosze1250(Koduj1250(QString::fromUtf8(p.tekst))), p.grosze);
     }
     EXPECT_DOUBLE_EQ(*CzytajKwote("-12,25"), -12.25);
 }

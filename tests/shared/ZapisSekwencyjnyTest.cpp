@@ -67,6 +67,28 @@ TEST(ZapisSekwencyjny, RecordIsNItemsWhateverTheLineLayout) {
     EXPECT_EQ(odczyt.rekordy[1][1].linia(), 2);
 }
 
+// Items keep only their place in the file; their line is counted from the file's bytes when asked, and a
+// replaced item keeps the line and separator of its place.
+TEST(ZapisSekwencyjny, ItemsKnowTheirLineAndKeepItWhenReplaced) {
+    // CR LF, a line break inside a text, a lone CR, a lone CR inside a text (no line end), a lone LF.
+    OdczytRekordow odczyt = RozbierzRekordy("\"a\",1\r\n\"b\nc\",2\r\"d\re\"\n3", 6);
+    ASSERT_EQ(odczyt.rekordy.size(), 1);
+    Rekord& r = odczyt.rekordy[0];
+    const int linie[] = {0, 0, 1, 2, 3, 4};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(r[i].linia(), linie[i]) << i;
+    EXPECT_TRUE(r[2].zPliku());
+    EXPECT_EQ(r[2].bajtyTekstu(), "b\nc");
+    r[3].zamien(Element::Tekst(QString::fromUtf8("ż")));
+    EXPECT_FALSE(r[3].zPliku());
+    EXPECT_EQ(r[3].linia(), 2);
+    EXPECT_EQ(r[3].separator(), "\r");
+    const Element kopia = r[4];
+    odczyt = OdczytRekordow(); // a copy of an item outlives the list it was read into
+    EXPECT_EQ(kopia.tekst(), "d\re");
+    EXPECT_EQ(kopia.linia(), 3);
+}
+
 TEST(ZapisSekwencyjny, CutRecordIsError62WithCompleteRecordsKept) {
     struct {
         const char* opis;

@@ -1,0 +1,31 @@
+// The floor of proces_tramel, run the same way and with the same arguments (no "przygotuj"); plain C++ only,
+// so that its process starts as fast as a process can.
+#include "Podloga.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+constexpr int RekordowRejestru = 50000, ElementowRejestru = 29;
+constexpr int Paczek = 99, Przelewow = 500, Rok = 2020, Miesiac = 7;
+} // namespace
+
+int main(int argc, char** argv) {
+    const auto tryb = [&](const char* nazwa, int argumentow) {
+        return argc == 2 + argumentow && std::strcmp(argv[1], nazwa) == 0;
+    };
+    if (tryb("nic", 0)) return 0;
+    if (tryb("rejestr", 1)) {
+        const podloga::Rekordy r =
+            podloga::CzytajRekordy(std::string(argv[2]) + "/kontrah.dta", ElementowRejestru);
+        return !r.uciety && r.rekordow == RekordowRejestru ? 0 : 1;
+    }
+    if (tryb("lista", 2)) {
+        const podloga::Lista lista =
+            podloga::CzytajListe(std::string(argv[2]) + "/" + argv[3] + "/Paczki", Rok, Miesiac, Paczek);
+        return lista.przelewow == size_t(Paczek) * Przelewow ? 0 : 1;
+    }
+    std::fprintf(stderr, "usage: %s rejestr FOLDER, lista FOLDER UKLAD, nic\n", argv[0]);
+    return 2;
+}
