@@ -10,7 +10,7 @@ void ZglosBladRejestru(int numer, int krok) {
         KomunikatBledu(numer);
         return;
     }
-    MsgBox(QStringLiteral("Błąd nr %1 w linii %2").arg(numer).arg(krok), Ikona::Krytyczna);
+    MsgBox(BladWLinii(numer, krok), Ikona::Krytyczna);
 }
 
 bool ZapisZeZgloszeniem(const std::function<void()>& zapis, const std::function<void(int numer)>& zglosBlad) {

@@ -203,8 +203,7 @@ void frmHistoria::ZglosBladPliku(const QString& sciezka, int blad, int linia, in
     else if (linia > 0)
         MsgBox(OpisUszkodzonejLinii({sciezka, linia, blad}), Ikona::Krytyczna, Przyciski::OK, TytulBledu);
     else
-        MsgBox(QStringLiteral("Błąd nr %1 w linii %2").arg(blad).arg(krok), Ikona::Krytyczna, Przyciski::OK,
-               TytulBledu);
+        MsgBox(BladWLinii(blad, krok), Ikona::Krytyczna, Przyciski::OK, TytulBledu);
 }
 
 void frmHistoria::PokazListe(const QString& sciezka, const ListaHistorii& lista, bool koloruj) {

@@ -56,7 +56,11 @@ void KomunikatBledu(int numerBledu) {
     }
 }
 
+QString BladWLinii(int numer, int krok) {
+    return QStringLiteral("Błąd nr %1 w linii %2").arg(numer).arg(krok);
+}
+
 QString TrescBledu(const BladPliku& blad, int krok) {
-    const QString tresc = QStringLiteral(" Błąd nr %1 w linii %2").arg(blad.numer()).arg(krok);
+    const QString tresc = QLatin1Char(' ') + BladWLinii(blad.numer(), krok);
     return blad.opis().isEmpty() ? tresc : tresc + QLatin1Char('\n') + blad.opis();
 }

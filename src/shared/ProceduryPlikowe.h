@@ -21,6 +21,10 @@ QString ScisnijNumerKonta(QString& konto);
 // shows nothing. Closes nothing: the caller closes its own files.
 void KomunikatBledu(int numerBledu);
 
+// "Błąd nr N w linii K": the step of the operation where an unexpected failure happened. Some windows'
+// boxes put a blank before it, as TrescBledu does.
+QString BladWLinii(int numer, int krok);
+
 // The program's form of a file failure that the window has no repair for: " Błąd nr N w linii K", with
 // the file layer's own words on the next line when it has any (a record that may be partial, a folder
 // that could not be made).

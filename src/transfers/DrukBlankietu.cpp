@@ -4,6 +4,7 @@
 #include "shared/DaneWlasneDoDruku.h"
 #include "shared/Drukarka.h"
 #include "shared/Kwota.h"
+#include "shared/ProceduryPlikowe.h"
 #include "shared/TekstPliku.h"
 #include "shared/Zegar.h"
 #include "shared/modZmiene.h"
@@ -37,7 +38,7 @@ void Pokaz(const Komunikat& k) {
 }
 
 void ZglosBlad(int numer, int krok) {
-    MsgBox(QStringLiteral(" Błąd nr %1 w linii %2").arg(numer).arg(krok));
+    MsgBox(QLatin1Char(' ') + BladWLinii(numer, krok));
 }
 
 // The error an append to the file would meet, 0 when none is foreseen.

@@ -2,6 +2,7 @@
 
 #include "shared/BladPliku.h"
 #include "shared/Kwota.h"
+#include "shared/ProceduryPlikowe.h"
 #include "transfers/PlikPaczki.h"
 #include "transfers/SciezkaPlikuPaczki.h"
 
@@ -64,7 +65,7 @@ QString WidokPaczki::razem() const {
 }
 
 Komunikat KomunikatBleduPaczki(int numer, int krok) {
-    return {QStringLiteral("Błąd nr %1 w linii %2").arg(numer).arg(krok)};
+    return {BladWLinii(numer, krok)};
 }
 
 Komunikat KomunikatBleduPaczki(const BladPliku& blad, int krok) {
