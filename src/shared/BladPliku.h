@@ -11,6 +11,7 @@ inline constexpr int ZaDuzyPlik = 7; // larger than the readers can hold
 inline constexpr int NiezgodnyTyp = 13;
 inline constexpr int BrakPliku = 53;
 inline constexpr int PlikJuzOtwarty = 55;
+inline constexpr int PlikJuzIstnieje = 58; // a new file's name is taken
 inline constexpr int PelnyDysk = 61;
 inline constexpr int KoniecPliku = 62; // input past the end: a record cut short
 inline constexpr int BladDostepu = 75; // the file or folder cannot be read or written

@@ -10,6 +10,7 @@
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -222,4 +223,35 @@ void UtworzFolder(const QString& sciezka) {
             NrBledu::BladDostepu, sciezka,
             QStringLiteral("Nie udało się utworzyć folderu %1.").arg(QDir::toNativeSeparators(sciezka)));
     }
+}
+
+void PrzeniesBezZastepowania(const QString& z, const QString& na) {
+    const QFileInfo cel(na);
+    int kod = 0;
+#ifdef Q_OS_LINUX
+    const QByteArray zrodlo = QFile::encodeName(z);
+    const QByteArray nazwa = QFile::encodeName(na);
+    errno = 0;
+    int wynik = ::renameat2(AT_FDCWD, zrodlo.constData(), AT_FDCWD, nazwa.constData(), RENAME_NOREPLACE);
+    if (wynik != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system without the flag: a second name is made only where none exists, then the first goes.
+        errno = 0;
+        wynik = ::link(zrodlo.constData(), nazwa.constData());
+        if (wynik == 0) ::unlink(zrodlo.constData());
+    }
+    kod = wynik == 0 ? 0 : (errno != 0 ? errno : EIO);
+#else
+    if (cel.exists())
+        kod = EEXIST;
+    else if (!QFile::rename(z, na))
+        kod = QFileInfo::exists(z) ? EACCES : ENOENT;
+#endif
+    if (kod == EEXIST) throw BladPliku(NrBledu::PlikJuzIstnieje, na);
+    if (kod == ENOENT) {
+        if (!QFileInfo(z).absoluteDir().exists()) throw BladPliku(NrBledu::BrakSciezki, z);
+        if (!QFileInfo::exists(z)) throw BladPliku(NrBledu::BrakPliku, z);
+        throw BladPliku(NrBledu::BrakSciezki, na);
+    }
+    if (kod != 0) throw BladPliku(numerBledu(kod), na);
+    synchronizujFolder(cel.absolutePath());
 }
