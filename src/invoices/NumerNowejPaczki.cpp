@@ -37,7 +37,7 @@ NumerNowejPaczki UstalNumerNowejPaczki(const QString& folderDanych, const QDate&
                          .arg(linia ? linia->poczatPaczk : 0);
     }
     if (!wynik.opis.isEmpty()) {
-        wynik.numer = 0;
+        wynik.numer = wynik.przelew = 0;
         wynik.blad = NrBledu::NiezgodnyTyp;
     }
     return wynik;

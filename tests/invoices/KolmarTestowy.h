@@ -1,5 +1,6 @@
 #pragma once
 
+#include "invoices/StanFaktury.h"
 #include "shared/Kodowanie.h"
 #include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
@@ -7,6 +8,10 @@
 #include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
+
+inline void PrintTo(const KolorKomorek& k, std::ostream* os) {
+    *os << "{" << k.od << ".." << k.doKolumny << " " << std::hex << k.kolor << std::dec << "}";
+}
 
 // Kolmar's data of company FIRMA in a folder of its own: the numbering table of 2024 and the invoices of
 // June and July 2024 from tests/fixtures/invoices (July's third invoice is missing). Today is 16 July 2024.

@@ -216,7 +216,9 @@ TEST_F(ListaFakturTest, ContractorFilterKeepsTheNamesHoldingTheWordAndSumsWhatTh
         ASSERT_TRUE(ZawezDoKontrahenta(l, p.slowo));
         EXPECT_EQ(kolumna(l, FakturaNazwa1), p.nazwy);
         EXPECT_EQ(sumy(l), p.sumy);
-        if (!l.wiersze.isEmpty()) EXPECT_EQ(l.wiersze[0].komorki[FakturaNrKol], "1");
+        if (!l.wiersze.isEmpty()) {
+            EXPECT_EQ(l.wiersze[0].komorki[FakturaNrKol], "1");
+        }
     }
     ListaFaktur l = lista(RodzajListy::Otwarcie);
     EXPECT_FALSE(ZawezDoKontrahenta(l, ""));
