@@ -29,7 +29,7 @@ bool miesiacListy(const ZapytanieListy& z, int miesiac) {
     case RodzajListy::Niesplacone:
         return miesiac >= z.miesiac;
     case RodzajListy::NaDzien:
-        return true;
+        return z.dzienRoboczy.year() == z.rok;
     }
     return false;
 }

@@ -52,6 +52,7 @@ QString MarzaPozycji(const PozycjaFakturyZakupu& pozycja) {
 
 PodgladFaktury PodgladZPliku(const PlikFakturyZakupu& plik, const QString& nazwa) {
     PodgladFaktury p;
+    p.sciezka = plik.sciezka;
     p.blad = plik.blad;
     if (!plik.naglowek) return p;
     const NaglowekFakturyZakupu& h = *plik.naglowek;

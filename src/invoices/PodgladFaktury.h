@@ -23,6 +23,7 @@ extern const std::array<KolumnaPodgladu, KolumnPodgladu> KolumnyPodgladu;
 enum class TypFaktury { Vat, OdwrotneObciazenie, PodzielonaPlatnosc };
 
 struct PodgladFaktury {
+    QString sciezka;
     int blad = 0;                              // 0, or why the view is empty or stops (53: no such invoice)
     std::optional<UszkodzonaLinia> przerwanie; // a damaged line: the lines before it are shown
     QString tytul;                             // the window's caption, once the header is read

@@ -37,6 +37,7 @@ class WyborPlatnosci {
     // The transfer as the package grid shows it and the save writes it: its position from 1, what its
     // invoice still owes after it, and "Spłacono" or "SplCz".
     TekstyRekorduPaczki przelew(qsizetype indeks) const;
+    const PrzelewZFaktury& danePrzelewu(qsizetype indeks) const { return przelewy_[indeks]; }
     // Every transfer, its items as przelew() gives them.
     QList<PrzelewZFaktury> przelewy() const;
     qint64 sumaPaczki() const;
