@@ -1,7 +1,6 @@
 #include "invoices/KolmarFirmy.h"
 
 #include "kolmar/NumeracjaFakturZakupu.h"
-#include "kolmar/PlikFakturyZakupu.h"
 #include "shared/Sciezki.h"
 #include "shared/modZmiene.h"
 
@@ -15,7 +14,10 @@ std::optional<KolmarFirmy> KolmarFirmy::ZeStanu() {
 }
 
 std::optional<QString> KolmarFirmy::faktura(const QString& nazwa) const {
-    return SciezkaFakturyZakupu(dane_, firma_, nazwa);
+    if (!PoprawnaNazwaFakturyZakupu(nazwa)) return std::nullopt;
+    if (folderFaktur_.isEmpty())
+        folderFaktur_ = ZnajdzBezWielkosciLiter(dane_, {firma_, QStringLiteral("Faktury")});
+    return ZnajdzBezWielkosciLiter(folderFaktur_, {nazwa});
 }
 
 QString KolmarFirmy::numeracja(int rok) const {

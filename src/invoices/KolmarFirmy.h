@@ -15,7 +15,8 @@ class KolmarFirmy {
     // From the shared `SciezkaKolmarDane` and `FolderFirmyKolmar`.
     static std::optional<KolmarFirmy> ZeStanu();
 
-    // The invoice's file; std::nullopt for a name that is not "Fz", nine digits, ".dat".
+    // The invoice's file; std::nullopt for a name that is not "Fz", nine digits, ".dat". The invoice
+    // folder is looked for once: a month lists thousands of invoices.
     std::optional<QString> faktura(const QString& nazwa) const;
     QString numeracja(int rok) const; // Parametry/NumZ<yy>.dat
 
@@ -23,6 +24,7 @@ class KolmarFirmy {
     KolmarFirmy(QString dane, QString firma) : dane_(std::move(dane)), firma_(std::move(firma)) {}
     QString dane_;
     QString firma_;
+    mutable QString folderFaktur_;
 };
 
 // What every Kolmar operation says while there is no Kolmar folder.

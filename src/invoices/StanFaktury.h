@@ -42,6 +42,7 @@ enum KolumnaFaktury {
 struct OpisKolumnyFaktur {
     const char* naglowek; // UTF-8
     int szerokosc;        // twips
+    const char* wzor;     // a usual content the column shows whole
 };
 extern const std::array<OpisKolumnyFaktur, KolumnListyFaktur> KolumnyListyFaktur;
 QString NaglowekKolumnyFaktur(int kolumna);

@@ -166,6 +166,9 @@ void frmKorektaFakturyZ::ustawSiatke() {
         MSFlexGrid8->setTextMatrix(0, c, QString::fromUtf8(KolumnyPodgladu[c].naglowek));
         MSFlexGrid8->setColWidth(c, KolumnyPodgladu[c].szerokosc);
     }
+    // Rates, codes and indexes are texts even where they look like numbers.
+    for (int c : {5, 8, 9, 12, 13, 14, 15, 16, 17, 18, 20})
+        MSFlexGrid8->setColAlignment(c, Wyrownanie::DoLewej);
     for (int c = 0; c <= OstatniaWyroznionaKolumna; ++c) {
         MSFlexGrid8->setCellFontBold(0, c, true);
         MSFlexGrid8->setCellForeColor(0, c, Czerwony);

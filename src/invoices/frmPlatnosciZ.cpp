@@ -10,6 +10,7 @@
 #include "shared/modZmiene.h"
 #include "shared/platforma/PoleTekstowe.h"
 #include "shared/platforma/Siatka.h"
+#include "shared/platforma/SiatkaWirtualna.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -44,7 +45,7 @@ void SzerokoscZnakow(QWidget* w, const QString& wzor) {
 }
 
 // The header row of a grid: the columns from 0 to `ostatnia` centred in red, the gross amount's in bold.
-void Naglowek(Siatka* s, int ostatnia, int brutto) {
+template <class S> void Naglowek(S* s, int ostatnia, int brutto) {
     for (int c = 0; c <= ostatnia; ++c) {
         s->setCellAlignment(0, c, Wyrownanie::DoSrodka);
         s->setCellFontBold(0, c, false);
@@ -73,7 +74,7 @@ void frmPlatnosciZ::zbudujOkno() {
     gora->addWidget(Opis("Ścieżka do Kolmar", this));
     gora->addWidget(lbSciezkadoKolmar, 1);
 
-    MSFlexGrid11 = new Siatka(this);
+    MSFlexGrid11 = new SiatkaWirtualna(this);
     MSFlexGrid11->setObjectName(QStringLiteral("MSFlexGrid11"));
 
     auto* przyciski = new QHBoxLayout;
@@ -108,7 +109,7 @@ void frmPlatnosciZ::zbudujOkno() {
     uklad->addLayout(przyciski);
     resize(1270, 780);
 
-    connect(MSFlexGrid11, &Siatka::Click, this, &frmPlatnosciZ::MSFlexGrid11_Click);
+    connect(MSFlexGrid11, &SiatkaWirtualna::Click, this, &frmPlatnosciZ::MSFlexGrid11_Click);
 }
 
 QLayout* frmPlatnosciZ::zbudujFiltry() {
@@ -185,7 +186,7 @@ QLayout* frmPlatnosciZ::zbudujSumy() {
     for (int i = 0; i < 5; ++i) {
         *sumy[i].etykieta = Wartosc(sumy[i].nazwa, this);
         (*sumy[i].etykieta)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        SzerokoscZnakow(*sumy[i].etykieta, QStringLiteral("-9999999999,99"));
+        SzerokoscZnakow(*sumy[i].etykieta, QStringLiteral("-99999999,99"));
         uklad->addWidget(*sumy[i].etykieta, 0, i);
         uklad->addWidget(Opis(sumy[i].podpis, this), 1, i, Qt::AlignHCenter | Qt::AlignTop);
     }
@@ -201,7 +202,8 @@ QGroupBox* frmPlatnosciZ::zbudujPaczke() {
     txtRazemKwota->setObjectName(QStringLiteral("txtRazemKwota"));
     txtRazemKwota->setReadOnly(true);
     txtRazemKwota->setAlignment(Qt::AlignRight);
-    SzerokoscZnakow(txtRazemKwota, QStringLiteral("9999999999,99"));
+    txtRazemKwota->setFixedWidth(
+        txtRazemKwota->fontMetrics().horizontalAdvance(QStringLiteral("9999999999,99")) + 16);
 
     auto* dol = new QHBoxLayout;
     dol->addWidget(Opis("Kwota paczki Razem ", framePrzelewyDoPaczki));
@@ -232,16 +234,21 @@ QGroupBox* frmPlatnosciZ::zbudujPaczke() {
 void frmPlatnosciZ::ustawSiatki() {
     MSFlexGrid11->setCols(KolumnListyFaktur);
     for (int c = 0; c < KolumnListyFaktur; ++c) {
-        MSFlexGrid11->setTextMatrix(0, c, NaglowekKolumnyFaktur(c));
-        MSFlexGrid11->setColWidth(c, KolumnyListyFaktur[c].szerokosc);
+        MSFlexGrid11->setNaglowek(c, NaglowekKolumnyFaktur(c));
+        MSFlexGrid11->setColWidth(c, KolumnyListyFaktur[c].szerokosc,
+                                  QString::fromUtf8(KolumnyListyFaktur[c].wzor));
     }
     Naglowek(MSFlexGrid11, FakturaKwotaB, FakturaKwotaB);
+    for (int c : {FakturaNrKol, FakturaKwotaN, FakturaVat, FakturaKwotaB, FakturaSplacono, FakturaDoSplaty})
+        MSFlexGrid11->setColAlignment(c, Wyrownanie::DoPrawej);
     MSFlexGrid1->setCols(KolumnSiatkiPaczki);
     for (int c = 0; c < KolumnSiatkiPaczki; ++c) {
         MSFlexGrid1->setTextMatrix(0, c, NaglowekKolumnyPaczki(c));
         MSFlexGrid1->setColWidth(c, KolumnySiatkiPaczki[c].szerokosc);
     }
     Naglowek(MSFlexGrid1, KolumnaPolaPaczki(PaczkaKwotaB), KolumnaPolaPaczki(PaczkaKwotaB));
+    for (PolePaczki pole : {PaczkaKonto, PaczkaNrDomu, PaczkaKod, PaczkaBank, PaczkaNip, PaczkaKodIden})
+        MSFlexGrid1->setColAlignment(KolumnaPolaPaczki(pole), Wyrownanie::DoLewej);
 }
 
 void frmPlatnosciZ::Form_Load() {
@@ -292,39 +299,36 @@ void frmPlatnosciZ::pokazListe(ListaFaktur lista) {
 }
 
 void frmPlatnosciZ::pokazFaktury() {
-    MSFlexGrid11->setUpdatesEnabled(false);
-    MSFlexGrid11->WyczyscDoNaglowka();
+    pokazane_.clear();
     const qsizetype wierszy = wybor_.lista().wiersze.size();
-    for (qsizetype i = 0; i < wierszy; ++i) {
-        const WierszFaktury w = wybor_.wierszFaktury(i);
-        MSFlexGrid11->AddItem(QStringList(w.komorki.begin(), w.komorki.end()));
-        for (const KolorKomorek& k : w.kolory) {
-            for (int c = k.od; c <= k.doKolumny; ++c) {
-                MSFlexGrid11->setCellBackColor(int(i) + 1, c, k.kolor);
-                MSFlexGrid11->setCellForeColor(int(i) + 1, c, Czarny);
-            }
-        }
-    }
-    MSFlexGrid11->setUpdatesEnabled(true);
+    pokazane_.reserve(wierszy);
+    for (qsizetype i = 0; i < wierszy; ++i)
+        pokazane_.append(wybor_.wierszFaktury(i));
+    MSFlexGrid11->UstawWiersze(int(wierszy), [this](int w, int k) { return pokazane_[w - 1].komorki[k]; });
+    for (qsizetype i = 0; i < wierszy; ++i)
+        koloruj(int(i) + 1);
     pokazSumy();
 }
 
-void frmPlatnosciZ::pokazWierszFaktury(int wiersz) {
-    if (wiersz < 1 || wiersz >= MSFlexGrid11->Rows()) return;
-    const WierszFaktury w = wybor_.wierszFaktury(wiersz - 1);
-    const quint32 tlo = KolorBGR(MSFlexGrid11->palette().color(QPalette::Base));
-    const quint32 tekst = KolorBGR(MSFlexGrid11->palette().color(QPalette::Text));
-    for (int c = 0; c < KolumnListyFaktur; ++c) {
-        MSFlexGrid11->setTextMatrix(wiersz, c, w.komorki[c]);
-        MSFlexGrid11->setCellBackColor(wiersz, c, tlo);
-        MSFlexGrid11->setCellForeColor(wiersz, c, tekst);
-    }
-    for (const KolorKomorek& k : w.kolory) {
+void frmPlatnosciZ::koloruj(int wiersz) {
+    for (const KolorKomorek& k : pokazane_[wiersz - 1].kolory) {
         for (int c = k.od; c <= k.doKolumny; ++c) {
             MSFlexGrid11->setCellBackColor(wiersz, c, k.kolor);
             MSFlexGrid11->setCellForeColor(wiersz, c, Czarny);
         }
     }
+}
+
+void frmPlatnosciZ::pokazWierszFaktury(int wiersz) {
+    if (wiersz < 1 || wiersz >= MSFlexGrid11->Rows()) return;
+    pokazane_[wiersz - 1] = wybor_.wierszFaktury(wiersz - 1);
+    const quint32 tlo = KolorBGR(MSFlexGrid11->palette().color(QPalette::Base));
+    const quint32 tekst = KolorBGR(MSFlexGrid11->palette().color(QPalette::Text));
+    for (int c = 1; c < KolumnListyFaktur; ++c) {
+        MSFlexGrid11->setCellBackColor(wiersz, c, tlo);
+        MSFlexGrid11->setCellForeColor(wiersz, c, tekst);
+    }
+    koloruj(wiersz);
 }
 
 int frmPlatnosciZ::wierszFakturyPliku(const QString& plik) const {
@@ -368,8 +372,9 @@ void frmPlatnosciZ::sortuj(int kolumna) {
     // The sorted column stays selected, in red.
     QPalette paleta = MSFlexGrid11->palette();
     paleta.setColor(QPalette::Highlight, KolorZBGR(Czerwony));
+    paleta.setColor(QPalette::HighlightedText, KolorZBGR(Czarny));
     MSFlexGrid11->setPalette(paleta);
-    MSFlexGrid11->selectColumn(kolumna);
+    MSFlexGrid11->Zaznacz(1, kolumna, MSFlexGrid11->Rows() - 1, kolumna);
 }
 
 void frmPlatnosciZ::CmdFaktura_Click() {

@@ -12,6 +12,7 @@ class QLabel;
 class QRadioButton;
 class PoleTekstowe;
 class Siatka;
+class SiatkaWirtualna;
 
 // The payments of the firm's own purchase invoices, opened from the transfer window: Kolmar's invoices of
 // a month with their state, the filters and sort options, choosing what to pay, and saving the transfers
@@ -39,6 +40,7 @@ class frmPlatnosciZ : public OknoBazowe {
     void pokazListe(ListaFaktur lista);
     void pokazFaktury();
     void pokazWierszFaktury(int wiersz);
+    void koloruj(int wiersz);
     void pokazPrzelewy();
     void pokazSumy();
     int wierszFakturyPliku(const QString& plik) const;
@@ -78,12 +80,13 @@ class frmPlatnosciZ : public OknoBazowe {
     QLabel* lbZadluzenie = nullptr;
     QRadioButton* Option1 = nullptr;
     QRadioButton* Option2 = nullptr;
-    Siatka* MSFlexGrid11 = nullptr;
+    SiatkaWirtualna* MSFlexGrid11 = nullptr;
     QGroupBox* framePrzelewyDoPaczki = nullptr;
     Siatka* MSFlexGrid1 = nullptr;
     PoleTekstowe* txtRazemKwota = nullptr;
 
     WyborPlatnosci wybor_;
+    QList<WierszFaktury> pokazane_; // the invoice rows as the grid shows them: a month may list thousands
     std::optional<ZapytanieListy> zapytanie_;
     QDate dzis_;
 };

@@ -6,6 +6,7 @@
 #include "shared/modZmiene.h"
 #include "shared/platforma/PoleTekstowe.h"
 #include "shared/platforma/Siatka.h"
+#include "shared/platforma/SiatkaWirtualna.h"
 
 #include <QComboBox>
 #include <QRegularExpression>
@@ -28,6 +29,7 @@ void frmPlatnosciZ::cmdZmiany_Click() {
     if (!liczba) {
         // A month that is no number lists nothing and leaves the totals as they were.
         wybor_.lista().wiersze.clear();
+        pokazane_.clear();
         MSFlexGrid11->WyczyscDoNaglowka();
         return;
     }

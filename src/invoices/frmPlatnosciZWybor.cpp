@@ -4,6 +4,7 @@
 #include "shared/modZmiene.h"
 #include "shared/platforma/PoleTekstowe.h"
 #include "shared/platforma/Siatka.h"
+#include "shared/platforma/SiatkaWirtualna.h"
 
 // Choosing what to pay: a click on an invoice's gross amount adds its transfer, "Usuń Przelew" takes the
 // highlighted one back.

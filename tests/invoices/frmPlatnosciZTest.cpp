@@ -4,6 +4,7 @@
 #include "invoices/frmKorektaFakturyZ.h"
 #include "shared/ZegarStaly.h"
 #include "shared/platforma/Siatka.h"
+#include "shared/platforma/SiatkaWirtualna.h"
 #include "support/TestOkna.h"
 #include "transfers/frmPrzelewB.h"
 
@@ -34,30 +35,30 @@ class frmPlatnosciZTest : public TestOkna<frmPlatnosciZ> {
         z.DataDzis = "01-01-2000"; // the window takes today from the clock
     }
 
-    Siatka& faktury() { return kontrolka<Siatka>("MSFlexGrid11"); }
+    SiatkaWirtualna& faktury() { return kontrolka<SiatkaWirtualna>("MSFlexGrid11"); }
     Siatka& przelewy() { return kontrolka<Siatka>("MSFlexGrid1"); }
     QString etykieta(const char* nazwa) { return kontrolka<QLabel>(nazwa).text(); }
     QStringList sumy() {
         return {etykieta("LbRazemNetto"), etykieta("lbRazemVat"), etykieta("lbRazemBrutto"),
                 etykieta("lbWplaty"), etykieta("lbZadluzenie")};
     }
-    static QStringList wiersz(Siatka& s, int w) {
+    template <class S> static QStringList wiersz(S& s, int w) {
         QStringList k;
         for (int c = 0; c < s.Cols(); ++c)
             k << s.TextMatrix(w, c);
         return k;
     }
-    static QStringList kolumna(Siatka& s, int c) {
+    template <class S> static QStringList kolumna(S& s, int c) {
         QStringList k;
         for (int w = 1; w < s.Rows(); ++w)
             k << s.TextMatrix(w, c);
         return k;
     }
-    void kliknijKomorke(Siatka& s, int w, int c) {
-        QTableWidgetItem* k = s.item(w - 1, c);
-        ASSERT_NE(k, nullptr);
-        s.scrollToItem(k);
-        QTest::mouseClick(s.viewport(), Qt::LeftButton, {}, s.visualItemRect(k).center());
+    template <class S> void kliknijKomorke(S& s, int w, int c) {
+        const QModelIndex k = s.model()->index(w - 1, c);
+        ASSERT_TRUE(k.isValid());
+        s.scrollTo(k);
+        QTest::mouseClick(s.viewport(), Qt::LeftButton, {}, s.visualRect(k).center());
     }
     // A click on the invoice's gross amount, answered with `kwota` in the amount box.
     void zaplac(int w, const QString& oferta, const QString& kwota) {
@@ -78,7 +79,7 @@ TEST_F(frmPlatnosciZTest, OpeningListsTheMonthWithItsStateColoursAndTotals) {
     EXPECT_EQ(Zm().DataRMD, "20240716");
     EXPECT_EQ(Zm().SciezkaKolmarDane, kolmar.dane());
 
-    Siatka& s = faktury();
+    SiatkaWirtualna& s = faktury();
     ASSERT_EQ(s.Cols(), 24);
     EXPECT_EQ(wiersz(s, 0).mid(17, 4), (QStringList{" Skrót ", "Bank", "NrKolFakt", "NrPaczki"}));
     EXPECT_TRUE(s.CellFontBold(0, FakturaKwotaB));
