@@ -304,7 +304,10 @@ void frmPlatnosciZ::pokazFaktury() {
     pokazane_.reserve(wierszy);
     for (qsizetype i = 0; i < wierszy; ++i)
         pokazane_.append(wybor_.wierszFaktury(i));
-    MSFlexGrid11->UstawWiersze(int(wierszy), [this](int w, int k) { return pokazane_[w - 1].komorki[k]; });
+    // A tab in Kolmar's text shows as a blank; the text itself stays as read.
+    MSFlexGrid11->UstawWiersze(int(wierszy), [this](int w, int k) {
+        return QString(pokazane_[w - 1].komorki[k]).replace(QLatin1Char('\t'), QLatin1Char(' '));
+    });
     for (qsizetype i = 0; i < wierszy; ++i)
         koloruj(int(i) + 1);
     pokazSumy();

@@ -91,6 +91,18 @@ TEST_F(ListaFakturTest, OpeningListsTheMonthsInvoicesFromKolmarsBytes) {
     EXPECT_EQ(sumy(l), (QStringList{"101726,42", "23367,18", "125093,59", "623,06", "124470,53"}));
 }
 
+TEST_F(ListaFakturTest, KolmarsFoldersAndFilesAreFoundWhateverTheirLetterCase) {
+    QDir(kolmar.dane()).rename("FIRMA/Faktury", "FIRMA/FAKTURY");
+    QDir(kolmar.dane()).rename("FIRMA/Parametry", "FIRMA/parametry");
+    QDir(kolmar.dane()).rename("FIRMA/FAKTURY/Fz240700001.dat", "FIRMA/FAKTURY/FZ240700001.DAT");
+    const ListaFaktur l = lista(RodzajListy::Otwarcie);
+    EXPECT_FALSE(l.przerwanie);
+    EXPECT_EQ(kolumna(l, FakturaNazwa1).first(), "Hurtownia Żuraw");
+    EXPECT_EQ(l.sumy.tekst(SumyListyFaktur::Brutto), "125093,59");
+    EXPECT_EQ(QDir(kolmar.sciezka("FIRMA")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              (QStringList{"FAKTURY", "parametry"}));
+}
+
 TEST_F(ListaFakturTest, AMissingNumberingTableIsMadeAndNothingIsListed) {
     QFile::remove(kolmar.numeracja());
     const ListaFaktur l = lista(RodzajListy::Otwarcie);

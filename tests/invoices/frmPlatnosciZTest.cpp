@@ -241,6 +241,17 @@ TEST_F(frmPlatnosciZTest, ChoosingAnAmountAddsTheTransferAndTakingItBackRestores
     kliknij("cmdUsunPlatnosc"); // nothing left: nothing happens
 }
 
+TEST_F(frmPlatnosciZTest, ATabInKolmarsTextShiftsNoColumn) {
+    FakturaTestowa f;
+    f.klucz = "VFz240700006.dat";
+    kolmar.zapisz("FIRMA/Faktury/Fz240700006.dat", f.tekst().replace("\"Dostawca\"", "\"Dos\ttawca\""));
+    pokaz();
+    EXPECT_EQ(wiersz(faktury(), 6).mid(1, 3), (QStringList{"Dos tawca", "", "100"}));
+    EXPECT_EQ(faktury().TextMatrix(6, FakturaNrKolFakt), "Fz240700006.dat");
+    zaplac(6, "123", "123");
+    EXPECT_EQ(wiersz(przelewy(), 1).mid(1, 3), (QStringList{"Dos tawca", "", "11112222333344445555666677"}));
+}
+
 TEST_F(frmPlatnosciZTest, CancelInTheAmountBoxChangesNothingAndPaidInvoicesAreRefused) {
     pokaz();
     okna.zapytanie(Pytanie).anuluj();
