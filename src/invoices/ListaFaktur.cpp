@@ -119,7 +119,7 @@ ListaFaktur CzytajListeFaktur(const KolmarFirmy& kolmar, const ZapytanieListy& z
     return lista;
 }
 
-QString OpisPrzerwania(const ListaFaktur& lista) {
+QString OpisPrzerwaniaListy(const ListaFaktur& lista) {
     if (!lista.przerwanie) return {};
     const UszkodzonaLinia& p = *lista.przerwanie;
     QString opis =
@@ -129,7 +129,7 @@ QString OpisPrzerwania(const ListaFaktur& lista) {
     return opis + QStringLiteral("\nLista faktur kończy się przed tym plikiem.");
 }
 
-QString OpisPominietych(const ListaFaktur& lista) {
+QString OpisPominietychFaktur(const ListaFaktur& lista) {
     if (lista.pominiete.isEmpty()) return {};
     return QStringLiteral("Pominięto faktury, których nagłówek wskazuje inny plik:\n") +
            lista.pominiete.join(QLatin1Char('\n'));

@@ -45,8 +45,8 @@ struct ListaFaktur {
 ListaFaktur CzytajListeFaktur(const KolmarFirmy& kolmar, const ZapytanieListy& zapytanie);
 
 // What the window says of the listing's stop and of the invoices left out; empty when there is nothing.
-QString OpisPrzerwania(const ListaFaktur& lista);
-QString OpisPominietych(const ListaFaktur& lista);
+QString OpisPrzerwaniaListy(const ListaFaktur& lista);
+QString OpisPominietychFaktur(const ListaFaktur& lista);
 
 // "Tylko wybrany kontrahent": keeps the rows whose name holds the word in any case, numbers them from 1 and
 // sums what they show. An empty word changes nothing and gives the message to show.

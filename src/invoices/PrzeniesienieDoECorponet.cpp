@@ -35,7 +35,7 @@ Komunikat juzIstnieje(const QString& sciezka) {
 }
 
 // The refusal, when the transfers cannot go as they are.
-std::optional<Komunikat> sprawdz(const DanePrzeniesienia& d, QList<QString>& znaczniki) {
+std::optional<Komunikat> sprawdz(const DanePrzeniesieniaDoECorponet& d, QList<QString>& znaczniki) {
     if (d.przelewy.isEmpty())
         return krytyczny(QStringLiteral("Paczka nie zawiera przelewów"),
                          QStringLiteral("Zastanów się co chcesz zrobić !!"));
@@ -113,8 +113,8 @@ QString SciezkaPlikuDoECorponet(const QString& folderDanych, const QString& skro
                                                         QStringLiteral(".dta"));
 }
 
-WynikPrzeniesienia PrzeniesDoECorponet(const DanePrzeniesienia& d) {
-    WynikPrzeniesienia w;
+WynikPrzeniesieniaDoECorponet PrzeniesDoECorponet(const DanePrzeniesieniaDoECorponet& d) {
+    WynikPrzeniesieniaDoECorponet w;
     QList<QString> znaczniki;
     if (const std::optional<Komunikat> odmowa = sprawdz(d, znaczniki)) {
         w.komunikaty.append(*odmowa);

@@ -14,7 +14,7 @@
 // folder, without a package: a bank file <short name><yyyymm>_<NN>.dta, a print entry for each in the
 // history file, and the payment marker in each paid invoice. Everything is checked before anything is
 // written; the bank file and the history come first, the invoices are marked only once both are written.
-struct DanePrzeniesienia {
+struct DanePrzeniesieniaDoECorponet {
     QString folderDanych;
     QString skrotFirmy;
     NadawcaEksportu nadawca;
@@ -23,12 +23,12 @@ struct DanePrzeniesienia {
     QList<PrzelewZFaktury> przelewy; // in grid order, items complete
 };
 
-struct WynikPrzeniesienia {
+struct WynikPrzeniesieniaDoECorponet {
     QList<Komunikat> komunikaty; // a refusal, a failure, the invoices left unmarked, or the success
     bool wyslano = false;        // the bank file and the history are written: the transfers are gone
 };
 
-WynikPrzeniesienia PrzeniesDoECorponet(const DanePrzeniesienia& dane);
+WynikPrzeniesieniaDoECorponet PrzeniesDoECorponet(const DanePrzeniesieniaDoECorponet& dane);
 
 // The first box: the user may still stop here.
 Komunikat PytanieOPrzeniesienie();

@@ -290,8 +290,8 @@ std::optional<int> frmPlatnosciZ::rokZOkna() const {
 }
 
 void frmPlatnosciZ::pokazListe(ListaFaktur lista) {
-    const QString przerwanie = OpisPrzerwania(lista);
-    const QString pominiete = OpisPominietych(lista);
+    const QString przerwanie = OpisPrzerwaniaListy(lista);
+    const QString pominiete = OpisPominietychFaktur(lista);
     wybor_.ustawListe(std::move(lista));
     pokazFaktury();
     if (!przerwanie.isEmpty()) MsgBox(przerwanie, Ikona::Krytyczna);

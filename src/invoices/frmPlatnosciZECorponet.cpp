@@ -9,12 +9,12 @@
 void frmPlatnosciZ::cmdDoPrzelewu_Click() {
     if (MsgBox(PytanieOPrzeniesienie()) != Odpowiedz::OK) return;
     const StanWspolny& z = Zm();
-    const WynikPrzeniesienia wynik = PrzeniesDoECorponet({z.SciezkaDanych,
-                                                          z.SkrotFirmy,
-                                                          {z.KontoFirmy, z.NadawcaOpis},
-                                                          KolmarFirmy::ZeStanu(),
-                                                          dzis_,
-                                                          wybor_.przelewy()});
+    const WynikPrzeniesieniaDoECorponet wynik = PrzeniesDoECorponet({z.SciezkaDanych,
+                                                                     z.SkrotFirmy,
+                                                                     {z.KontoFirmy, z.NadawcaOpis},
+                                                                     KolmarFirmy::ZeStanu(),
+                                                                     dzis_,
+                                                                     wybor_.przelewy()});
     for (const Komunikat& k : wynik.komunikaty)
         MsgBox(k);
     if (!wynik.wyslano) return;

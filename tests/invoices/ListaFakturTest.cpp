@@ -180,8 +180,8 @@ TEST_F(ListaFakturTest, ADamagedInvoiceEndsTheListingAndNamesItsFile) {
     ASSERT_TRUE(l.przerwanie);
     EXPECT_EQ(l.przerwanie->plik, kolmar.faktura("Fz240700004.dat"));
     EXPECT_EQ(l.przerwanie->linia, 3);
-    EXPECT_EQ(OpisPrzerwania(l), "Błąd nr 62 w linii 3 pliku " + kolmar.faktura("Fz240700004.dat") +
-                                     "\nLista faktur kończy się przed tym plikiem.");
+    EXPECT_EQ(OpisPrzerwaniaListy(l), "Błąd nr 62 w linii 3 pliku " + kolmar.faktura("Fz240700004.dat") +
+                                          "\nLista faktur kończy się przed tym plikiem.");
     EXPECT_EQ(l.sumy.tekst(SumyListyFaktur::Brutto), "326,81");
 }
 
@@ -193,8 +193,8 @@ TEST_F(ListaFakturTest, AnInvoiceWhoseHeaderNamesAnotherFileIsLeftOut) {
               (QStringList{"Fz240700001.dat", "Fz240700003.dat", "Fz240700004.dat", "Fz240700005.dat",
                            "Fz240700006.dat"}));
     EXPECT_EQ(kolumna(l, FakturaNrKol), (QStringList{"1", "2", "3", "4", "5"}));
-    EXPECT_EQ(OpisPominietych(l), "Pominięto faktury, których nagłówek wskazuje inny plik:\n"
-                                  "Fz240700002.dat (w nagłówku: Fz240700001.dat)");
+    EXPECT_EQ(OpisPominietychFaktur(l), "Pominięto faktury, których nagłówek wskazuje inny plik:\n"
+                                        "Fz240700002.dat (w nagłówku: Fz240700001.dat)");
 }
 
 TEST_F(ListaFakturTest, ADamagedOrUnreachableNumberingTableListsNothing) {

@@ -25,7 +25,7 @@ class PrzeniesienieDoECorponetTest : public ::testing::Test {
             wybor.przyjmij(wiersz, QString::fromUtf8(kwota), o, Dzis);
         }
     }
-    DanePrzeniesienia dane_() const {
+    DanePrzeniesieniaDoECorponet dane_() const {
         return {dane.path(),
                 "FIRMA",
                 {"11112222333344445555666677", "Nazwa FIRMA|Druga|32-400 Myslenice Dluga 5"},
@@ -33,8 +33,8 @@ class PrzeniesienieDoECorponetTest : public ::testing::Test {
                 Dzis,
                 wybor.przelewy()};
     }
-    QStringList przenies(const DanePrzeniesienia& d, bool* wyslano = nullptr) {
-        const WynikPrzeniesienia w = PrzeniesDoECorponet(d);
+    QStringList przenies(const DanePrzeniesieniaDoECorponet& d, bool* wyslano = nullptr) {
+        const WynikPrzeniesieniaDoECorponet w = PrzeniesDoECorponet(d);
         if (wyslano) *wyslano = w.wyslano;
         QStringList tresci;
         for (const Komunikat& k : w.komunikaty)
@@ -118,22 +118,24 @@ TEST_F(PrzeniesienieDoECorponetTest, AnInvoiceGoneMeanwhileIsNamedAndTheOthersAr
 TEST_F(PrzeniesienieDoECorponetTest, RefusalsWriteNothing) {
     const struct {
         const char* opis;
-        std::function<void(DanePrzeniesienia&)> zmiana;
+        std::function<void(DanePrzeniesieniaDoECorponet&)> zmiana;
         QString tresc;
     } przypadki[] = {
-        {"no transfer", [](DanePrzeniesienia& d) { d.przelewy.clear(); }, "Paczka nie zawiera przelewów"},
-        {"no company", [](DanePrzeniesienia& d) { d.skrotFirmy.clear(); }, " Wybierz firme w Moja firma !"},
-        {"no Kolmar folder", [](DanePrzeniesienia& d) { d.kolmar.reset(); },
+        {"no transfer", [](DanePrzeniesieniaDoECorponet& d) { d.przelewy.clear(); },
+         "Paczka nie zawiera przelewów"},
+        {"no company", [](DanePrzeniesieniaDoECorponet& d) { d.skrotFirmy.clear(); },
+         " Wybierz firme w Moja firma !"},
+        {"no Kolmar folder", [](DanePrzeniesieniaDoECorponet& d) { d.kolmar.reset(); },
          "Brak ustalonego dostepu do Kolmar"},
-        {"two package numbers", [](DanePrzeniesienia& d) { d.przelewy[0].numerPaczki = 2; },
+        {"two package numbers", [](DanePrzeniesieniaDoECorponet& d) { d.przelewy[0].numerPaczki = 2; },
          "Wybrane przelewy mają różne numery paczki - usuń je i wybierz faktury jeszcze raz."},
         {"package 00",
-         [](DanePrzeniesienia& d) { d.przelewy[0].numerPaczki = d.przelewy[1].numerPaczki = 0; },
+         [](DanePrzeniesieniaDoECorponet& d) { d.przelewy[0].numerPaczki = d.przelewy[1].numerPaczki = 0; },
          KomunikatWyczerpanejNumeracji()},
-        {"the sender's account", [](DanePrzeniesienia& d) { d.nadawca.konto = "123"; },
+        {"the sender's account", [](DanePrzeniesieniaDoECorponet& d) { d.nadawca.konto = "123"; },
          "Dane firmy: konto firmy \"123\" nie ma 26 cyfr."},
         {"an amount the marker cannot hold",
-         [](DanePrzeniesienia& d) {
+         [](DanePrzeniesieniaDoECorponet& d) {
              d.przelewy[1].grosze = 1'000'000'000;
              d.przelewy[1].teksty[PaczkaSplacono] = "10000000";
          },
@@ -141,7 +143,7 @@ TEST_F(PrzeniesienieDoECorponetTest, RefusalsWriteNothing) {
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
-        DanePrzeniesienia d = dane_();
+        DanePrzeniesieniaDoECorponet d = dane_();
         p.zmiana(d);
         EXPECT_EQ(przenies(d), QStringList{p.tresc});
         EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
