@@ -204,18 +204,22 @@ void frmKorektaFakturyZ::Form_Load() {
     const auto tekst = [&p](PoleNaglowkaFaktury pole) {
         return TekstElementu(p.naglowek->elementy.value(pole));
     };
-    txtDataZakupu->setText(tekst(NaglowekDataZakupu));
-    txtNumerFakturyZakupu->setText(tekst(NaglowekNumerFaktury));
+    const std::pair<PoleTekstowe*, PoleNaglowkaFaktury> pola[] = {
+        {txtDataZakupu, NaglowekDataZakupu},
+        {txtNumerFakturyZakupu, NaglowekNumerFaktury},
+        {txtTerminPlatnosci, NaglowekTermin},
+        {txtNazwaKontrahenta, NaglowekNazwa1},
+        {txtImie, NaglowekNazwa2},
+        {txtkod, NaglowekKod},
+        {txtPoczta, NaglowekMiejscowosc},
+        {txtSkrot, NaglowekSkrot},
+        {txtUlica, NaglowekUlica},
+        {txtNrDomu, NaglowekNrDomu},
+        {txtNip, NaglowekNip},
+    };
+    for (const auto& [pole, element] : pola)
+        pole->setText(tekst(element));
     CmbSposobPlatnosci->setCurrentText(tekst(NaglowekSposobPlatnosci));
-    txtTerminPlatnosci->setText(tekst(NaglowekTermin));
-    txtNazwaKontrahenta->setText(tekst(NaglowekNazwa1));
-    txtImie->setText(tekst(NaglowekNazwa2));
-    txtkod->setText(tekst(NaglowekKod));
-    txtPoczta->setText(tekst(NaglowekMiejscowosc));
-    txtSkrot->setText(tekst(NaglowekSkrot));
-    txtUlica->setText(tekst(NaglowekUlica));
-    txtNrDomu->setText(tekst(NaglowekNrDomu));
-    txtNip->setText(tekst(NaglowekNip));
     txtDataZakupu->setCursorPosition(0);
     // 9, 10.
     for (const QStringList& wiersz : p.wiersze)

@@ -78,23 +78,12 @@ void frmPlatnosciZ::zbudujOkno() {
     MSFlexGrid11->setObjectName(QStringLiteral("MSFlexGrid11"));
 
     auto* przyciski = new QHBoxLayout;
-    const struct {
-        const char* nazwa;
-        const char* napis;
-        void (frmPlatnosciZ::*obsluga)();
-    } dolne[] = {
-        {"CmdFaktura", "&Wyświetl wybraną fakturę", &frmPlatnosciZ::CmdFaktura_Click},
-        {"cmdHistoriaPrzelewow", "&Historia przelewów", &frmPlatnosciZ::cmdHistoriaPrzelewow_Click},
-        {"cmdKoniec", "&Koniec", &frmPlatnosciZ::cmdKoniec_Click},
-    };
-    for (const auto& p : dolne) {
-        auto* b = new QPushButton(QString::fromUtf8(p.napis), this);
-        b->setObjectName(QString::fromUtf8(p.nazwa));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, p.obsluga);
-        if (p.obsluga == &frmPlatnosciZ::cmdKoniec_Click) przyciski->addStretch();
-        przyciski->addWidget(b);
-    }
+    przyciski->addWidget(
+        przycisk(this, "CmdFaktura", "&Wyświetl wybraną fakturę", &frmPlatnosciZ::CmdFaktura_Click));
+    przyciski->addWidget(przycisk(this, "cmdHistoriaPrzelewow", "&Historia przelewów",
+                                  &frmPlatnosciZ::cmdHistoriaPrzelewow_Click));
+    przyciski->addStretch();
+    przyciski->addWidget(przycisk(this, "cmdKoniec", "&Koniec", &frmPlatnosciZ::cmdKoniec_Click));
 
     auto* srodek = new QHBoxLayout;
     srodek->addLayout(zbudujFiltry(), 1);
@@ -110,6 +99,15 @@ void frmPlatnosciZ::zbudujOkno() {
     resize(1270, 780);
 
     connect(MSFlexGrid11, &SiatkaWirtualna::Click, this, &frmPlatnosciZ::MSFlexGrid11_Click);
+}
+
+QPushButton* frmPlatnosciZ::przycisk(QWidget* rodzic, const char* nazwa, const char* napis,
+                                     void (frmPlatnosciZ::*obsluga)()) {
+    auto* b = new QPushButton(QString::fromUtf8(napis), rodzic);
+    b->setObjectName(QString::fromUtf8(nazwa));
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, obsluga);
+    return b;
 }
 
 QLayout* frmPlatnosciZ::zbudujFiltry() {
@@ -129,14 +127,6 @@ QLayout* frmPlatnosciZ::zbudujFiltry() {
         cmbMiesiacFr->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
     cmbMiesiacFr->setCurrentText(QStringLiteral("01"));
 
-    const auto przycisk = [this](const char* nazwa, const char* napis, void (frmPlatnosciZ::*obsluga)()) {
-        auto* b = new QPushButton(QString::fromUtf8(napis), this);
-        b->setObjectName(QString::fromUtf8(nazwa));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, obsluga);
-        return b;
-    };
-
     auto* sortuj = new QGroupBox(QStringLiteral("&Sortuj według"), this);
     sortuj->setObjectName(QStringLiteral("Frame1"));
     Option1 = new QRadioButton(QStringLiteral("Daty &Zakupu"), sortuj);
@@ -155,18 +145,19 @@ QLayout* frmPlatnosciZ::zbudujFiltry() {
     filtry->addWidget(txtRokFr, 1, 0);
     filtry->addWidget(Opis("mm", this), 0, 1);
     filtry->addWidget(cmbMiesiacFr, 1, 1);
-    filtry->addWidget(przycisk("cmdZmiany", "&Pokaż tylko miesiąc ", &frmPlatnosciZ::cmdZmiany_Click), 1, 2);
-    filtry->addWidget(przycisk("cmdNaDzis", "&NaDziś", &frmPlatnosciZ::cmdNaDzis_Click), 1, 3);
+    filtry->addWidget(przycisk(this, "cmdZmiany", "&Pokaż tylko miesiąc ", &frmPlatnosciZ::cmdZmiany_Click),
+                      1, 2);
+    filtry->addWidget(przycisk(this, "cmdNaDzis", "&NaDziś", &frmPlatnosciZ::cmdNaDzis_Click), 1, 3);
     filtry->addWidget(Opis("od", this), 2, 0, Qt::AlignRight);
     filtry->addWidget(txtMiesiacZ, 2, 1);
-    filtry->addWidget(przycisk("cmdWszystkie", "&Wszystkie", &frmPlatnosciZ::cmdWszystkie_Click), 2, 2);
-    filtry->addWidget(
-        przycisk("CmdTylkoNieSplacone", "&Tylko niespłacone", &frmPlatnosciZ::CmdTylkoNieSplacone_Click), 2,
-        3);
+    filtry->addWidget(przycisk(this, "cmdWszystkie", "&Wszystkie", &frmPlatnosciZ::cmdWszystkie_Click), 2, 2);
+    filtry->addWidget(przycisk(this, "CmdTylkoNieSplacone", "&Tylko niespłacone",
+                               &frmPlatnosciZ::CmdTylkoNieSplacone_Click),
+                      2, 3);
     filtry->addWidget(txtSlowo, 1, 4);
-    filtry->addWidget(
-        przycisk("cmdTylkoKontrahent", "&Tylko wybrany kontrahent", &frmPlatnosciZ::cmdTylkoKontrahent_Click),
-        2, 4);
+    filtry->addWidget(przycisk(this, "cmdTylkoKontrahent", "&Tylko wybrany kontrahent",
+                               &frmPlatnosciZ::cmdTylkoKontrahent_Click),
+                      2, 4);
     filtry->addWidget(sortuj, 0, 5, 3, 1);
     filtry->setColumnStretch(6, 1);
     return filtry;
@@ -209,22 +200,12 @@ QGroupBox* frmPlatnosciZ::zbudujPaczke() {
     dol->addWidget(Opis("Kwota paczki Razem ", framePrzelewyDoPaczki));
     dol->addWidget(txtRazemKwota);
     dol->addStretch();
-    const struct {
-        const char* nazwa;
-        const char* napis;
-        void (frmPlatnosciZ::*obsluga)();
-    } przyciski[] = {
-        {"cmdUsunPlatnosc", "&Usuń Przelew", &frmPlatnosciZ::cmdUsunPlatnosc_Click},
-        {"cmdZapiszPaczke", "&Zapisz Paczkę", &frmPlatnosciZ::cmdZapiszPaczke_Click},
-        {"cmdDoPrzelewu", "&Przenieś paczkę do Ecorponet", &frmPlatnosciZ::cmdDoPrzelewu_Click},
-    };
-    for (const auto& p : przyciski) {
-        auto* b = new QPushButton(QString::fromUtf8(p.napis), framePrzelewyDoPaczki);
-        b->setObjectName(QString::fromUtf8(p.nazwa));
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, p.obsluga);
-        dol->addWidget(b);
-    }
+    dol->addWidget(przycisk(framePrzelewyDoPaczki, "cmdUsunPlatnosc", "&Usuń Przelew",
+                            &frmPlatnosciZ::cmdUsunPlatnosc_Click));
+    dol->addWidget(przycisk(framePrzelewyDoPaczki, "cmdZapiszPaczke", "&Zapisz Paczkę",
+                            &frmPlatnosciZ::cmdZapiszPaczke_Click));
+    dol->addWidget(przycisk(framePrzelewyDoPaczki, "cmdDoPrzelewu", "&Przenieś paczkę do Ecorponet",
+                            &frmPlatnosciZ::cmdDoPrzelewu_Click));
     auto* uklad = new QVBoxLayout(framePrzelewyDoPaczki);
     uklad->addWidget(MSFlexGrid1, 1);
     uklad->addLayout(dol);

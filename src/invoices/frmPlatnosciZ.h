@@ -9,6 +9,7 @@
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 class PoleTekstowe;
 class Siatka;
@@ -30,6 +31,8 @@ class frmPlatnosciZ : public OknoBazowe {
     QLayout* zbudujSumy();
     QGroupBox* zbudujPaczke();
     void ustawSiatki();
+    QPushButton* przycisk(QWidget* rodzic, const char* nazwa, const char* napis,
+                          void (frmPlatnosciZ::*obsluga)());
 
     // The listing of a button, shown with what it has to say; std::nullopt, after saying so, while there
     // is no Kolmar folder or the year is no year.

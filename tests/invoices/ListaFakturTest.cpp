@@ -35,54 +35,29 @@ TEST_F(ListaFakturTest, OpeningListsTheMonthsInvoicesFromKolmarsBytes) {
     const ListaFaktur l = lista(RodzajListy::Otwarcie);
     ASSERT_EQ(l.wiersze.size(), 6);
     EXPECT_FALSE(l.przerwanie);
-    const std::array<QString, KolumnListyFaktur> pierwszy = {"1",
-                                                             "Hurtownia Żuraw",
-                                                             "Spółka z o.o.",
-                                                             "175",
-                                                             "28,75",
-                                                             "203,75",
-                                                             "FV 7/2024",
-                                                             "2024-07-03",
-                                                             "2024-07-17",
-                                                             "0",
-                                                             "203,75",
-                                                             "",
-                                                             "DoPrzelewu",
-                                                             "Długa",
-                                                             "5",
-                                                             "Łódź",
-                                                             "90-001",
-                                                             "ZURAW",
-                                                             "12345678901234567890123456",
-                                                             "Fz240700001.dat",
-                                                             "",
-                                                             "",
-                                                             "12345678901234567890123456",
-                                                             "1234563218"};
-    EXPECT_EQ(l.wiersze[0].komorki, pierwszy);
-    const struct {
-        QString nazwa, netto, vat, brutto, splacono, doSplaty, data, stan, nrDomu, skrot, nrPaczki;
-    } wiersze[] = {
-        {"Sklep Ąbc", "100,05", "23,01", "123,06", "123,06", "0", "02-07-2024", "Gotówka", "1", "ABC", ""},
-        {"Brak faktury o tym numerze", "0", "0", "0", "", "", "", "", "", "", ""},
-        {"Betoniarnia", "1000", "230", "1230", "1230", "0", "01-07-2024", "Spłacona", "5/2", "BETON", "03"},
-        {"Kowalski i Syn", "100371,37", "23085,42", "123456,78", "0", "123456,78", "", "DoPrzelewu", "12",
-         "KOWAL", ""},
-        {"Nowy Dostawca", "80", "0", "80", "0", "80", "", "DoPrzelewu", "3", "NOWY", ""},
+    // Each row's cells joined by "|".
+    const QStringList wiersze = {
+        "1|Hurtownia Żuraw|Spółka z o.o.|175|28,75|203,75|FV "
+        "7/2024|2024-07-03|2024-07-17|0|203,75||DoPrzelewu|"
+        "Długa|5|Łódź|90-001|ZURAW|12345678901234567890123456|Fz240700001.dat|||12345678901234567890123456|"
+        "1234563218",
+        "2|Sklep Ąbc||100,05|23,01|123,06|P/2/07|2024-07-02|2024-07-02|123,06|0|02-07-2024|Gotówka|Polna|1|"
+        "Warszawa|00-950|ABC|11112222333344445555666677|Fz240700002.dat|||11112222333344445555666677|"
+        "5260250274",
+        "3|Brak faktury o tym numerze||0|0|0||||||||||||||Fz240700003.dat||||",
+        "4|Betoniarnia|Nowak|1000|230|1230|B/44|2024-07-01|2024-07-10|1230|0|01-07-2024|Spłacona|Rynek|5/2|"
+        "Kraków|30-001|BETON|22223333444455556666777788|Fz240700004.dat|03||22223333444455556666777788|"
+        "7740001454",
+        "5|Kowalski i "
+        "Syn||100371,37|23085,42|123456,78|K/5|2024-07-05|2024-07-15|0|123456,78||DoPrzelewu|Morska|"
+        "12|Gdańsk|00-001|KOWAL|33334444555566667777888899|Fz240700005.dat|||33334444555566667777888899|"
+        "1111111111",
+        "6|Nowy Dostawca||80|0|80|N/6|2024-07-06||0|80||DoPrzelewu|Krótka|3|Opole|11-111|NOWY|"
+        "44445555666677778888999900|Fz240700006.dat|||44445555666677778888999900|2222222222",
     };
-    for (int i = 0; i < 5; ++i) {
-        SCOPED_TRACE(i + 2);
-        const auto& k = l.wiersze[i + 1].komorki;
-        const auto& w = wiersze[i];
-        EXPECT_EQ(k[FakturaNrKol], QString::number(i + 2));
-        const std::array<QString, 11> oczekiwane = {w.nazwa,    w.netto,    w.vat,     w.brutto,
-                                                    w.splacono, w.doSplaty, w.data,    w.stan,
-                                                    w.nrDomu,   w.skrot,    w.nrPaczki};
-        const std::array<QString, 11> jest = {k[FakturaNazwa1],     k[FakturaKwotaN],   k[FakturaVat],
-                                              k[FakturaKwotaB],     k[FakturaSplacono], k[FakturaDoSplaty],
-                                              k[FakturaDataSplaty], k[FakturaOznPrz],   k[FakturaNrDomu],
-                                              k[FakturaSkrot],      k[FakturaNrPaczki]};
-        EXPECT_EQ(jest, oczekiwane);
+    for (int i = 0; i < 6; ++i) {
+        const WierszFaktury& w = l.wiersze[i];
+        EXPECT_EQ(QStringList(w.komorki.begin(), w.komorki.end()).join('|'), wiersze[i]);
     }
     EXPECT_EQ(l.wiersze[2].komorki[FakturaNrKolFakt], "Fz240700003.dat");
     EXPECT_TRUE(l.wiersze[2].brak);

@@ -1,36 +1,27 @@
 #include "invoices/PrzeniesienieDoECorponet.h"
-#include "KolmarTestowy.h"
+#include "PlatnosciTestowe.h"
 #include "transfers/SciezkaPlikuPaczki.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
-const QDate Dzis(2024, 7, 16);
 const QString Sukces = "Paczka została uzupełniona";
 
-class PrzeniesienieDoECorponetTest : public ::testing::Test {
+class PrzeniesienieDoECorponetTest : public PlatnosciTestowe {
   protected:
-    KolmarTestowy kolmar;
-    QTemporaryDir dane;
-    QDir folder{dane.path()};
-    std::optional<KolmarFirmy> firma = KolmarFirmy::Utworz(kolmar.dane(), "FIRMA");
-    WyborPlatnosci wybor;
-
     void SetUp() override {
-        wybor.ustawListe(CzytajListeFaktur(*firma, {RodzajListy::Otwarcie, 2024, 7, Dzis, {}}));
+        PlatnosciTestowe::SetUp();
         // Invoice 1 in full and part of invoice 5, as package 01 of a month without packages.
-        for (const auto& [wiersz, kwota] : {std::pair{0, "203,75"}, {4, "100"}}) {
-            const WyborPlatnosci::Oferta o = wybor.przygotuj(wiersz, firma, dane.path(), Dzis);
-            wybor.przyjmij(wiersz, QString::fromUtf8(kwota), o, Dzis);
-        }
+        zaplac(0, "203,75");
+        zaplac(4, "100");
     }
     DanePrzeniesieniaDoECorponet dane_() const {
         return {dane.path(),
                 "FIRMA",
                 {"11112222333344445555666677", "Nazwa FIRMA|Druga|32-400 Myslenice Dluga 5"},
                 firma,
-                Dzis,
+                dzis,
                 wybor.przelewy()};
     }
     QStringList przenies(const DanePrzeniesieniaDoECorponet& d, bool* wyslano = nullptr) {
@@ -41,7 +32,6 @@ class PrzeniesienieDoECorponetTest : public ::testing::Test {
             tresci << k.tresc;
         return tresci;
     }
-    QString tu(const QString& nazwa) const { return folder.filePath(nazwa); }
     QString bank() const { return tu("DoECorponet/FIRMA202407_01.dta"); }
     static QByteArray oznaczona(const char* fixture, const QByteArray& znacznik) {
         return "\"" + znacznik + "\"" + BajtyPliku(Fixture(QString("invoices/") + fixture)).mid(2);
@@ -65,7 +55,7 @@ TEST_F(PrzeniesienieDoECorponetTest, BankFilePrintEntriesAndThenTheMarkers) {
     EXPECT_FALSE(folder.exists("Paczki"));
 
     // Listed again, both invoices count as paid through package 01.
-    const ListaFaktur l = CzytajListeFaktur(*firma, {RodzajListy::Otwarcie, 2024, 7, Dzis, {}});
+    const ListaFaktur l = CzytajListeFaktur(*firma, {RodzajListy::Otwarcie, 2024, 7, dzis, {}});
     EXPECT_EQ(l.wiersze[0].komorki[FakturaOznPrz], "Spłacona");
     EXPECT_EQ(l.wiersze[4].komorki[FakturaNrPaczki], "01");
 }

@@ -1,35 +1,14 @@
-#include "invoices/WyborPlatnosci.h"
-#include "KolmarTestowy.h"
+#include "PlatnosciTestowe.h"
 #include "transfers/SciezkaPlikuPaczki.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
-const QDate Dzis(2024, 7, 16);
 const QString Splacone = "Należności z tej faktury zostały spłacone w dniu ";
 
-class WyborPlatnosciTest : public ::testing::Test {
+class WyborPlatnosciTest : public PlatnosciTestowe {
   protected:
-    KolmarTestowy kolmar;
-    QTemporaryDir dane;
-    std::optional<KolmarFirmy> firma = KolmarFirmy::Utworz(kolmar.dane(), "FIRMA");
-    WyborPlatnosci wybor;
-
-    void SetUp() override {
-        wybor.ustawListe(CzytajListeFaktur(*firma, {RodzajListy::Otwarcie, 2024, 7, Dzis, {}}));
-    }
-
-    WyborPlatnosci::Oferta oferta(int wiersz) { return wybor.przygotuj(wiersz, firma, dane.path(), Dzis); }
-    // The offer answered; the texts of the boxes shown after it.
-    QStringList zaplac(int wiersz, const std::optional<QString>& odpowiedz) {
-        const WyborPlatnosci::Oferta o = oferta(wiersz);
-        EXPECT_FALSE(o.odmowa) << o.odmowa->tresc.toStdString();
-        QStringList tresci;
-        for (const Komunikat& k : wybor.przyjmij(wiersz, odpowiedz, o, Dzis).komunikaty)
-            tresci << k.tresc;
-        return tresci;
-    }
     QString odmowa(int wiersz) {
         const WyborPlatnosci::Oferta o = oferta(wiersz);
         return o.odmowa ? o.odmowa->tresc : QString();
@@ -43,7 +22,7 @@ class WyborPlatnosciTest : public ::testing::Test {
         QByteArray b;
         for (int m = 1; m <= 12; ++m)
             b += m == 7 ? lipiec + "\r\n" : QByteArray::number(m) + ",0,0,0,0,\"c\"\r\n";
-        ZapiszPlik(QDir(dane.path()).filePath("NumP24.dat"), b);
+        ZapiszPlik(tu("NumP24.dat"), b);
     }
 };
 
@@ -52,35 +31,15 @@ TEST_F(WyborPlatnosciTest, PayingTheOfferInFullMarksTheInvoiceAndMakesItsTransfe
     EXPECT_EQ(zaplac(0, "203,75"), QStringList{});
     EXPECT_EQ(znaki(0), (QStringList{"203,75", "0", "16-07-2024", "Spłacono", "01", "1"}));
     EXPECT_EQ(wybor.wierszFaktury(0).kolory.last(), (KolorKomorek{8, 12, KoloryFaktur::Zielony}));
-    const TekstyRekorduPaczki oczekiwane = {"Hurtownia Żuraw",
-                                            "Spółka z o.o.",
-                                            "12345678901234567890123456",
-                                            "175",
-                                            "28,75",
-                                            "203,75",
-                                            "FV 7/2024",
-                                            "2024-07-17",
-                                            "203,75",
-                                            "0",
-                                            "16-07-2024",
-                                            "Spłacono",
-                                            "Długa",
-                                            "5",
-                                            "Łódź",
-                                            "90-001",
-                                            "ZURAW",
-                                            "12345678901234567890123456",
-                                            "Fz240700001.dat",
-                                            "01",
-                                            "1",
-                                            "2024-07-03",
-                                            "1234563218",
-                                            "Otwarta",
-                                            "110",
-                                            "51",
-                                            ""};
+    // The record's items joined by "|".
+    const QString oczekiwane =
+        "Hurtownia Żuraw|Spółka z o.o.|12345678901234567890123456|175|28,75|203,75|FV "
+        "7/2024|2024-07-17|203,75|"
+        "0|16-07-2024|Spłacono|Długa|5|Łódź|90-001|ZURAW|12345678901234567890123456|Fz240700001.dat|01|1|"
+        "2024-07-03|1234563218|Otwarta|110|51|";
     ASSERT_EQ(wybor.przelewow(), 1);
-    EXPECT_EQ(wybor.przelew(0), oczekiwane);
+    const TekstyRekorduPaczki t = wybor.przelew(0);
+    EXPECT_EQ(QStringList(t.begin(), t.end()).join('|'), oczekiwane);
     EXPECT_EQ(odmowa(0), Splacone + "16-07-2024");
     EXPECT_EQ(wybor.tekstSumy(SumyListyFaktur::Splacono), "203,75");
     EXPECT_EQ(wybor.tekstSumy(SumyListyFaktur::DoSplaty), "124889,84");
@@ -174,7 +133,7 @@ TEST_F(WyborPlatnosciTest, TheTransferCarriesTheNumberOfTheNextPackage) {
         {"7,1,3,1,12,\"c\"", 4, 12, ""},
         {"7,1,99,1,12,\"c\"", 0, 0, KomunikatWyczerpanejNumeracji()},
         {"7,2,3,1,12,\"c\"", 0, 0,
-         "Numeracja paczek " + QDir(dane.path()).filePath("NumP24.dat") +
+         "Numeracja paczek " + tu("NumP24.dat") +
              " nie daje numeru nowej paczki w miesiącu 7 (PoczatPaczk = 2) - popraw ją "
              "w oknie numeracji paczek."},
     };
@@ -209,7 +168,7 @@ TEST_F(WyborPlatnosciTest, TakingATransferBackRestoresItsInvoiceAndTheTotals) {
 TEST_F(WyborPlatnosciTest, ListingAgainKeepsWhatIsChosen) {
     // Otherwise the invoice could be chosen, and paid, a second time.
     zaplac(0, "203,75");
-    wybor.ustawListe(CzytajListeFaktur(*firma, {RodzajListy::Miesiac, 2024, 7, Dzis, {}}));
+    wybor.ustawListe(CzytajListeFaktur(*firma, {RodzajListy::Miesiac, 2024, 7, dzis, {}}));
     EXPECT_EQ(znaki(0), (QStringList{"203,75", "0", "16-07-2024", "Spłacono", "01", "1"}));
     EXPECT_EQ(odmowa(0), Splacone + "16-07-2024");
 }

@@ -1,6 +1,5 @@
 #include "invoices/ZapisPaczkiPlatnosci.h"
-#include "KolmarTestowy.h"
-#include "invoices/WyborPlatnosci.h"
+#include "PlatnosciTestowe.h"
 #include "transfers/SciezkaPlikuPaczki.h"
 #include "transfers/ZapisyZAwaria.h"
 
@@ -8,25 +7,18 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QDate Dzis(2024, 7, 16);
 
-class ZapisPaczkiPlatnosciTest : public ::testing::Test {
+class ZapisPaczkiPlatnosciTest : public PlatnosciTestowe {
   protected:
-    KolmarTestowy kolmar;
-    QTemporaryDir dane;
-    QDir folder{dane.path()};
-    WyborPlatnosci wybor;
-    ZapisPaczkiPlatnosci zapis{dane.path(), Dzis};
+    ZapisPaczkiPlatnosci zapis{dane.path(), dzis};
 
     void SetUp() override {
+        PlatnosciTestowe::SetUp();
         numeracja("7,0,0,0,0,\"c\"");
-        const std::optional<KolmarFirmy> firma = KolmarFirmy::Utworz(kolmar.dane(), "FIRMA");
-        wybor.ustawListe(CzytajListeFaktur(*firma, {RodzajListy::Otwarcie, 2024, 7, Dzis, {}}));
         // Invoice 1 in full, part of invoice 5, invoice 6 in full.
-        for (const auto& [wiersz, kwota] : {std::pair{0, "203,75"}, {4, "100"}, {5, "80"}}) {
-            const WyborPlatnosci::Oferta o = wybor.przygotuj(wiersz, firma, dane.path(), Dzis);
-            wybor.przyjmij(wiersz, QString::fromUtf8(kwota), o, Dzis);
-        }
+        zaplac(0, "203,75");
+        zaplac(4, "100");
+        zaplac(5, "80");
     }
     static QByteArray tabela(const QByteArray& lipiec) {
         QByteArray b;
@@ -35,7 +27,6 @@ class ZapisPaczkiPlatnosciTest : public ::testing::Test {
         return b;
     }
     void numeracja(const QByteArray& lipiec) { ZapiszPlik(tu("NumP24.dat"), tabela(lipiec)); }
-    QString tu(const QString& nazwa) const { return folder.filePath(nazwa); }
     QList<TekstyRekorduPaczki> przelewy() const {
         QList<TekstyRekorduPaczki> t;
         for (const PrzelewZFaktury& p : wybor.przelewy())
