@@ -66,8 +66,11 @@ bool czytajFakture(ListaFaktur& lista, const ZapytanieListy& z, const KolmarFirm
         return true;
     }
     if (plik.blad != 0 || !plik.uszkodzone.isEmpty()) {
-        lista.przerwanie =
-            plik.uszkodzone.isEmpty() ? UszkodzonaLinia{sciezka, 1, plik.blad} : plik.uszkodzone.first();
+        // A file that cannot be read at all names no line; one without a header names its first.
+        if (!plik.uszkodzone.isEmpty())
+            lista.przerwanie = plik.uszkodzone.first();
+        else
+            lista.przerwanie = UszkodzonaLinia{sciezka, plik.blad == NrBledu::KoniecPliku ? 1 : 0, plik.blad};
         return false;
     }
     const QString klucz = plik.naglowek->tekst(NaglowekKlucz);
@@ -121,12 +124,7 @@ ListaFaktur CzytajListeFaktur(const KolmarFirmy& kolmar, const ZapytanieListy& z
 
 QString OpisPrzerwaniaListy(const ListaFaktur& lista) {
     if (!lista.przerwanie) return {};
-    const UszkodzonaLinia& p = *lista.przerwanie;
-    QString opis =
-        p.linia > 0
-            ? OpisUszkodzonejLinii(p)
-            : QStringLiteral("Błąd nr %1 pliku %2").arg(p.numer).arg(QDir::toNativeSeparators(p.plik));
-    return opis + QStringLiteral("\nLista faktur kończy się przed tym plikiem.");
+    return OpisBleduPliku(*lista.przerwanie) + QStringLiteral("\nLista faktur kończy się przed tym plikiem.");
 }
 
 QString OpisPominietychFaktur(const ListaFaktur& lista) {

@@ -6,6 +6,8 @@
 #include "shared/KwotaTolerancyjna.h"
 #include "shared/ProceduryPlikowe.h"
 
+#include <QDir>
+
 const std::array<OpisKolumnyFaktur, KolumnListyFaktur> KolumnyListyFaktur = {{
     {"Nrkol", 400, "9999"},
     {"Nazwa Kontrahenta ", 3000, ""},
@@ -234,6 +236,11 @@ std::optional<StanFaktury> ObliczStanFaktury(const PlikFakturyZakupu& plik, cons
         break;
     }
     return s;
+}
+
+QString OpisBleduPliku(const UszkodzonaLinia& blad) {
+    if (blad.linia > 0) return OpisUszkodzonejLinii(blad);
+    return QStringLiteral("Błąd nr %1 pliku %2").arg(blad.numer).arg(QDir::toNativeSeparators(blad.plik));
 }
 
 WierszFaktury WierszBrakujacejFaktury(const QString& nazwa) {

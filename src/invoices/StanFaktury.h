@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kolmar/PlikFakturyZakupu.h"
+#include "shared/LiniePliku.h"
 
 #include <QDate>
 #include <QList>
@@ -125,5 +126,9 @@ std::optional<KwotyFaktury> ObliczKwotyFaktury(const QList<PozycjaFakturyZakupu>
 // reckoning. `nazwa` is the file it was read from.
 std::optional<StanFaktury> ObliczStanFaktury(const PlikFakturyZakupu& plik, const QString& nazwa,
                                              RodzajListy rodzaj, const QDate& dzis);
+// What the windows say of a Kolmar file that cannot be read whole: "Błąd nr 62 w linii 3 pliku <path>", or
+// without the line for a file that cannot be read at all.
+QString OpisBleduPliku(const UszkodzonaLinia& blad);
+
 // The row of an invoice file that does not exist: only its number, the text saying so and zero amounts.
 WierszFaktury WierszBrakujacejFaktury(const QString& nazwa);

@@ -194,7 +194,8 @@ void frmKorektaFakturyZ::Form_Load() {
         if (p.blad == NrBledu::BrakPliku || p.blad == NrBledu::BrakSciezki)
             MsgBox(BrakFakturyZakupu, Ikona::Krytyczna);
         else
-            MsgBox(OpisUszkodzonejLinii({p.sciezka, 1, p.blad}), Ikona::Krytyczna);
+            MsgBox(OpisBleduPliku({p.sciezka, p.blad == NrBledu::KoniecPliku ? 1 : 0, p.blad}),
+                   Ikona::Krytyczna);
         return;
     }
     // 5-8.

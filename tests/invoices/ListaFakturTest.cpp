@@ -160,6 +160,15 @@ TEST_F(ListaFakturTest, ADamagedInvoiceEndsTheListingAndNamesItsFile) {
     EXPECT_EQ(l.sumy.tekst(SumyListyFaktur::Brutto), "326,81");
 }
 
+TEST_F(ListaFakturTest, AMissingInvoiceFolderEndsTheListingAndNamesIt) {
+    QDir(kolmar.sciezka("FIRMA/Faktury")).removeRecursively();
+    const ListaFaktur l = lista(RodzajListy::Otwarcie);
+    EXPECT_TRUE(l.wiersze.isEmpty());
+    EXPECT_EQ(OpisPrzerwaniaListy(l), "Błąd nr 76 pliku " +
+                                          QDir::toNativeSeparators(kolmar.faktura("Fz240700001.dat")) +
+                                          "\nLista faktur kończy się przed tym plikiem.");
+}
+
 TEST_F(ListaFakturTest, AnInvoiceWhoseHeaderNamesAnotherFileIsLeftOut) {
     // Paying it would mark the file the header names, not this one.
     kolmar.kopiuj("Fz240700001.dat", "FIRMA/Faktury/Fz240700002.dat");
