@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/PlikDanych.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,10 +16,3 @@ void ZapiszNowyPlik(const QString& sciezka, const QByteArray& dane);
 // Where ZapiszNowyPlik writes first: the name with ".tmp" behind, so that nothing reading the folder's
 // finished files takes it for one.
 QString SciezkaTymczasowaNowegoPliku(const QString& sciezka);
-
-// The file `z` takes the name `na` unless a file holds it (58). On Linux a rename that refuses to replace
-// (RENAME_NOREPLACE); where the file system lacks it, PrzeniesPrzezDowiazanie. Throws BladPliku.
-void PrzeniesBezZastepowania(const QString& z, const QString& na);
-// A second name made with link(), which refuses an existing name just as atomically, then the first
-// name removed.
-void PrzeniesPrzezDowiazanie(const QString& z, const QString& na);

@@ -10,6 +10,7 @@
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -222,4 +223,49 @@ void UtworzFolder(const QString& sciezka) {
             NrBledu::BladDostepu, sciezka,
             QStringLiteral("Nie udało się utworzyć folderu %1.").arg(QDir::toNativeSeparators(sciezka)));
     }
+}
+
+namespace {
+void zglosBladPrzeniesienia(int kod, const QString& z, const QString& na) {
+    if (kod == EEXIST) throw BladPliku(NrBledu::PlikJuzIstnieje, na);
+    if (kod == ENOENT) {
+        if (!QFileInfo(z).absoluteDir().exists()) throw BladPliku(NrBledu::BrakSciezki, z);
+        if (!QFileInfo::exists(z)) throw BladPliku(NrBledu::BrakPliku, z);
+        throw BladPliku(NrBledu::BrakSciezki, na);
+    }
+    throw BladPliku(numerBledu(kod), na);
+}
+} // namespace
+
+void PrzeniesPrzezDowiazanie(const QString& z, const QString& na) {
+#ifdef Q_OS_UNIX
+    if (::link(QFile::encodeName(z).constData(), QFile::encodeName(na).constData()) != 0)
+        zglosBladPrzeniesienia(errno != 0 ? errno : EIO, z, na);
+    // The file has its name now; a first name that stays is only an extra entry.
+    ::unlink(QFile::encodeName(z).constData());
+    synchronizujFolder(QFileInfo(na).absolutePath());
+#else
+    PrzeniesBezZastepowania(z, na);
+#endif
+}
+
+void PrzeniesBezZastepowania(const QString& z, const QString& na) {
+    const QFileInfo cel(na);
+    int kod = 0;
+#ifdef Q_OS_LINUX
+    errno = 0;
+    if (::renameat2(AT_FDCWD, QFile::encodeName(z).constData(), AT_FDCWD, QFile::encodeName(na).constData(),
+                    RENAME_NOREPLACE) != 0) {
+        kod = errno != 0 ? errno : EIO;
+        // A file system without the flag: a second name is made only where none exists, then the first goes.
+        if (kod == EINVAL || kod == ENOSYS || kod == EOPNOTSUPP) return PrzeniesPrzezDowiazanie(z, na);
+    }
+#else
+    if (cel.exists())
+        kod = EEXIST;
+    else if (!QFile::rename(z, na))
+        kod = QFileInfo::exists(z) ? EACCES : ENOENT;
+#endif
+    if (kod != 0) zglosBladPrzeniesienia(kod, z, na);
+    synchronizujFolder(cel.absolutePath());
 }

@@ -35,6 +35,15 @@ void DopiszDoPliku(const QString& sciezka, const std::function<Dopisek(const QBy
 // Appends `dane` as they are.
 void DopiszDoPliku(const QString& sciezka, const QByteArray& dane);
 
+// Gives the complete file `z` the name `na` in one step, never in place of a file of that name: a file
+// made whole under a temporary name appears under its own or not at all, and one that exists meanwhile
+// is kept. Throws BladPliku: 58 when `na` exists (both files stay as they were), 53 when `z` is missing,
+// 76 when a folder is, 75 otherwise. Both names must lie on one disk.
+void PrzeniesBezZastepowania(const QString& z, const QString& na);
+// The same by a second name made with link(), which refuses an existing name just as atomically, then the
+// first name removed: the way where the file system lacks the refusing rename.
+void PrzeniesPrzezDowiazanie(const QString& z, const QString& na);
+
 // Makes one folder whose parent exists (76 when it does not; 75 when the folder cannot be made).
 void UtworzFolder(const QString& sciezka);
 

@@ -136,5 +136,12 @@ void DopiszRekordyHistorii(const QString& sciezka, const QList<RekordPaczki>& re
 }
 
 void DopiszWpisWydruku(const QString& sciezka, const WpisWydruku& wpis) {
-    dopiszWpis(sciezka, ZlozRekord(ElementyWpisuWydruku(wpis), Uklad::ElementWLinii));
+    DopiszWpisyWydruku(sciezka, {wpis});
+}
+
+void DopiszWpisyWydruku(const QString& sciezka, const QList<WpisWydruku>& wpisy) {
+    QByteArray bajty;
+    for (const WpisWydruku& w : wpisy)
+        bajty += ZlozRekord(ElementyWpisuWydruku(w), Uklad::ElementWLinii);
+    if (!bajty.isEmpty()) dopiszWpis(sciezka, bajty);
 }

@@ -71,3 +71,5 @@ QByteArray ZlozRekordyHistorii(const QList<RekordPaczki>& rekordy);
 // Appends, creating the file when missing, and never leaves part of what was given (throw BladPliku).
 void DopiszRekordyHistorii(const QString& sciezka, const QList<RekordPaczki>& rekordy);
 void DopiszWpisWydruku(const QString& sciezka, const WpisWydruku& wpis);
+// Several print entries in one append: all of them land, or none.
+void DopiszWpisyWydruku(const QString& sciezka, const QList<WpisWydruku>& wpisy);

@@ -417,6 +417,7 @@ TEST_F(frmPrzelewBLadowanieTest, KoniecUnloadsAndShowsTheMainWindow) {
 }
 
 TEST_F(frmPrzelewBLadowanieTest, PaymentsButtonOpensThePaymentsWindow) {
+    okna.komunikat("Brak ustalonego dostepu do Kolmar"); // no company folder in Kolmar's data yet
     kontrolka<QPushButton>("cmdPlatnosci")->click();
     ASSERT_TRUE(RejestrOkien::CzyZaladowane<frmPlatnosciZ>());
     const frmPlatnosciZ& platnosci = RejestrOkien::Okno<frmPlatnosciZ>();

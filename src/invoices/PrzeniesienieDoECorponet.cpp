@@ -1,0 +1,167 @@
+#include "invoices/PrzeniesienieDoECorponet.h"
+
+#include "kolmar/ZnacznikPlatnosci.h"
+#include "shared/BladPliku.h"
+#include "shared/Kwota.h"
+#include "shared/NowyPlik.h"
+#include "shared/PlikDanych.h"
+#include "shared/ProceduryPlikowe.h"
+#include "shared/Sciezki.h"
+#include "transfers/FolderDoECorponet.h"
+#include "transfers/PlikHistorii.h"
+#include "transfers/SciezkaPlikuPaczki.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+// Steps of the operation, named in its failure messages.
+constexpr int KrokFolderu = 5;
+constexpr int KrokPlikuBanku = 6;
+constexpr int KrokHistorii = 7;
+
+constexpr int NazwaPlikuFaktury = 15; // the last characters of header item 13
+
+const QString TytulNumeracji = QStringLiteral("Sprawdź numeracje paczek");
+
+Komunikat krytyczny(const QString& tresc, const QString& tytul = {}) {
+    return {tresc, Ikona::Krytyczna, Przyciski::OK, tytul};
+}
+
+Komunikat juzIstnieje(const QString& sciezka) {
+    return krytyczny(QStringLiteral(" Ten numer paczki ") + QDir::toNativeSeparators(sciezka) +
+                         QStringLiteral(" już istnieje w systemie "),
+                     TytulNumeracji);
+}
+
+// The refusal, when the transfers cannot go as they are.
+std::optional<Komunikat> sprawdz(const DanePrzeniesieniaDoECorponet& d, QList<QString>& znaczniki) {
+    if (d.przelewy.isEmpty())
+        return krytyczny(QStringLiteral("Paczka nie zawiera przelewów"),
+                         QStringLiteral("Zastanów się co chcesz zrobić !!"));
+    if (!PoprawnySkrotFirmy(d.skrotFirmy)) return Komunikat{QStringLiteral(" Wybierz firme w Moja firma !")};
+    if (!d.kolmar) return KomunikatBrakuDostepuDoKolmar();
+    const PrzelewZFaktury& ostatni = d.przelewy.last();
+    for (const PrzelewZFaktury& p : d.przelewy) {
+        if (p.numerPaczki != ostatni.numerPaczki)
+            return krytyczny(QStringLiteral("Wybrane przelewy mają różne numery paczki - usuń je i wybierz "
+                                            "faktury jeszcze raz."),
+                             TytulNumeracji);
+    }
+    const std::optional<QString> paczka =
+        SciezkaPlikuPaczki(d.folderDanych, ostatni.data.year(), ostatni.data.month(), ostatni.numerPaczki);
+    if (!paczka) return krytyczny(KomunikatWyczerpanejNumeracji(), TytulNumeracji);
+    const QString bank =
+        SciezkaPlikuDoECorponet(d.folderDanych, d.skrotFirmy, ostatni.data, ostatni.numerPaczki);
+    if (QFileInfo::exists(bank)) return juzIstnieje(bank);
+    // The package of that number is someone else's: its transfers are not these.
+    if (QFileInfo::exists(*paczka))
+        return krytyczny(QStringLiteral("Paczka %1 już istnieje - zapisz wybrane przelewy przyciskiem "
+                                        "\"Zapisz Paczkę\" albo popraw numerację paczek.")
+                             .arg(QDir::toNativeSeparators(*paczka)),
+                         TytulNumeracji);
+    QList<TekstyRekorduPaczki> teksty;
+    for (const PrzelewZFaktury& p : d.przelewy)
+        teksty.append(p.teksty);
+    if (const std::optional<BladEksportu> b = SprawdzPaczkeDoEksportu(teksty, d.nadawca))
+        return krytyczny(b->komunikat);
+    for (qsizetype i = 0; i < d.przelewy.size(); ++i) {
+        const PrzelewZFaktury& p = d.przelewy[i];
+        const std::optional<QString> z = ZlozZnacznikPlatnosci(p.numerPaczki, p.grosze, p.data);
+        if (!z)
+            return krytyczny(
+                QStringLiteral("Przelew nr %1 (%2): kwota %3 nie mieści się w znaczniku płatności "
+                               "faktury.")
+                    .arg(i + 1)
+                    .arg(p.teksty[PaczkaNazwa1].trimmed(), p.teksty[PaczkaSplacono]));
+        znaczniki.append(*z);
+    }
+    return std::nullopt;
+}
+
+// The marker into one invoice; what went wrong, or an empty text.
+QString oznacz(const KolmarFirmy& kolmar, const QString& nazwa, const QString& znacznik) {
+    const std::optional<QString> sciezka = kolmar.faktura(nazwa);
+    if (!sciezka) return QStringLiteral("nieprawidłowa nazwa pliku");
+    try {
+        // The file the transfer was chosen from, and no other: a header naming another file is not marked.
+        const PlikFakturyZakupu plik = CzytajFaktureZakupu(*sciezka);
+        if (plik.blad != 0) throw BladPliku(plik.blad, *sciezka);
+        const QString klucz = plik.naglowek->tekst(NaglowekKlucz).right(NazwaPlikuFaktury);
+        if (klucz.compare(nazwa, Qt::CaseInsensitive) != 0)
+            return QStringLiteral("nagłówek wskazuje inny plik (%1)").arg(klucz);
+        ZapiszZnacznikPlatnosci(*sciezka, znacznik);
+    } catch (const BladPliku& b) {
+        if (b.numer() == NrBledu::BrakPliku || b.numer() == NrBledu::BrakSciezki)
+            return QStringLiteral("brak pliku");
+        return QStringLiteral("błąd nr %1").arg(b.numer());
+    }
+    return {};
+}
+} // namespace
+
+Komunikat PytanieOPrzeniesienie() {
+    return {QStringLiteral("Czy napewno chcesz przenieść płatność z tych faktur do przelewu ?"),
+            Ikona::Informacja, Przyciski::OKAnuluj,
+            QStringLiteral(" Faktury oznaczone zostaną jako zapłacone !")};
+}
+
+QString SciezkaPlikuDoECorponet(const QString& folderDanych, const QString& skrotFirmy, const QDate& data,
+                                int numerPaczki) {
+    return Sciezka(FolderDoECorponet(folderDanych), skrotFirmy + data.toString(QStringLiteral("yyyyMM")) +
+                                                        QLatin1Char('_') + NumerPaczkiNN(numerPaczki) +
+                                                        QStringLiteral(".dta"));
+}
+
+WynikPrzeniesieniaDoECorponet PrzeniesDoECorponet(const DanePrzeniesieniaDoECorponet& d) {
+    WynikPrzeniesieniaDoECorponet w;
+    QList<QString> znaczniki;
+    if (const std::optional<Komunikat> odmowa = sprawdz(d, znaczniki)) {
+        w.komunikaty.append(*odmowa);
+        return w;
+    }
+    const PrzelewZFaktury& ostatni = d.przelewy.last();
+    const QString bank =
+        SciezkaPlikuDoECorponet(d.folderDanych, d.skrotFirmy, ostatni.data, ostatni.numerPaczki);
+    const QString historia = *SciezkaPlikuHistorii(d.folderDanych, d.skrotFirmy);
+
+    QByteArray linie;
+    QList<WpisWydruku> wpisy;
+    for (const PrzelewZFaktury& p : d.przelewy) {
+        linie += LiniaEksportu(p.teksty, RodzajPrzelewu::Przelew, d.nadawca, p.data);
+        wpisy.append({d.dzis, p.teksty[PaczkaSkrot], p.teksty[PaczkaKonto], GroszeNaTekst(p.grosze),
+                      p.teksty[PaczkaTytulem]});
+    }
+
+    int krok = KrokFolderu;
+    try {
+        UtworzFolderDoECorponet(d.folderDanych);
+        krok = KrokPlikuBanku;
+        ZapiszNowyPlik(bank, linie);
+        krok = KrokHistorii;
+        DopiszWpisyWydruku(historia, wpisy);
+    } catch (const BladPliku& b) {
+        if (krok == KrokHistorii) QFile::remove(bank); // nothing went without its history
+        w.komunikaty.append(b.numer() == NrBledu::PlikJuzIstnieje ? juzIstnieje(bank)
+                                                                  : Komunikat{TrescBledu(b, krok)});
+        return w;
+    }
+    w.wyslano = true;
+
+    QStringList nieoznaczone;
+    for (qsizetype i = 0; i < d.przelewy.size(); ++i) {
+        const QString blad = oznacz(*d.kolmar, d.przelewy[i].plik, znaczniki[i]);
+        if (!blad.isEmpty()) nieoznaczone.append(d.przelewy[i].plik + QStringLiteral(" - ") + blad);
+    }
+    if (!nieoznaczone.isEmpty()) {
+        w.komunikaty.append(
+            krytyczny(QStringLiteral("Przelewy zapisano w pliku %1, ale tych faktur nie "
+                                     "oznaczono jako zapłaconych:\n%2")
+                          .arg(QDir::toNativeSeparators(bank), nieoznaczone.join(QLatin1Char('\n')))));
+        return w;
+    }
+    w.komunikaty.append({QStringLiteral("Paczka została uzupełniona"), Ikona::Wykrzyknik, Przyciski::OK,
+                         QStringLiteral("Dopisanie paczki do ECorponet na dzien ")});
+    return w;
+}

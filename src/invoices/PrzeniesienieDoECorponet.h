@@ -1,0 +1,37 @@
+#pragma once
+
+#include "invoices/KolmarFirmy.h"
+#include "invoices/WyborPlatnosci.h"
+#include "shared/Komunikaty.h"
+#include "transfers/LiniaEksportu.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// "Przenieś paczkę do Ecorponet": the transfers chosen in the payments window go straight to the bank
+// folder, without a package: a bank file <short name><yyyymm>_<NN>.dta, a print entry for each in the
+// history file, and the payment marker in each paid invoice. Everything is checked before anything is
+// written; the bank file and the history come first, the invoices are marked only once both are written.
+struct DanePrzeniesieniaDoECorponet {
+    QString folderDanych;
+    QString skrotFirmy;
+    NadawcaEksportu nadawca;
+    std::optional<KolmarFirmy> kolmar;
+    QDate dzis;                      // the date of the print entries
+    QList<PrzelewZFaktury> przelewy; // in grid order, items complete
+};
+
+struct WynikPrzeniesieniaDoECorponet {
+    QList<Komunikat> komunikaty; // a refusal, a failure, the invoices left unmarked, or the success
+    bool wyslano = false;        // the bank file and the history are written: the transfers are gone
+};
+
+WynikPrzeniesieniaDoECorponet PrzeniesDoECorponet(const DanePrzeniesieniaDoECorponet& dane);
+
+// The first box: the user may still stop here.
+Komunikat PytanieOPrzeniesienie();
+// The bank file of the transfers: DoECorponet/<short name><yyyymm>_<NN>.dta.
+QString SciezkaPlikuDoECorponet(const QString& folderDanych, const QString& skrotFirmy, const QDate& data,
+                                int numerPaczki);
