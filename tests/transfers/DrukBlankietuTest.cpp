@@ -14,7 +14,7 @@ const QString ZaDluga = QStringLiteral("Kwota nie mieści się na blankiecie - n
 const QString Milion =
     QStringLiteral("Wpłata musi być mniejsza niż 1 000 000 zł - większej kwoty blankiet nie podaje słownie");
 const QString NieMiesciSie =
-    QStringLiteral("Liczba lub wartość banknotów %1 zł nie mieści się w specyfikacji");
+    QStringLiteral("Liczba lub wartość banknotów %1 zł nie mieści się w kolumnie wydruku wpłaty");
 
 QByteArray Wpis(const char* data, const QString& skrot, const QString& konto, const QString& kwota,
                 const QString& tytul) {
