@@ -184,9 +184,10 @@ std::optional<Komunikat> OdmowaWplaty(const DanePrzelewuDoDruku& d) {
         const int szerokoscWartosci =
             i < size_t(WierszyBanknotow) ? SzerokoscWartosciMalej : SzerokoscWartosciDuzej;
         if (d.sztuki[i].size() > SzerokoscSztuk || d.wartosci[i].size() > szerokoscWartosci)
-            return Odmowa(QStringLiteral("Liczba lub wartość banknotów %1 zł nie mieści się w kolumnie wydruku wpłaty")
-                              .arg(Nominaly[i]),
-                          TytulBanknotow);
+            return Odmowa(
+                QStringLiteral("Liczba lub wartość banknotów %1 zł nie mieści się w kolumnie wydruku wpłaty")
+                    .arg(Nominaly[i]),
+                TytulBanknotow);
     }
     const bool liczone = std::any_of(d.sztuki.begin(), d.sztuki.end(),
                                      [](const QString& s) { return !s.trimmed().isEmpty(); });
