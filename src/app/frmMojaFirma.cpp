@@ -232,7 +232,13 @@ bool frmMojaFirma::UtworzBrakujacyPlik() {
             return false;
         }
         if (SkrotPrzyjety(skrot->toUpper())) {
-            UtworzPlikFirm(plikFirm_, *skrot);
+            try {
+                UtworzPlikFirm(plikFirm_, *skrot);
+            } catch (const BladPliku& b) {
+                // The user has just named the company: a folder that cannot take the file must say so.
+                ZglosBlad(b, 3);
+                return false;
+            }
             return true;
         }
     }

@@ -129,7 +129,7 @@ WynikPrzeniesieniaDoECorponet PrzeniesDoECorponet(const DanePrzeniesieniaDoECorp
     QByteArray linie;
     QList<WpisWydruku> wpisy;
     for (const PrzelewZFaktury& p : d.przelewy) {
-        linie += LiniaEksportu(p.teksty, RodzajPrzelewu::Przelew, d.nadawca, p.data);
+        linie += LiniaEksportu(p.teksty, RodzajPrzelewu::Przelew, d.nadawca, p.data, NumerBankuNadawcy::Zero);
         wpisy.append({d.dzis, p.teksty[PaczkaSkrot], p.teksty[PaczkaKonto], GroszeNaTekst(p.grosze),
                       p.teksty[PaczkaTytulem]});
     }

@@ -151,7 +151,7 @@ std::optional<BladEksportu> SprawdzPaczkeDoEksportu(const QList<TekstyRekorduPac
 }
 
 QByteArray LiniaEksportu(const TekstyRekorduPaczki& przelew, RodzajPrzelewu rodzaj,
-                         const NadawcaEksportu& nadawca, const QDate& dzien) {
+                         const NadawcaEksportu& nadawca, const QDate& dzien, NumerBankuNadawcy numerBanku) {
     const UkladRodzaju* uklad = ukladRodzaju(rodzaj);
     if (!uklad) throw BladPliku(NrBledu::NieprawidlowyArgument, {});
     if (SprawdzNadawceEksportu(nadawca) || SprawdzPrzelewDoEksportu(przelew, 1))
@@ -173,7 +173,7 @@ QByteArray LiniaEksportu(const TekstyRekorduPaczki& przelew, RodzajPrzelewu rodz
         KodTransakcji(rodzaj),
         dzien.toString(QStringLiteral("yyyyMMdd")),
         QStringLiteral("%1").arg(grosze, CyfrKwoty, 10, QLatin1Char('0')),
-        QStringLiteral("86020000"),
+        numerBanku == NumerBankuNadawcy::Bank ? QStringLiteral("86020000") : QStringLiteral("0"),
         QStringLiteral("0"),
         cytat(KontoDoEksportu(nadawca.konto)),
         cytat(KontoDoEksportu(przelew[PaczkaKonto])),

@@ -53,7 +53,12 @@ std::optional<qint64> GroszeDoEksportu(const QString& splacono);
 // An account as the bank line carries it: blanks and dashes removed.
 QString KontoDoEksportu(const QString& konto);
 
+// Item 4, the sender's bank number: the transfer window's export names the bank, the payments window's move
+// to the bank writes 0 there.
+enum class NumerBankuNadawcy { Bank, Zero };
+
 // The line of one transfer under the kind selected for the export, made on `dzien`. Throws BladPliku:
 // 5 for a cash deposit (never exported), 13 for a transfer or sender the check refuses.
 QByteArray LiniaEksportu(const TekstyRekorduPaczki& przelew, RodzajPrzelewu rodzaj,
-                         const NadawcaEksportu& nadawca, const QDate& dzien);
+                         const NadawcaEksportu& nadawca, const QDate& dzien,
+                         NumerBankuNadawcy numerBanku = NumerBankuNadawcy::Bank);

@@ -2,6 +2,16 @@
 
 #include <algorithm>
 
+QString OpisLinii(const LiniaWydruku& linia) {
+    QString s = QString::number(linia.rozmiar);
+    for (const KawalekLinii& k : linia.kawalki) {
+        s += QStringLiteral(" @%1").arg(k.kolumna);
+        if (k.rozmiar != linia.rozmiar) s += QStringLiteral("/%1").arg(k.rozmiar);
+        s += QStringLiteral("\"%1\"").arg(k.tekst);
+    }
+    return s;
+}
+
 DrukarkaTestowa::DrukarkaTestowa() : poprzednia_(UstawDrukarke(this)) {}
 
 DrukarkaTestowa::~DrukarkaTestowa() {

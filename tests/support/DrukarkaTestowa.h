@@ -12,6 +12,10 @@ struct DokumentWydruku {
     QList<int> noweStrony; // indices of the lines that begin a new page
 };
 
+// A printed line as the print fixtures hold it: its size, then every piece with its column (and its size
+// where it differs from the line's), quoted so that trailing blanks show.
+QString OpisLinii(const LiniaWydruku& linia);
+
 // Keeps what the windows print, line by line with fonts and columns, so a test checks a slip
 // character by character. Installed as the printer for its lifetime.
 class DrukarkaTestowa : public Drukarka {

@@ -67,20 +67,11 @@ class BlankietTestBaza : public ::testing::Test {
     QString tu(const QString& nazwa) const { return Sciezka(katalog.path(), nazwa); }
     QByteArray historia() const { return BajtyPliku(tu(QStringLiteral("FIRMA.dat"))); }
 
-    // Each line of the last document: its size, then every piece with its column (and its size where it
-    // differs from the line's), quoted so that trailing blanks show.
+    // Each line of the last document as the print fixtures hold it (OpisLinii).
     QStringList strona() const {
         QStringList wynik;
-        for (int i = 0; i < drukarka.liczbaLinii(); ++i) {
-            const LiniaWydruku& l = drukarka.linia(i);
-            QString s = QString::number(l.rozmiar);
-            for (const KawalekLinii& k : l.kawalki) {
-                s += QStringLiteral(" @%1").arg(k.kolumna);
-                if (k.rozmiar != l.rozmiar) s += QStringLiteral("/%1").arg(k.rozmiar);
-                s += QStringLiteral("\"%1\"").arg(k.tekst);
-            }
-            wynik << s;
-        }
+        for (int i = 0; i < drukarka.liczbaLinii(); ++i)
+            wynik << OpisLinii(drukarka.linia(i));
         return wynik;
     }
     // The text of the line that holds `fragment`, or "" when none does.
