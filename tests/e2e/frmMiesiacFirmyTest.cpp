@@ -535,14 +535,14 @@ class frmMiesiacFirmyTest : public ::testing::Test {
     }
 
     // The session's printouts as golden files hold them: one document a file, a line of it per line
-    // (OpisLinii), in windows-1250 with CR LF.
+    // (OpisLinii), in UTF-8 with CR LF, as the other captured printouts are kept.
     Drzewo Wydruki() const {
         Drzewo d;
         int n = 0;
         for (const DokumentWydruku& dok : drukarka->dokumenty()) {
             QByteArray b;
             for (const LiniaWydruku& l : dok.linie)
-                b += Koduj1250(OpisLinii(l)) + "\r\n";
+                b += OpisLinii(l).toUtf8() + "\r\n";
             d[QStringLiteral("Wydruki/%1.txt").arg(++n)] = b;
         }
         return d;
