@@ -14,7 +14,6 @@
 #include "invoices/StanFaktury.h"
 #include "invoices/frmPlatnosciZ.h"
 #include "shared/BlokadaKopii.h"
-#include "shared/Kodowanie.h"
 #include "shared/ZegarStaly.h"
 #include "shared/modZmiene.h"
 #include "shared/platforma/ListaFolderow.h"
