@@ -8,10 +8,12 @@
 #include "shared/modZmiene.h"
 #include "shared/platforma/SiatkaWirtualna.h"
 
+#include "GlownaZOknami.h"
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -109,11 +111,5 @@ BENCHMARK(LadowanieListy)->Unit(benchmark::kMillisecond);
 BENCHMARK(LadowanieIWyszukiwanie)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return UruchomZOknami(argc, argv);
 }
