@@ -180,13 +180,13 @@ void ZapiszBezpiecznie(const QString& sciezka, const QByteArray& dane) {
     ZapiszBezpiecznie(sciezka, [&](QIODevice& plik) { return plik.write(dane) == dane.size(); });
 }
 
-void DopiszDoPliku(const QString& sciezka,
-                   const std::function<Dopisek(const QByteArray& obecne)>& przygotuj) {
+qint64 DopiszDoPliku(const QString& sciezka,
+                     const std::function<Dopisek(const QByteArray& obecne)>& przygotuj) {
     const QFileInfo info(sciezka);
     if (info.isDir()) throw BladPliku(NrBledu::BladDostepu, sciezka);
     if (!info.exists()) {
         ZapiszBezpiecznie(sciezka, przygotuj({}).dane);
-        return;
+        return -1;
     }
     // Unbuffered: a failed write must leave nothing in Qt's buffer that a later flush or the cut-back
     // could still put down.
@@ -205,13 +205,28 @@ void DopiszDoPliku(const QString& sciezka,
     int kod = plik.seek(bylo) ? 0 : kodBledu(plik);
     if (kod == 0) kod = zapisz(plik, dopisek.dane.constData(), dopisek.dane.size());
     if (kod == 0) kod = oproznij(plik);
-    if (kod == 0) return;
+    if (kod == 0) return bylo;
     if (obetnij(plik, bylo) != 0) throw BladPliku(numerBledu(kod), sciezka, OpisNiepelnegoRekordu(sciezka));
     throw BladPliku(numerBledu(kod), sciezka);
 }
 
-void DopiszDoPliku(const QString& sciezka, const QByteArray& dane) {
-    DopiszDoPliku(sciezka, [&](const QByteArray& obecne) { return Dopisek{obecne.size(), dane}; });
+qint64 DopiszDoPliku(const QString& sciezka, const QByteArray& dane) {
+    return DopiszDoPliku(sciezka, [&](const QByteArray& obecne) { return Dopisek{obecne.size(), dane}; });
+}
+
+void ObetnijPlik(const QString& sciezka, qint64 dlugosc) {
+    if (dlugosc < 0) {
+        if (!QFile::remove(sciezka) && QFileInfo::exists(sciezka))
+            throw BladPliku(NrBledu::BladDostepu, sciezka);
+        synchronizujFolder(QFileInfo(sciezka).absolutePath());
+        return;
+    }
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        throw BladPliku(NumerBleduOtwarcia(sciezka), sciezka);
+    if (plik.size() < dlugosc) throw BladPliku(NrBledu::KoniecPliku, sciezka);
+    if (plik.size() == dlugosc) return;
+    if (const int kod = obetnij(plik, dlugosc)) throw BladPliku(numerBledu(kod), sciezka);
 }
 
 void UtworzFolder(const QString& sciezka) {

@@ -31,9 +31,15 @@ struct Dopisek {
 // file is created whole or not at all. Otherwise the append lands whole, or after a failure the file is cut
 // back to the length it had before the write and checked; when even that fails, the error says that the
 // file may hold a partial record. Bytes cut away before the write do not come back.
-void DopiszDoPliku(const QString& sciezka, const std::function<Dopisek(const QByteArray& obecne)>& przygotuj);
+// Returns where the appended bytes start: the length to cut back to when the append must be taken back
+// (-1 for a file the append created).
+qint64 DopiszDoPliku(const QString& sciezka,
+                     const std::function<Dopisek(const QByteArray& obecne)>& przygotuj);
 // Appends `dane` as they are.
-void DopiszDoPliku(const QString& sciezka, const QByteArray& dane);
+qint64 DopiszDoPliku(const QString& sciezka, const QByteArray& dane);
+// Takes an append back: the file is cut to its first `dlugosc` bytes and checked, never rewritten, so a
+// full disk cannot stand in the way. A length of -1 (the append made the file) removes the file.
+void ObetnijPlik(const QString& sciezka, qint64 dlugosc);
 
 // Gives the complete file `z` the name `na` in one step, never in place of a file of that name: a file
 // made whole under a temporary name appears under its own or not at all, and one that exists meanwhile

@@ -583,10 +583,10 @@ QByteArray ZlozSurowo(const OdczytRekordow& odczyt) {
     return wynik + ZlozSurowo(odczyt.reszta, odczyt.ogon);
 }
 
-void DopiszRekordy(const QString& sciezka, int elementowWRekordzie, const QList<Rekord>& rekordy,
-                   Uklad uklad) {
+qint64 DopiszRekordy(const QString& sciezka, int elementowWRekordzie, const QList<Rekord>& rekordy,
+                     Uklad uklad) {
     const QByteArray nowe = ZlozRekordy(rekordy, uklad);
-    DopiszDoPliku(sciezka, [&](const QByteArray& obecne) {
+    return DopiszDoPliku(sciezka, [&](const QByteArray& obecne) {
         OdczytElementow odczyt = RozbierzElementy(obecne);
         if (odczyt.zaDuzy) throw BladPliku(NrBledu::ZaDuzyPlik, sciezka);
         if (OdetnijKoniecPliku(odczyt, elementowWRekordzie) < 0)

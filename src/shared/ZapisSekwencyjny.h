@@ -136,8 +136,9 @@ OdczytRekordow CzytajRekordy(const QString& sciezka, int elementowWRekordzie);
 // whose last record is cut is refused with 62 and left alone: a record glued to it would be misread. Its
 // tail is cut away first and a missing final line end added, so the new records start on a line of their
 // own. Failures as DopiszDoPliku (throws BladPliku).
-void DopiszRekordy(const QString& sciezka, int elementowWRekordzie, const QList<Rekord>& rekordy,
-                   Uklad uklad);
+// Returns where the new records start, for a take-back (ObetnijPlik).
+qint64 DopiszRekordy(const QString& sciezka, int elementowWRekordzie, const QList<Rekord>& rekordy,
+                     Uklad uklad);
 
 QByteArray ZlozRekord(const Rekord& rekord, Uklad uklad);
 QByteArray ZlozRekordy(const QList<Rekord>& rekordy, Uklad uklad);

@@ -8,6 +8,7 @@
 #include "transfers/RodzajePrzelewow.h"
 #include "transfers/StatusPaczki.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -22,8 +23,8 @@ bool otwieraWpisWydruku(const OdczytElementow& odczyt) {
 }
 
 // An entry never starts on the last line of the one before: a file whose last line has no line end gets one.
-void dopiszWpis(const QString& sciezka, const QByteArray& dane) {
-    DopiszDoPliku(sciezka, [&](const QByteArray& obecne) {
+qint64 dopiszWpis(const QString& sciezka, const QByteArray& dane) {
+    return DopiszDoPliku(sciezka, [&](const QByteArray& obecne) {
         const bool bezKonca = !obecne.isEmpty() && !obecne.endsWith('\n');
         return Dopisek{obecne.size(), bezKonca ? "\r\n" + dane : dane};
     });
@@ -130,18 +131,19 @@ QByteArray ZlozRekordyHistorii(const QList<RekordPaczki>& rekordy) {
     return ZlozRekordy(rekordy, Uklad::RekordWLinii);
 }
 
-void DopiszRekordyHistorii(const QString& sciezka, const QList<RekordPaczki>& rekordy) {
-    if (rekordy.isEmpty()) return;
-    dopiszWpis(sciezka, ZlozRekordyHistorii(rekordy));
+qint64 DopiszRekordyHistorii(const QString& sciezka, const QList<RekordPaczki>& rekordy) {
+    if (rekordy.isEmpty()) return QFileInfo(sciezka).exists() ? QFileInfo(sciezka).size() : -1;
+    return dopiszWpis(sciezka, ZlozRekordyHistorii(rekordy));
 }
 
-void DopiszWpisWydruku(const QString& sciezka, const WpisWydruku& wpis) {
-    DopiszWpisyWydruku(sciezka, {wpis});
+qint64 DopiszWpisWydruku(const QString& sciezka, const WpisWydruku& wpis) {
+    return DopiszWpisyWydruku(sciezka, {wpis});
 }
 
-void DopiszWpisyWydruku(const QString& sciezka, const QList<WpisWydruku>& wpisy) {
+qint64 DopiszWpisyWydruku(const QString& sciezka, const QList<WpisWydruku>& wpisy) {
     QByteArray bajty;
     for (const WpisWydruku& w : wpisy)
         bajty += ZlozRekord(ElementyWpisuWydruku(w), Uklad::ElementWLinii);
-    if (!bajty.isEmpty()) dopiszWpis(sciezka, bajty);
+    if (bajty.isEmpty()) return QFileInfo(sciezka).exists() ? QFileInfo(sciezka).size() : -1;
+    return dopiszWpis(sciezka, bajty);
 }

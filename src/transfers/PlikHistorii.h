@@ -69,7 +69,8 @@ RekordPaczki RekordHistorii(const TekstyRekorduPaczki& przelew, int pozycja);
 QByteArray ZlozRekordyHistorii(const QList<RekordPaczki>& rekordy);
 
 // Appends, creating the file when missing, and never leaves part of what was given (throw BladPliku).
-void DopiszRekordyHistorii(const QString& sciezka, const QList<RekordPaczki>& rekordy);
-void DopiszWpisWydruku(const QString& sciezka, const WpisWydruku& wpis);
+// Each returns where the new entries start, for a take-back (ObetnijPlik): -1 when the append made the file.
+qint64 DopiszRekordyHistorii(const QString& sciezka, const QList<RekordPaczki>& rekordy);
+qint64 DopiszWpisWydruku(const QString& sciezka, const WpisWydruku& wpis);
 // Several print entries in one append: all of them land, or none.
-void DopiszWpisyWydruku(const QString& sciezka, const QList<WpisWydruku>& wpisy);
+qint64 DopiszWpisyWydruku(const QString& sciezka, const QList<WpisWydruku>& wpisy);
