@@ -46,17 +46,20 @@ WynikArchiwizacji ArchiwizujRok(const QString& sciezkaHistorii, const QString& s
     for (const WpisHistorii& w : historia.wpisy)
         (zRoku(w, rok) ? doArchiwum : wynik.pozostale).append(w);
 
+    // The year's entries go after the archive's last whole entry, as an append would put them; an archive
+    // that ends inside an entry is refused, since the entries behind it would be read misplaced.
     std::optional<QByteArray> bylo;
+    QByteArray archiwum;
     try {
         if (QFileInfo(sciezkaArchiwum).isFile()) bylo = CzytajPlik(sciezkaArchiwum);
+        archiwum =
+            bylo ? ZlaczZaRekordami(*bylo, KoniecHistorii(*bylo, sciezkaArchiwum), ZlozHistorie(doArchiwum))
+                 : ZlozHistorie(doArchiwum);
     } catch (const BladPliku& b) {
         wynik.blad = b.numer();
         wynik.pozostale = historia.wpisy;
         return wynik;
     }
-    QByteArray archiwum = bylo.value_or(QByteArray());
-    if (!archiwum.isEmpty() && !archiwum.endsWith('\n')) archiwum += "\r\n";
-    archiwum += ZlozHistorie(doArchiwum);
     const QByteArray nowaHistoria = ZlozHistorie(wynik.pozostale);
 
     // The history file's copy is written first; the archive replaces its file inside that rewrite, and the

@@ -1,5 +1,7 @@
 #include "shared/LiniePliku.h"
 
+#include "shared/ZapisSekwencyjny.h"
+
 #include <QDir>
 
 bool LiniaPliku::pusta() const {
@@ -12,16 +14,18 @@ QList<LiniaPliku> PodzielNaLinie(const QByteArray& dane) {
     QList<LiniaPliku> linie;
     qsizetype poczatek = 0;
     int numer = 0;
-    while (poczatek < dane.size()) {
+    const qsizetype n = KoniecTekstuPliku(dane);
+    while (poczatek < n) {
         LiniaPliku linia;
         linia.numer = ++numer;
         linia.poczatek = poczatek;
-        const qsizetype lf = dane.indexOf('\n', poczatek);
-        qsizetype koniecTresci = lf < 0 ? dane.size() : lf;
+        qsizetype lf = dane.indexOf('\n', poczatek);
+        if (lf >= n) lf = -1;
+        qsizetype koniecTresci = lf < 0 ? n : lf;
         if (lf > poczatek && dane[lf - 1] == '\r') --koniecTresci;
         linia.tresc = dane.sliced(poczatek, koniecTresci - poczatek);
         linia.koniec = lf < 0 ? QByteArray() : dane.sliced(koniecTresci, lf + 1 - koniecTresci);
-        poczatek = lf < 0 ? dane.size() : lf + 1;
+        poczatek = lf < 0 ? n : lf + 1;
         linie.append(std::move(linia));
     }
     return linie;

@@ -14,9 +14,12 @@ struct LiniaPliku {
     qsizetype poczatek = 0; // where the line starts in the file
     bool pusta() const;     // nothing but blanks
     QByteArray bajty() const { return tresc + koniec; }
+    qsizetype poKoncu() const { return poczatek + tresc.size() + koniec.size(); }
 };
 
-// Lines end at CR LF or a lone LF; a lone CR stays inside its line.
+// The lines of the file's text: lines end at CR LF or a lone LF, a lone CR stays inside its line. A final
+// Ctrl-Z (on a line of its own or stuck to the last line) and what follows it are no line: the file's tail
+// (KoniecTekstuPliku). Blank lines are lines; the reader of each kind passes over them.
 QList<LiniaPliku> PodzielNaLinie(const QByteArray& dane);
 
 // A line that holds no record of the file: the file, the line from 1 and the error number (62 a record cut

@@ -2,6 +2,7 @@
 
 #include "shared/BladPliku.h"
 #include "shared/Kodowanie.h"
+#include "shared/LiniePliku.h"
 #include "shared/PlikDanych.h"
 #include "shared/TekstPliku.h"
 
@@ -22,7 +23,6 @@ bool jestKoncemElementu(char c) {
     return c == ',' || c == '\r' || c == '\n';
 }
 
-
 enum Separator : quint8 { Brak, Przecinek, CRLF, LF, CR };
 const QByteArray Separatory[] = {QByteArray(), QByteArrayLiteral(","), QByteArrayLiteral("\r\n"),
                                  QByteArrayLiteral("\n"), QByteArrayLiteral("\r")};
@@ -34,7 +34,7 @@ struct Skan {
     qsizetype koniecTekstu = 0;
     qsizetype koniec = 0;
     RodzajElementu rodzaj = RodzajElementu::Pusty;
-    bool uciety = false; // a quote never closed: no item
+    bool uciety = false; // a quote never closed, or closed before something other than a separator: no item
 };
 
 // `n` is where items end: a final Ctrl-Z belongs to none. windows-1250 is one byte per character, so the
@@ -53,8 +53,14 @@ Q_ALWAYS_INLINE Skan skanuj(const char* d, qsizetype n, qsizetype p) {
         s.poczatekTekstu = p + 1;
         s.koniecTekstu = static_cast<const char*>(cudzyslow) - d;
         p = s.koniecTekstu + 1;
-        while (p < n && !jestKoncemElementu(d[p]))
-            ++p; // anything after the closing quote is dropped
+        while (p < n && jestBialy(d[p]))
+            ++p;
+        // A quote inside a quoted text ("Kowalski "Kowal" Jan"): the item cannot be told from what follows,
+        // and cutting it there would lose the rest of the text at the next rewrite.
+        if (p < n && !jestKoncemElementu(d[p])) {
+            s.uciety = true;
+            return s;
+        }
     } else {
         s.poczatekTekstu = p;
         while (p < n && !jestKoncemElementu(d[p]))
@@ -194,6 +200,7 @@ struct RozbiorElementow {
         QByteArray ogon;
         bool ucietyTekst = false;
         bool zaDuzy = false;
+        int liniaUszkodzenia = 0;
     };
 
     // Asks `miejsce()` for an empty item to make each item read, so records are built without a second
@@ -204,8 +211,7 @@ struct RozbiorElementow {
             wynik.zaDuzy = true;
             return wynik;
         }
-        // A final Ctrl-Z marks the end of the text for programs of the DOS age; it is no item.
-        const qsizetype n = dane.endsWith(KoniecTekstu) ? dane.size() - 1 : dane.size();
+        const qsizetype n = KoniecTekstuPliku(dane);
         wynik.ogon = dane.mid(n);
         if (n == 0) return wynik;
         Wydanie wydanie(dane, n);
@@ -220,6 +226,7 @@ struct RozbiorElementow {
                 if (s.uciety) {
                     wynik.ucietyTekst = true;
                     wynik.ogon = dane.mid(pos);
+                    wynik.liniaUszkodzenia = LiniaWPliku(dane, pos);
                     break;
                 }
                 wydanie.wstaw(miejsce(), pos);
@@ -415,6 +422,20 @@ void Element::dopiszZakodowany(QByteArray& cel) const {
     }
 }
 
+qsizetype KoniecTekstuPliku(QByteArrayView dane) {
+    // A Ctrl-Z marks the end of the text for programs of the DOS age, whether on a line of its own or stuck
+    // to the last line; only blanks and line ends may follow it.
+    qsizetype i = dane.size();
+    while (i > 0 && (jestBialy(dane[i - 1]) || dane[i - 1] == '\r' || dane[i - 1] == '\n'))
+        --i;
+    return i > 0 && dane[i - 1] == KoniecTekstu ? i - 1 : dane.size();
+}
+
+int LiniaWPliku(QByteArrayView dane, qsizetype pozycja) {
+    const qsizetype do_ = qBound<qsizetype>(0, pozycja, dane.size());
+    return int(std::count(dane.begin(), dane.begin() + do_, '\n')) + 1;
+}
+
 namespace {
 // The bytes of items `od` to the end, separators included, as they stand in the file.
 template <class F> QByteArray surowe(qsizetype od, qsizetype wszystkich, F&& element) {
@@ -422,6 +443,14 @@ template <class F> QByteArray surowe(qsizetype od, qsizetype wszystkich, F&& ele
     for (qsizetype i = od; i < wszystkich; ++i)
         RozbiorElementow::dopiszSurowe(wynik, element(i));
     return wynik;
+}
+} // namespace
+
+namespace {
+int liniaBledu(const OdczytRekordow& odczyt, int liniaUszkodzenia) {
+    if (odczyt.blad != NrBledu::KoniecPliku) return 0;
+    if (odczyt.ucietyTekst) return liniaUszkodzenia;
+    return odczyt.reszta.isEmpty() ? 0 : odczyt.reszta.first().linia() + 1;
 }
 } // namespace
 
@@ -443,6 +472,7 @@ OdczytElementow RozbierzElementy(const QByteArray& dane) {
     wynik.ogon = std::move(koniec.ogon);
     wynik.ucietyTekst = koniec.ucietyTekst;
     wynik.zaDuzy = koniec.zaDuzy;
+    wynik.liniaUszkodzenia = koniec.liniaUszkodzenia;
     return wynik;
 }
 
@@ -472,6 +502,7 @@ OdczytRekordow PodzielNaRekordy(OdczytElementow odczyt, int elementowWRekordzie)
         wynik.blad = NrBledu::ZaDuzyPlik;
     else if (!wynik.reszta.isEmpty() || odczyt.ucietyTekst)
         wynik.blad = NrBledu::KoniecPliku;
+    wynik.liniaBledu = liniaBledu(wynik, odczyt.liniaUszkodzenia);
     return wynik;
 }
 
@@ -521,6 +552,7 @@ OdczytRekordow RozbierzRekordy(const QByteArray& dane, int elementowWRekordzie) 
         }
     }
     if (!wynik.reszta.isEmpty() || koniec.ucietyTekst) wynik.blad = NrBledu::KoniecPliku;
+    wynik.liniaBledu = liniaBledu(wynik, koniec.liniaUszkodzenia);
     return wynik;
 }
 
@@ -583,18 +615,40 @@ QByteArray ZlozSurowo(const OdczytRekordow& odczyt) {
     return wynik + ZlozSurowo(odczyt.reszta, odczyt.ogon);
 }
 
+QByteArray ZlaczZaRekordami(const QByteArray& obecne, qsizetype koniecRekordow, const QByteArray& nowe) {
+    const qsizetype zostaje = qBound<qsizetype>(0, koniecRekordow, obecne.size());
+    QByteArray wynik = obecne.left(zostaje);
+    if (zostaje > 0 && wynik.back() != '\n') wynik += KoniecLinii;
+    return wynik + nowe;
+}
+
+qint64 DopiszZaRekordami(const QString& sciezka, const QByteArray& nowe,
+                         const std::function<qsizetype(const QByteArray& obecne)>& koniecRekordow) {
+    return DopiszDoPliku(sciezka, [&](const QByteArray& obecne) {
+        Dopisek dopisek;
+        dopisek.zostaje = obecne.isEmpty() ? 0 : qBound<qsizetype>(0, koniecRekordow(obecne), obecne.size());
+        const bool bezKonca = dopisek.zostaje > 0 && obecne[dopisek.zostaje - 1] != '\n';
+        dopisek.dane = bezKonca ? KoniecLinii + nowe : nowe;
+        return dopisek;
+    });
+}
+
+qsizetype KoniecRekordow(const QByteArray& dane, int elementowWRekordzie, const QString& sciezka) {
+    OdczytElementow odczyt = RozbierzElementy(dane);
+    if (odczyt.zaDuzy) throw BladPliku(NrBledu::ZaDuzyPlik, sciezka);
+    if (OdetnijKoniecPliku(odczyt, elementowWRekordzie) < 0) {
+        const OdczytRekordow rekordy = PodzielNaRekordy(std::move(odczyt), elementowWRekordzie);
+        throw BladPliku(NrBledu::KoniecPliku, sciezka,
+                        rekordy.liniaBledu > 0
+                            ? OpisUszkodzonejLinii({sciezka, rekordy.liniaBledu, NrBledu::KoniecPliku})
+                            : QString());
+    }
+    return dane.size() - odczyt.ogon.size();
+}
+
 qint64 DopiszRekordy(const QString& sciezka, int elementowWRekordzie, const QList<Rekord>& rekordy,
                      Uklad uklad) {
-    const QByteArray nowe = ZlozRekordy(rekordy, uklad);
-    return DopiszDoPliku(sciezka, [&](const QByteArray& obecne) {
-        OdczytElementow odczyt = RozbierzElementy(obecne);
-        if (odczyt.zaDuzy) throw BladPliku(NrBledu::ZaDuzyPlik, sciezka);
-        if (OdetnijKoniecPliku(odczyt, elementowWRekordzie) < 0)
-            throw BladPliku(NrBledu::KoniecPliku, sciezka);
-        Dopisek dopisek;
-        dopisek.zostaje = obecne.size() - odczyt.ogon.size();
-        const char ostatni = dopisek.zostaje > 0 ? obecne[dopisek.zostaje - 1] : '\n';
-        dopisek.dane = (ostatni == '\n' || ostatni == '\r' ? QByteArray() : KoniecLinii) + nowe;
-        return dopisek;
+    return DopiszZaRekordami(sciezka, ZlozRekordy(rekordy, uklad), [&](const QByteArray& obecne) {
+        return KoniecRekordow(obecne, elementowWRekordzie, sciezka);
     });
 }

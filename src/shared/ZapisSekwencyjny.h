@@ -6,6 +6,7 @@
 #include <QString>
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <utility>
 
 // The record syntax of every data file: items separated by commas and line ends, text in double quotes,
@@ -13,8 +14,10 @@
 // whatever the line layout. Items read from a file keep their raw bytes, so a file of another program
 // can be written back byte for byte except the items deliberately replaced.
 //
-// Blank lines after the last item a record still needs, and a final Ctrl-Z (byte 26), end a file: they are
-// no cut record but the file's tail, kept for a rewrite. A blank line a record does need is its empty item.
+// Blank lines after the last item a record still needs, a final Ctrl-Z (byte 26) on a line of its own or
+// stuck to the last line, and a missing final line end, end a file: they are no cut record but the file's
+// tail, kept for a rewrite. A blank line a record does need is its empty item. A quoted text never closed,
+// or followed by anything but a separator, is damage: the items stop before it (error 62).
 
 enum class RodzajElementu { Pusty, Tekst, Liczba };
 
@@ -111,17 +114,24 @@ enum class Uklad { RekordWLinii, ElementWLinii };
 struct OdczytElementow {
     QList<Element> elementy;
     QByteArray ogon;          // bytes after the last item's separator (for example a final Ctrl-Z)
-    bool ucietyTekst = false; // the file ends inside a quoted text
+    bool ucietyTekst = false; // a damaged quoted text: never closed, or followed by something else
     bool zaDuzy = false;      // more bytes than an item can point into: nothing was read
+    int liniaUszkodzenia = 0; // the damaged text's line, from 1
 };
 
 struct OdczytRekordow {
     QList<Rekord> rekordy; // the complete records
-    int blad = 0;          // 0, NrBledu::KoniecPliku for a cut record, or the file error
+    int blad = 0;          // 0, NrBledu::KoniecPliku for a cut record or a damaged text, or the file error
+    int liniaBledu = 0;    // for 62: the line of the damaged text or where the cut record starts, from 1
     Rekord reszta;         // the items of a cut record
     QByteArray ogon;       // the file's tail: blank lines and a Ctrl-Z after the records, or a cut text
     bool ucietyTekst = false;
 };
+
+// Where a file's text ends: before a final Ctrl-Z and the blanks and line ends after it, or at its end.
+qsizetype KoniecTekstuPliku(QByteArrayView dane);
+// The line, from 1, that holds byte `pozycja` of the file.
+int LiniaWPliku(QByteArrayView dane, qsizetype pozycja);
 
 OdczytElementow RozbierzElementy(const QByteArray& dane);
 // Moves the blank lines that end the file from the items into the tail; returns how many complete records
@@ -132,10 +142,21 @@ OdczytRekordow RozbierzRekordy(const QByteArray& dane, int elementowWRekordzie);
 // Reads a whole file; a missing file or folder comes back as its error number with no records.
 OdczytRekordow CzytajRekordy(const QString& sciezka, int elementowWRekordzie);
 
-// Appends records of `elementowWRekordzie` items to a record file, creating a missing file whole. A file
-// whose last record is cut is refused with 62 and left alone: a record glued to it would be misread. Its
-// tail is cut away first and a missing final line end added, so the new records start on a line of their
-// own. Failures as DopiszDoPliku (throws BladPliku).
+// The one way the program appends to a file of records. `koniecRekordow` reads the file's present bytes
+// with the reader of its kind and answers where its last whole record ends, or throws BladPliku when the
+// file ends inside a record (62) or holds what its reader cannot read: a record glued to it would be
+// misread. What follows that end is the file's tail and is cut away; the new bytes start on a line of their
+// own; a missing file is created whole. Failures as DopiszDoPliku; returns where the new bytes start (-1
+// when the append made the file), for a take-back (ObetnijPlik).
+qint64 DopiszZaRekordami(const QString& sciezka, const QByteArray& nowe,
+                         const std::function<qsizetype(const QByteArray& obecne)>& koniecRekordow);
+// The bytes that such an append leaves, for an operation that appends inside a rewrite.
+QByteArray ZlaczZaRekordami(const QByteArray& obecne, qsizetype koniecRekordow, const QByteArray& nowe);
+// Where the last whole record of `elementowWRekordzie` items ends; throws BladPliku 62 (with `sciezka`
+// and the line) when the last one is cut or a text is damaged.
+qsizetype KoniecRekordow(const QByteArray& dane, int elementowWRekordzie, const QString& sciezka);
+
+// Appends records of `elementowWRekordzie` items to a record file (DopiszZaRekordami).
 // Returns where the new records start, for a take-back (ObetnijPlik).
 qint64 DopiszRekordy(const QString& sciezka, int elementowWRekordzie, const QList<Rekord>& rekordy,
                      Uklad uklad);

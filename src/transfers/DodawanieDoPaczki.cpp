@@ -62,13 +62,12 @@ struct StanBiezacej {
     bool zamknieta = false;
 };
 StanBiezacej CzytajStan(const QString& sciezka, const QByteArray& bajty) {
-    const OdczytElementow odczyt = RozbierzElementy(bajty);
-    if (odczyt.ucietyTekst || odczyt.elementy.size() % ElementowPaczki)
-        throw BladPliku(NrBledu::KoniecPliku, sciezka);
+    const OdczytRekordow odczyt = RozbierzPaczke(bajty);
+    if (odczyt.blad != 0) throw BladPliku(odczyt.blad, sciezka);
     StanBiezacej stan;
-    stan.rekordow = odczyt.elementy.size() / ElementowPaczki;
+    stan.rekordow = odczyt.rekordy.size();
     for (qsizetype r = 0; r < stan.rekordow && !stan.zamknieta; ++r)
-        stan.zamknieta = StatusZamkniety(odczyt.elementy[r * ElementowPaczki + PaczkaStatus]);
+        stan.zamknieta = StatusZamkniety(odczyt.rekordy[r][PaczkaStatus]);
     return stan;
 }
 } // namespace

@@ -22,12 +22,9 @@ bool otwieraWpisWydruku(const OdczytElementow& odczyt) {
            data.match(odczyt.elementy[0].tekst()).hasMatch();
 }
 
-// An entry never starts on the last line of the one before: a file whose last line has no line end gets one.
 qint64 dopiszWpis(const QString& sciezka, const QByteArray& dane) {
-    return DopiszDoPliku(sciezka, [&](const QByteArray& obecne) {
-        const bool bezKonca = !obecne.isEmpty() && !obecne.endsWith('\n');
-        return Dopisek{obecne.size(), bezKonca ? "\r\n" + dane : dane};
-    });
+    return DopiszZaRekordami(sciezka, dane,
+                             [&](const QByteArray& obecne) { return KoniecHistorii(obecne, sciezka); });
 }
 
 bool resztaPusta(const QList<LiniaPliku>& linie, qsizetype od) {
@@ -71,6 +68,7 @@ PlikHistorii RozbierzHistorie(const QByteArray& dane) {
         if (!odczyt.ucietyTekst && odczyt.elementy.size() == ElementowPaczki) {
             plik.wpisy.append(
                 {RodzajWpisuHistorii::Rekord, std::move(odczyt.elementy), linie[i].bajty(), linie[i].numer});
+            plik.koniec = linie[i].poKoncu();
             ++i;
             continue;
         }
@@ -92,9 +90,17 @@ PlikHistorii RozbierzHistorie(const QByteArray& dane) {
             wpis.surowe += linia.bajty();
         }
         plik.wpisy.append(std::move(wpis));
+        plik.koniec = linie[i + ElementowWpisuWydruku - 1].poKoncu();
         i += ElementowWpisuWydruku;
     }
     return plik;
+}
+
+qsizetype KoniecHistorii(const QByteArray& dane, const QString& sciezka) {
+    const PlikHistorii plik = RozbierzHistorie(dane);
+    if (plik.blad != 0)
+        throw BladPliku(plik.blad, sciezka, OpisUszkodzonejLinii({sciezka, plik.liniaBledu, plik.blad}));
+    return plik.koniec;
 }
 
 PlikHistorii CzytajHistorie(const QString& sciezka) {

@@ -48,9 +48,10 @@ struct WpisHistorii {
 // Blank lines between entries are neither and are passed over.
 struct PlikHistorii {
     QList<WpisHistorii> wpisy;
-    int blad = 0;       // 0; 53 or 76 the file or its folder is missing; 62 the file ends inside an entry;
-                        // 13 a line of neither kind
-    int liniaBledu = 0; // the line the error was found at, from 1
+    int blad = 0;         // 0; 53 or 76 the file or its folder is missing; 62 the file ends inside an entry;
+                          // 13 a line of neither kind
+    int liniaBledu = 0;   // the line the error was found at, from 1
+    qsizetype koniec = 0; // where the last whole entry ends, its line end included: the rest is the tail
 };
 
 // std::nullopt when the short name is no safe file name.
@@ -58,6 +59,10 @@ std::optional<QString> SciezkaPlikuHistorii(const QString& folderDanych, const Q
 
 PlikHistorii CzytajHistorie(const QString& sciezka);
 PlikHistorii RozbierzHistorie(const QByteArray& dane);
+// Where an append to the history file (or an archive, of the same layout) starts: after its last whole
+// entry. Throws BladPliku with the line when the file ends inside an entry or holds a line of neither kind,
+// since the reader would stop before anything appended after it.
+qsizetype KoniecHistorii(const QByteArray& dane, const QString& sciezka);
 // The entries given, each exactly as read; an entry read without a final line end gets CR LF, so the next
 // one never joins its line.
 QByteArray ZlozHistorie(const QList<WpisHistorii>& wpisy);

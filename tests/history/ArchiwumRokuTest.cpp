@@ -140,3 +140,23 @@ TEST(PodgladArchiwum, WideAmountsWidenTheColumnAndLongNumbersTakeTheirRoom) {
     EXPECT_TRUE(linie[999].startsWith("1000.08,07,2020 "));
 }
 } // namespace
+
+// An archive whose last entry is cut (or that ends in a Ctrl-Z) is met as an append meets it: the year's
+// entries never land behind a cut entry, where they would be read misplaced or not at all.
+TEST_F(ArchiwumRokuTest, ArchiveEndingInACutEntryIsRefusedAndOneEndingInCtrlZIsAppendedTo) {
+    ZapiszPlik(tu("AB.dat"), Wzor("historia_mieszana.dat"));
+    QByteArray uciete = Wzor("archiwum_2020.arh");
+    uciete.chop(uciete.size() - uciete.lastIndexOf("\r\n", uciete.size() - 3) - 2);
+    ZapiszPlik(tu("AB2020.arh"), uciete);
+    EXPECT_EQ(archiwizuj().blad, NrBledu::KoniecPliku);
+    EXPECT_EQ(BajtyPliku(tu("AB2020.arh")), uciete);
+    EXPECT_EQ(BajtyPliku(tu("AB.dat")), Wzor("historia_mieszana.dat"));
+
+    // The same archive whole, closed by a Ctrl-Z: the new entries go before it, the Ctrl-Z is the tail.
+    ZapiszPlik(tu("AB2020.arh"), Wzor("archiwum_2020.arh") + "\x1a");
+    DopiszWpisWydruku(tu("AB.dat"), {QDate(2020, 11, 5), "ab", "1", "5", "Druga"});
+    ASSERT_EQ(archiwizuj().blad, 0);
+    const PlikHistorii archiwum = CzytajHistorie(tu("AB2020.arh"));
+    EXPECT_EQ(archiwum.blad, 0);
+    EXPECT_EQ(archiwum.wpisy.size(), 5); // the two already there, and three of 2020 from the history file
+}

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -104,16 +105,32 @@ TEST(PlikDanych, AppendLandsOnALineOfItsOwnAfterTheLastWholeRecord) {
         {"last item empty, one item a line", "\"a\"\r\n\r\n", "\"a\"\r\n\r\n" + nowy},
         {"only blank lines", "\r\n\r\n", nowy},
         {"empty file", "", nowy},
+        {"Ctrl-Z stuck to the last line", Stary.chopped(2) + "\x1a\r\n", Stary + nowy},
+        {"Ctrl-Z on a line of its own, then a line end", Stary + "\x1a\r\n", Stary + nowy},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         QTemporaryDir katalog;
         const QString plik = katalog.filePath("dane.dat");
         ZapiszPlik(plik, p.przed);
-        DopiszRekordy(plik, 2, {Nowy}, Uklad::RekordWLinii);
+        const qint64 start = DopiszRekordy(plik, 2, {Nowy}, Uklad::RekordWLinii);
         EXPECT_EQ(BajtyPliku(plik), p.po);
         EXPECT_EQ(RozbierzRekordy(BajtyPliku(plik), 2).blad, 0);
+        // The take-back cuts to where the append started: what stays is the file less its tail.
+        ObetnijPlik(plik, start);
+        const QByteArray po = BajtyPliku(plik);
+        EXPECT_TRUE(p.przed.startsWith(po));
+        EXPECT_EQ(RozbierzRekordy(po, 2).rekordy.size(), RozbierzRekordy(p.przed, 2).rekordy.size());
     }
+}
+
+TEST(PlikDanych, TakeBackOfAnAppendThatMadeTheFileRemovesIt) {
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath("dane.dat");
+    const qint64 start = DopiszRekordy(plik, 2, {Nowy}, Uklad::RekordWLinii);
+    EXPECT_EQ(start, -1);
+    ObetnijPlik(plik, start);
+    EXPECT_FALSE(QFileInfo::exists(plik));
 }
 
 TEST(PlikDanych, AppendToACutRecordIsRefusedAndChangesNothing) {

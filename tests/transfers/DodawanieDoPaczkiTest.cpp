@@ -138,3 +138,18 @@ TEST_F(DodawanieDoPaczkiTest, AmountsThatAreNoPlainNumbersOrDisagreeAreNotStored
     }
 }
 } // namespace
+
+// An open package whose file ends in a stray line end is read whole by the list; adding to it must not
+// call it damaged.
+TEST_F(DodawanieDoPaczkiTest, OpenPackageEndingInExtraLineEndsTakesTheNextTransfer) {
+    lipiec(0, 0, 0);
+    DodawanieDoPaczki dodawanie(zapisy);
+    ASSERT_TRUE(dodawanie.dodaj(dane_()).zapisano);
+    for (const QByteArray& ogon : {QByteArray("\r\n"), QByteArray("\x1a")}) {
+        ZapiszPlik(paczka(1), BajtyPliku(paczka(1)) + ogon);
+        const DodawanieDoPaczki::Wynik w = dodawanie.dodaj(dane_());
+        ASSERT_TRUE(w.zapisano);
+        EXPECT_EQ(w.widok->paczka->nr.numer, 1);
+    }
+    EXPECT_EQ(pozycje(1), (QStringList{"01/1", "01/2", "01/3"}));
+}

@@ -131,6 +131,28 @@ TEST_F(PlikHistoriiTest, AppendAfterALastLineWithoutItsEndStartsOnANewLine) {
     EXPECT_EQ(CzytajHistorie(plik).wpisy.size(), 3);
 }
 
+// Entries appended behind a line the reader stops at would never be listed, archived or deleted: the
+// append is refused, the file untouched and the line named; a Ctrl-Z tail is cut away before the append.
+TEST_F(PlikHistoriiTest, AppendBehindAForeignLineIsRefusedAndACtrlZTailIsCutAway) {
+    const QByteArray wydruki = BajtyPliku(Fixture("transfers/historia_wydruki.dat"));
+    const QByteArray obcy = wydruki + "obcy wiersz\r\n" + wydruki;
+    ZapiszPlik(plik, obcy);
+    try {
+        DopiszRekordyHistorii(plik, {RekordHistorii(PrzelewFakturowy(), 1)});
+        FAIL() << "appended behind a foreign line";
+    } catch (const BladPliku& b) {
+        EXPECT_EQ(b.numer(), NrBledu::NiezgodnyTyp);
+        EXPECT_TRUE(b.opis().contains("w linii 11")) << b.opis().toStdString();
+    }
+    EXPECT_EQ(BajtyPliku(plik), obcy);
+
+    ZapiszPlik(plik, wydruki + "\x1a");
+    const qint64 start = DopiszRekordyHistorii(plik, {RekordHistorii(PrzelewFakturowy(), 1)});
+    EXPECT_EQ(start, wydruki.size());
+    const QByteArray rekord = BajtyPliku(Fixture("transfers/historia_rekordy.dat")).split('\n')[0] + '\n';
+    EXPECT_EQ(BajtyPliku(plik), wydruki + rekord);
+}
+
 TEST_F(PlikHistoriiTest, FileInAnotherLetterCaseIsTheCompanysFile) {
     const QString inny = QDir(katalog.path()).filePath("firma.dat");
     ZapiszPlik(inny, {});
