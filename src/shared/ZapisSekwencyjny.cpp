@@ -422,6 +422,15 @@ void Element::dopiszZakodowany(QByteArray& cel) const {
     }
 }
 
+BladPliku BladOdczytu(int blad, int liniaBledu, const QString& sciezka) {
+    if (liniaBledu <= 0) return BladPliku(blad, sciezka);
+    return BladPliku(blad, sciezka, OpisUszkodzonejLinii({sciezka, liniaBledu, blad}));
+}
+
+BladPliku BladOdczytu(const OdczytRekordow& odczyt, const QString& sciezka) {
+    return BladOdczytu(odczyt.blad, odczyt.liniaBledu, sciezka);
+}
+
 qsizetype KoniecTekstuPliku(QByteArrayView dane) {
     // A Ctrl-Z marks the end of the text for programs of the DOS age, whether on a line of its own or stuck
     // to the last line; only blanks and line ends may follow it.
@@ -636,13 +645,8 @@ qint64 DopiszZaRekordami(const QString& sciezka, const QByteArray& nowe,
 qsizetype KoniecRekordow(const QByteArray& dane, int elementowWRekordzie, const QString& sciezka) {
     OdczytElementow odczyt = RozbierzElementy(dane);
     if (odczyt.zaDuzy) throw BladPliku(NrBledu::ZaDuzyPlik, sciezka);
-    if (OdetnijKoniecPliku(odczyt, elementowWRekordzie) < 0) {
-        const OdczytRekordow rekordy = PodzielNaRekordy(std::move(odczyt), elementowWRekordzie);
-        throw BladPliku(NrBledu::KoniecPliku, sciezka,
-                        rekordy.liniaBledu > 0
-                            ? OpisUszkodzonejLinii({sciezka, rekordy.liniaBledu, NrBledu::KoniecPliku})
-                            : QString());
-    }
+    if (OdetnijKoniecPliku(odczyt, elementowWRekordzie) < 0)
+        throw BladOdczytu(PodzielNaRekordy(std::move(odczyt), elementowWRekordzie), sciezka);
     return dane.size() - odczyt.ogon.size();
 }
 

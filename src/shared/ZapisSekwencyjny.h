@@ -128,6 +128,11 @@ struct OdczytRekordow {
     bool ucietyTekst = false;
 };
 
+class BladPliku;
+// The error of a reading for the user: its number, and for a damaged record the file and line it is at.
+BladPliku BladOdczytu(int blad, int liniaBledu, const QString& sciezka);
+BladPliku BladOdczytu(const OdczytRekordow& odczyt, const QString& sciezka);
+
 // Where a file's text ends: before a final Ctrl-Z and the blanks and line ends after it, or at its end.
 qsizetype KoniecTekstuPliku(QByteArrayView dane);
 // The line, from 1, that holds byte `pozycja` of the file.

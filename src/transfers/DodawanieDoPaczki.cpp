@@ -63,7 +63,7 @@ struct StanBiezacej {
 };
 StanBiezacej CzytajStan(const QString& sciezka, const QByteArray& bajty) {
     const OdczytRekordow odczyt = RozbierzPaczke(bajty);
-    if (odczyt.blad != 0) throw BladPliku(odczyt.blad, sciezka);
+    if (odczyt.blad != 0) throw BladOdczytu(odczyt, sciezka);
     StanBiezacej stan;
     stan.rekordow = odczyt.rekordy.size();
     for (qsizetype r = 0; r < stan.rekordow && !stan.zamknieta; ++r)

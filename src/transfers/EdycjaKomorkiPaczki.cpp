@@ -119,7 +119,7 @@ EdycjaKomorkiPaczki::Wynik EdycjaKomorkiPaczki::zapisz(const PokazanaPaczka& pac
     if (!odpowiedz || !Pytanie(kolumna) || wierszSiatki.size() < KolumnSiatkiPaczki) return w;
     try {
         OdczytRekordow odczyt = RozbierzPaczke(CzytajPlik(paczka.sciezka));
-        if (odczyt.blad != 0) throw BladPliku(odczyt.blad, paczka.sciezka);
+        if (odczyt.blad != 0) throw BladOdczytu(odczyt, paczka.sciezka);
         if (wiersz < 1 || wiersz > odczyt.rekordy.size())
             throw BladPliku(NrBledu::KoniecPliku, paczka.sciezka);
         if (StanPaczki(odczyt.rekordy) != StatusPaczki::Otwarta) {

@@ -25,7 +25,14 @@ ElementyPaczki CzytajElementyPaczki(const QString& sciezka) {
     }
     const qsizetype rekordow = OdetnijKoniecPliku(wynik.odczyt, ElementowPaczki);
     wynik.rekordow = rekordow >= 0 ? rekordow : wynik.odczyt.elementy.size() / ElementowPaczki;
-    if (rekordow < 0) wynik.blad = NrBledu::KoniecPliku;
+    if (rekordow < 0) {
+        wynik.blad = NrBledu::KoniecPliku;
+        const qsizetype pierwszyUciety = wynik.rekordow * ElementowPaczki;
+        wynik.liniaBledu = wynik.odczyt.ucietyTekst ? wynik.odczyt.liniaUszkodzenia
+                           : pierwszyUciety < wynik.odczyt.elementy.size()
+                               ? wynik.odczyt.elementy[pierwszyUciety].linia() + 1
+                               : 0;
+    }
     return wynik;
 }
 

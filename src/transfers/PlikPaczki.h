@@ -20,6 +20,7 @@ struct ElementyPaczki {
     OdczytElementow odczyt;
     qsizetype rekordow = 0;
     int blad = 0; // as CzytajPaczke
+    int liniaBledu = 0; // as CzytajPaczke
     const Element* rekord(qsizetype r) const { return odczyt.elementy.constData() + r * ElementowPaczki; }
 };
 ElementyPaczki CzytajElementyPaczki(const QString& sciezka);

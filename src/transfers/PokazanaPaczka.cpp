@@ -99,7 +99,9 @@ WidokPaczki CzytajWidokPaczki(const QString& sciezka, const NumerPaczki& nr, boo
         return widok;
     }
     // A damaged file still shows its complete records: the operations read it again and refuse.
-    if (odczyt.blad != 0) widok.komunikat = KomunikatBleduPaczki(odczyt.blad, KrokOdczytu);
+    if (odczyt.blad != 0)
+        widok.komunikat =
+            KomunikatBleduPaczki(BladOdczytu(odczyt.blad, odczyt.liniaBledu, sciezka), KrokOdczytu);
 
     // Each item is decoded once, straight into its cell: a package may hold hundreds of transfers.
     const int kolumnaBrutto = KolumnaPolaPaczki(PaczkaKwotaB);

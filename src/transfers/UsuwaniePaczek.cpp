@@ -114,7 +114,7 @@ UsuwaniePaczek::WynikRekordu UsuwaniePaczek::usunRekord(const QString& folderDan
     try {
         przed = CzytajPlik(paczka->sciezka);
         const OdczytRekordow odczyt = RozbierzPaczke(przed);
-        if (odczyt.blad != 0) throw BladPliku(odczyt.blad, paczka->sciezka);
+        if (odczyt.blad != 0) throw BladOdczytu(odczyt, paczka->sciezka);
         rekordy = odczyt.rekordy;
         if (wiersz > rekordy.size()) throw BladPliku(NrBledu::KoniecPliku, paczka->sciezka);
     } catch (const BladPliku& b) {

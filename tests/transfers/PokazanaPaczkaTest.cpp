@@ -116,16 +116,34 @@ TEST_F(WidokPaczkiTest, ExportFileNamingNoPackageShowsNothingAndSaysNothing) {
     EXPECT_FALSE(w.komunikat);
 }
 
-TEST_F(WidokPaczkiTest, CutFileShowsItsCompleteRecordsAndTheError) {
+// A cut last record, or a quote inside a quoted text of it, shows the records before it and names the file
+// and the line where the damage is.
+TEST_F(WidokPaczkiTest, DamagedFileShowsItsCompleteRecordsAndTheErrorWithItsLine) {
     const QByteArray b = BajtyPliku(paczka);
-    ZapiszPlik(paczka, b.left(b.lastIndexOf(',')));
-    const WidokPaczki w = WidokZListy(dane, paczka);
-    ASSERT_TRUE(w.paczka);
-    EXPECT_EQ(w.wiersze.size(), 2);
-    EXPECT_EQ(w.razem(), "1250,25");
-    ASSERT_TRUE(w.komunikat);
-    EXPECT_EQ(w.komunikat->tresc, "Błąd nr 62 w linii 60");
-    EXPECT_EQ(w.komunikat->tytul, "");
-    EXPECT_EQ(w.komunikat->przyciski, Przyciski::OK);
+    const qsizetype trzeci = b.lastIndexOf("\"", b.lastIndexOf("\"") - 1);
+    const struct {
+        const char* opis;
+        QByteArray bajty;
+    } przypadki[] = {
+        {"cut", b.left(b.lastIndexOf(','))},
+        {"quote", b.left(trzeci + 1) + "\"Kowal\" " + b.mid(trzeci + 1)},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        ZapiszPlik(paczka, p.bajty);
+        const WidokPaczki w = WidokZListy(dane, paczka);
+        ASSERT_TRUE(w.paczka);
+        EXPECT_EQ(w.wiersze.size(), 2);
+        EXPECT_EQ(w.razem(), "1250,25");
+        ASSERT_TRUE(w.komunikat);
+        const QString linia =
+            QString::number(LiniaWPliku(p.bajty, p.opis[0] == 'c' ? p.bajty.size() - 1 : trzeci));
+        EXPECT_TRUE(w.komunikat->tresc.startsWith("Błąd nr 62 w linii 60\n"))
+            << w.komunikat->tresc.toStdString();
+        EXPECT_TRUE(w.komunikat->tresc.contains("w linii " + linia + " pliku "))
+            << w.komunikat->tresc.toStdString();
+        EXPECT_EQ(w.komunikat->tytul, "");
+        EXPECT_EQ(w.komunikat->przyciski, Przyciski::OK);
+    }
 }
 } // namespace
