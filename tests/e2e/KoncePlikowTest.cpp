@@ -8,6 +8,7 @@
 #include "shared/BladPliku.h"
 #include "shared/PlikInstalki.h"
 #include "shared/PlikMojejFirmy.h"
+#include "support/DaneTestowe.h"
 #include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
 #include "transfers/NumeracjaPaczek.h"
@@ -46,6 +47,7 @@ struct Rodzaj {
     QByteArray cytat;  // a quoted text of its last record
     std::function<Odczyt(const QString&)> czytaj;
     std::function<QStringList(const QString&)> dopisz; // appends one record; returns its texts as written
+    bool ucinany = true; // a record cut short is damage (the settings take fewer items as an older layout)
 };
 
 Rekord RekordKontrahenta(const QString& skrot) {
@@ -131,6 +133,19 @@ QList<Rodzaj> Rodzaje() {
              DopiszWpisWydruku(p, w);
              return Teksty(ElementyWpisuWydruku(w));
          }},
+        {"ustawienia",
+         InstalkaTestowa("haslo", "/dane"),
+         "\"F-ra nr.\"",
+         [](const QString& p) {
+             const OdczytInstalki o = CzytajInstalke(p);
+             const RekordInstalki& r = o.rekord;
+             return Odczyt{o.stan == StanInstalki::Uszkodzony ? NrBledu::KoniecPliku : o.blad,
+                           o.elementow,
+                           {r.Haslo, r.SciezkaDanych, r.RodzajDrukarki, r.DrukGruby, r.TrybDruku,
+                            r.UstawienieDruku, r.TekstSeryjny}};
+         },
+         {},
+         false},
         {"faktura Kolmaru",
          BajtyPliku(Fixture("kolmar/Fz240700012.dat")),
          {},
@@ -188,6 +203,7 @@ TEST_F(KoncePlikowTest, EveryKindReadsAndAppendsAlikeAtEveryEnding) {
         ASSERT_EQ(wzor.blad, 0) << r.nazwa;
         ASSERT_GT(wzor.rekordow, 1) << r.nazwa;
         for (const Koniec& k : Konce) {
+            if (!k.caly && !r.ucinany) continue;
             SCOPED_TRACE(std::string(r.nazwa) + " / " + k.nazwa);
             const QByteArray bajty = k.zrob(r.czysty);
             ZapiszPlik(plik(), bajty);
