@@ -67,7 +67,9 @@ TEST(DowiazaniaPlikow, AWriteThroughALinkStaysInTheGivenFolders) {
             const QDir& d = t.d;
             const FolderyZapisuTestu foldery(p.dane ? QStringList{d.filePath(p.dane), d.filePath("kolmar")}
                                                     : QStringList{});
-            if (p.link) ASSERT_TRUE(QFile::link(d.filePath(p.cel), d.filePath(p.link)));
+            if (p.link) {
+                ASSERT_TRUE(QFile::link(d.filePath(p.cel), d.filePath(p.link)));
+            }
             const QString sciezka = d.filePath(p.zapis);
             const QString cel = p.link && QString(p.zapis) == p.link ? d.filePath(p.cel) : sciezka;
             const QByteArray przed = BajtyPliku(cel);
