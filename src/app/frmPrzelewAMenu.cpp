@@ -54,7 +54,8 @@ void frmPrzelewA::Data_Click() {
     const auto odp = InputBox(QStringLiteral("Podaj zmienioną date w formacie rrrr-mm-dd"),
                               QStringLiteral("Zmiana daty systemowej !"));
     if (!odp || odp->isEmpty()) return;
-    static const QRegularExpression wzor(QStringLiteral(R"(^\d{4}-\d{2}-\d{2}$)"));
+    static const QRegularExpression wzor(
+        QRegularExpression::anchoredPattern(QStringLiteral(R"(\d{4}-\d{2}-\d{2})")));
     const QDate data = QDate::fromString(odp->trimmed(), QStringLiteral("yyyy-MM-dd"));
     if (!wzor.match(odp->trimmed()).hasMatch() || !data.isValid()) {
         MsgBox(QString::fromUtf8("Niepoprawna data - wpisz ją w formacie rrrr-mm-dd"), Ikona::Wykrzyknik);
@@ -71,7 +72,8 @@ void frmPrzelewA::Czas_Click() {
     const auto odp = InputBox(QStringLiteral("Podaj zmieniony czas w formacie gg:ss"),
                               QStringLiteral("Zmiana czasu systemowego !"));
     if (!odp || odp->isEmpty()) return;
-    static const QRegularExpression wzor(QStringLiteral(R"(^\d{1,2}:\d{2}(:\d{2})?$)"));
+    static const QRegularExpression wzor(
+        QRegularExpression::anchoredPattern(QStringLiteral(R"(\d{1,2}:\d{2}(:\d{2})?)")));
     const QString tekst = odp->trimmed();
     QTime czas = QTime::fromString(tekst, QStringLiteral("H:mm:ss"));
     if (!czas.isValid()) czas = QTime::fromString(tekst, QStringLiteral("H:mm"));

@@ -18,15 +18,18 @@ QString Klucz(const QString& rok, const QString& miesiac, const QString& dzien) 
 
 // "dd-mm-yyyy" as typed into the bounds.
 QString KluczGranicy(const QString& tekst) {
-    static const QRegularExpression wzor(QStringLiteral(R"(^(\d\d)-(\d\d)-(\d{4})$)"));
+    static const QRegularExpression wzor(
+        QRegularExpression::anchoredPattern(QStringLiteral(R"((\d\d)-(\d\d)-(\d{4}))")));
     const QRegularExpressionMatch m = wzor.match(tekst.trimmed());
     return m.hasMatch() ? Klucz(m.captured(3), m.captured(2), m.captured(1)) : QString();
 }
 
 // A record's date as the transfer window and the payments window write them: "yyyy-mm-dd", or day first.
 QString KluczDatyRekordu(const QString& tekst) {
-    static const QRegularExpression rokNajpierw(QStringLiteral(R"(^(\d{4})[-.,/](\d\d)[-.,/](\d\d)$)"));
-    static const QRegularExpression dzienNajpierw(QStringLiteral(R"(^(\d\d)[-.,/](\d\d)[-.,/](\d{4})$)"));
+    static const QRegularExpression rokNajpierw(
+        QRegularExpression::anchoredPattern(QStringLiteral(R"((\d{4})[-.,/](\d\d)[-.,/](\d\d))")));
+    static const QRegularExpression dzienNajpierw(
+        QRegularExpression::anchoredPattern(QStringLiteral(R"((\d\d)[-.,/](\d\d)[-.,/](\d{4}))")));
     const QString t = tekst.trimmed();
     if (const QRegularExpressionMatch m = rokNajpierw.match(t); m.hasMatch())
         return Klucz(m.captured(1), m.captured(2), m.captured(3));

@@ -20,7 +20,8 @@ QString SciezkiHistorii::starszy() const {
     return plik(skrot_ + QStringLiteral("1908.dat"));
 }
 
-QString SciezkiHistorii::archiwum(const QString& rok) const {
+std::optional<QString> SciezkiHistorii::archiwum(const QString& rok) const {
+    if (!PoprawnyRok(rok)) return std::nullopt;
     return plik(skrot_ + rok + QStringLiteral(".arh"));
 }
 

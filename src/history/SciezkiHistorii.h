@@ -14,7 +14,8 @@ class SciezkiHistorii {
 
     QString biezacy() const;
     QString starszy() const;
-    QString archiwum(const QString& rok) const; // the year already checked: four digits
+    // std::nullopt for a year that is not four digits: the year is typed by the user.
+    std::optional<QString> archiwum(const QString& rok) const;
 
   private:
     SciezkiHistorii(QString folder, QString skrot) : folder_(std::move(folder)), skrot_(std::move(skrot)) {}

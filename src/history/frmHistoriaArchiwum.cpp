@@ -3,7 +3,6 @@
 #include "history/ArchiwumRoku.h"
 #include "shared/BladPliku.h"
 #include "shared/Komunikaty.h"
-#include "shared/Sciezki.h"
 #include "shared/platforma/PoleTekstowe.h"
 
 // "&Archiwizacja  wybranego roku" and "Podglad arch. Roku": the year's print entries moved into its archive,
@@ -22,34 +21,36 @@ QString TytulArchiwizacji(const QString& rok) {
     return QStringLiteral(" Archiwizacja Roku ") + rok;
 }
 
-// The year names a file: four digits, nothing else.
-bool RokWpisany(const QString& rok) {
-    if (PoprawnyRok(rok)) return true;
-    MsgBox(QStringLiteral(" Źle wpisany rok !"), Ikona::Krytyczna, Przyciski::OK, QStringLiteral("Błąd !"));
-    return false;
+// The archive of the year typed; a year that cannot name it is refused.
+std::optional<QString> ArchiwumWpisanegoRoku(const SciezkiHistorii& sciezki, const QString& rok) {
+    std::optional<QString> archiwum = sciezki.archiwum(rok);
+    if (!archiwum)
+        MsgBox(QStringLiteral(" Źle wpisany rok !"), Ikona::Krytyczna, Przyciski::OK,
+               QStringLiteral("Błąd !"));
+    return archiwum;
 }
 } // namespace
 
 void frmHistoria::cmdArchiwizacjaRoku_Click() {
     // 1.
     const QString rok = txtROKA->text();
-    if (!RokWpisany(rok)) return;
     const std::optional<SciezkiHistorii> sciezki = SciezkiFirmy();
     if (!sciezki) return;
+    const std::optional<QString> archiwum = ArchiwumWpisanegoRoku(*sciezki, rok);
+    if (!archiwum) return;
     // 2. Anything but OK changes nothing.
     if (MsgBox(QStringLiteral("Czy chcesz archiwizować wybrany rok - z usunieciem z aktualnych wpisów ?"),
                Ikona::Pytanie, Przyciski::OKAnuluj, QStringLiteral("Pytanie")) != Odpowiedz::OK)
         return;
     // 3. to 5. The history list is left as it is: its records stay in the file.
     const QString historia = sciezki->biezacy();
-    const QString archiwum = sciezki->archiwum(rok);
-    const WynikArchiwizacji wynik = ArchiwizujRok(historia, archiwum, rok);
+    const WynikArchiwizacji wynik = ArchiwizujRok(historia, *archiwum, rok);
     if (wynik.blad == NrBledu::BrakPliku || wynik.blad == NrBledu::BrakSciezki || wynik.liniaBledu > 0) {
         ZglosBladPliku(historia, wynik.blad, wynik.liniaBledu, KrokOdczytuArchiwum);
         return;
     }
     if (wynik.blad != 0) {
-        MsgBox(wynik.archiwumZmienione ? ArchiwumZmienione.arg(rok).arg(wynik.blad).arg(archiwum)
+        MsgBox(wynik.archiwumZmienione ? ArchiwumZmienione.arg(rok).arg(wynik.blad).arg(*archiwum)
                                        : NieWykonana.arg(rok).arg(wynik.blad),
                Ikona::Krytyczna, Przyciski::OK, TytulArchiwizacji(rok));
         return;
@@ -62,12 +63,12 @@ void frmHistoria::cmdArchiwizacjaRoku_Click() {
 void frmHistoria::cmdPodgladRoku_Click() {
     // 1. A wrong year leaves the list as it is.
     const QString rok = txtROKA->text();
-    if (!RokWpisany(rok)) return;
     const std::optional<SciezkiHistorii> sciezki = SciezkiFirmy();
     if (!sciezki) return;
+    const std::optional<QString> archiwum = ArchiwumWpisanegoRoku(*sciezki, rok);
+    if (!archiwum) return;
     // 2. to 4.
-    const QString archiwum = sciezki->archiwum(rok);
-    const PodgladArchiwum podglad = CzytajPodgladArchiwum(archiwum);
+    const PodgladArchiwum podglad = CzytajPodgladArchiwum(*archiwum);
     PokazArchiwum(podglad.linie);
-    if (podglad.blad != 0) ZglosBladPliku(archiwum, podglad.blad, podglad.liniaBledu, KrokOdczytuArchiwum);
+    if (podglad.blad != 0) ZglosBladPliku(*archiwum, podglad.blad, podglad.liniaBledu, KrokOdczytuArchiwum);
 }

@@ -35,12 +35,16 @@ Komunikat juzIstnieje(const QString& sciezka) {
                      TytulNumeracji);
 }
 
+Komunikat brakFirmy() {
+    return {QStringLiteral(" Wybierz firme w Moja firma !")};
+}
+
 // The refusal, when the transfers cannot go as they are.
 std::optional<Komunikat> sprawdz(const DanePrzeniesieniaDoECorponet& d, QList<QString>& znaczniki) {
     if (d.przelewy.isEmpty())
         return krytyczny(QStringLiteral("Paczka nie zawiera przelewów"),
                          QStringLiteral("Zastanów się co chcesz zrobić !!"));
-    if (!PoprawnySkrotFirmy(d.skrotFirmy)) return Komunikat{QStringLiteral(" Wybierz firme w Moja firma !")};
+    if (!PoprawnySkrotFirmy(d.skrotFirmy)) return brakFirmy();
     if (!d.kolmar) return KomunikatBrakuDostepuDoKolmar();
     const PrzelewZFaktury& ostatni = d.przelewy.last();
     for (const PrzelewZFaktury& p : d.przelewy) {
@@ -52,9 +56,10 @@ std::optional<Komunikat> sprawdz(const DanePrzeniesieniaDoECorponet& d, QList<QS
     const std::optional<QString> paczka =
         SciezkaPlikuPaczki(d.folderDanych, ostatni.data.year(), ostatni.data.month(), ostatni.numerPaczki);
     if (!paczka) return krytyczny(KomunikatWyczerpanejNumeracji(), TytulNumeracji);
-    const QString bank =
+    const std::optional<QString> bank =
         SciezkaPlikuDoECorponet(d.folderDanych, d.skrotFirmy, ostatni.data, ostatni.numerPaczki);
-    if (QFileInfo::exists(bank)) return juzIstnieje(bank);
+    if (!bank) return brakFirmy();
+    if (QFileInfo::exists(*bank)) return juzIstnieje(*bank);
     // The package of that number is someone else's: its transfers are not these.
     if (QFileInfo::exists(*paczka))
         return krytyczny(QStringLiteral("Paczka %1 już istnieje - zapisz wybrane przelewy przyciskiem "
@@ -107,8 +112,9 @@ Komunikat PytanieOPrzeniesienie() {
             QStringLiteral(" Faktury oznaczone zostaną jako zapłacone !")};
 }
 
-QString SciezkaPlikuDoECorponet(const QString& folderDanych, const QString& skrotFirmy, const QDate& data,
-                                int numerPaczki) {
+std::optional<QString> SciezkaPlikuDoECorponet(const QString& folderDanych, const QString& skrotFirmy,
+                                               const QDate& data, int numerPaczki) {
+    if (!PoprawnySkrotFirmy(skrotFirmy)) return std::nullopt;
     return Sciezka(FolderDoECorponet(folderDanych), skrotFirmy + data.toString(QStringLiteral("yyyyMM")) +
                                                         QLatin1Char('_') + NumerPaczkiNN(numerPaczki) +
                                                         QStringLiteral(".dta"));
@@ -123,7 +129,7 @@ WynikPrzeniesieniaDoECorponet PrzeniesDoECorponet(const DanePrzeniesieniaDoECorp
     }
     const PrzelewZFaktury& ostatni = d.przelewy.last();
     const QString bank =
-        SciezkaPlikuDoECorponet(d.folderDanych, d.skrotFirmy, ostatni.data, ostatni.numerPaczki);
+        *SciezkaPlikuDoECorponet(d.folderDanych, d.skrotFirmy, ostatni.data, ostatni.numerPaczki);
     const QString historia = *SciezkaPlikuHistorii(d.folderDanych, d.skrotFirmy);
 
     QByteArray linie;

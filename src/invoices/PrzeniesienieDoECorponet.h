@@ -32,6 +32,7 @@ WynikPrzeniesieniaDoECorponet PrzeniesDoECorponet(const DanePrzeniesieniaDoECorp
 
 // The first box: the user may still stop here.
 Komunikat PytanieOPrzeniesienie();
-// The bank file of the transfers: DoECorponet/<short name><yyyymm>_<NN>.dta.
-QString SciezkaPlikuDoECorponet(const QString& folderDanych, const QString& skrotFirmy, const QDate& data,
-                                int numerPaczki);
+// The bank file of the transfers: DoECorponet/<short name><yyyymm>_<NN>.dta; std::nullopt when the short
+// name cannot name a file.
+std::optional<QString> SciezkaPlikuDoECorponet(const QString& folderDanych, const QString& skrotFirmy,
+                                               const QDate& data, int numerPaczki);

@@ -67,10 +67,11 @@ void ZapiszZnacznikPlatnosci(const QString& sciezka, const QString& znacznik) {
     const QByteArray dane = CzytajPlik(sciezka);
     const QList<LiniaPliku> linie = PodzielNaLinie(dane);
     const LiniaPliku* naglowek = liniaNaglowka(linie);
-    std::optional<Rekord> rekord;
-    if (naglowek) rekord = rekordLinii(*naglowek, ElementowNaglowkaFaktury);
-    if (!rekord) throw BladPliku(NrBledu::KoniecPliku, sciezka);
-    (*rekord)[NaglowekZnacznik].zamien(Element::Tekst(znacznik));
-    ZapiszBezpiecznie(sciezka, dane.left(naglowek->poczatek) + ZlozSurowo(*rekord) +
+    if (!naglowek || !rekordLinii(*naglowek, ElementowNaglowkaFaktury))
+        throw BladPliku(NrBledu::KoniecPliku, sciezka);
+    // The line read again with its tail (a Ctrl-Z after the last item), so the rewrite keeps it.
+    OdczytElementow odczyt = RozbierzElementy(naglowek->tresc);
+    odczyt.elementy[NaglowekZnacznik].zamien(Element::Tekst(znacznik));
+    ZapiszBezpiecznie(sciezka, dane.left(naglowek->poczatek) + ZlozSurowo(odczyt.elementy, odczyt.ogon) +
                                    dane.mid(naglowek->poczatek + naglowek->tresc.size()));
 }

@@ -1,6 +1,7 @@
 #include "shared/PlikDanych.h"
 
 #include "shared/BladPliku.h"
+#include "shared/DowiazaniaPlikow.h"
 
 #include <QDir>
 #include <QFile>
@@ -149,6 +150,7 @@ QByteArray CzytajPlik(const QString& sciezka) {
 }
 
 void ZapiszBezpiecznie(const QString& sciezka, const std::function<bool(QIODevice&)>& pisz) {
+    SprawdzCelZapisu(sciezka);
     const QFileInfo info(sciezka);
     if (!info.absoluteDir().exists()) throw BladPliku(NrBledu::BrakSciezki, sciezka);
     QSaveFile plik(sciezka);
@@ -182,6 +184,7 @@ void ZapiszBezpiecznie(const QString& sciezka, const QByteArray& dane) {
 
 qint64 DopiszDoPliku(const QString& sciezka,
                      const std::function<Dopisek(const QByteArray& obecne)>& przygotuj) {
+    SprawdzCelZapisu(sciezka);
     const QFileInfo info(sciezka);
     if (info.isDir()) throw BladPliku(NrBledu::BladDostepu, sciezka);
     if (!info.exists()) {
@@ -215,6 +218,7 @@ qint64 DopiszDoPliku(const QString& sciezka, const QByteArray& dane) {
 }
 
 void ObetnijPlik(const QString& sciezka, qint64 dlugosc) {
+    SprawdzCelZapisu(sciezka);
     if (dlugosc < 0) {
         if (!QFile::remove(sciezka) && QFileInfo::exists(sciezka))
             throw BladPliku(NrBledu::BladDostepu, sciezka);

@@ -20,13 +20,14 @@ bool PoprawnySkrotFirmy(const QString& skrot) {
 }
 
 bool PoprawnaNazwaFakturyZakupu(const QString& nazwa) {
-    static const QRegularExpression wzor(QStringLiteral(R"(^Fz\d{9}\.dat$)"),
-                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression wzor(
+        QRegularExpression::anchoredPattern(QStringLiteral(R"(Fz\d{9}\.dat)")),
+        QRegularExpression::CaseInsensitiveOption);
     return wzor.match(nazwa).hasMatch();
 }
 
 bool PoprawnyRok(const QString& rok) {
-    static const QRegularExpression wzor(QStringLiteral(R"(^\d{4}$)"));
+    static const QRegularExpression wzor(QRegularExpression::anchoredPattern(QStringLiteral(R"(\d{4})")));
     return wzor.match(rok).hasMatch();
 }
 

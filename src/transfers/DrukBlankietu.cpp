@@ -160,7 +160,8 @@ Blankiet BlankietRodzaju(RodzajPrzelewu rodzaj) {
 }
 
 std::optional<Komunikat> OdmowaKwoty(const QString& kwota) {
-    static const QRegularExpression liczba(QStringLiteral(R"(^-?\d+(?:[,.](\d+))?$)"));
+    static const QRegularExpression liczba(
+        QRegularExpression::anchoredPattern(QStringLiteral(R"(-?\d+(?:[,.](\d+))?)")));
     const QRegularExpressionMatch m = liczba.match(kwota);
     if (!m.hasMatch())
         return Odmowa(

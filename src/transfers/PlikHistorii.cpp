@@ -16,7 +16,8 @@ constexpr int DlugoscSkrotu = 8;
 constexpr int DlugoscTytulu = 38;
 
 bool otwieraWpisWydruku(const OdczytElementow& odczyt) {
-    static const QRegularExpression data(QStringLiteral(R"(^\d\d,\d\d,\d{4}$)"));
+    static const QRegularExpression data(
+        QRegularExpression::anchoredPattern(QStringLiteral(R"(\d\d,\d\d,\d{4})")));
     return !odczyt.ucietyTekst && odczyt.elementy.size() == 1 &&
            odczyt.elementy[0].rodzaj() == RodzajElementu::Tekst &&
            data.match(odczyt.elementy[0].tekst()).hasMatch();

@@ -271,7 +271,8 @@ TEST_F(KoncePlikowTest, DamagedTextNamesItsLine) {
 TEST_F(KoncePlikowTest, MarkerRewriteKeepsAFinalCtrlZ) {
     const QByteArray faktura = BajtyPliku(Fixture("kolmar/Fz240700012.dat"));
     const QByteArray naglowek = faktura.left(faktura.indexOf("\r\n"));
-    for (const QByteArray& ogon : {QByteArray("\x1a"), QByteArray("\x1a\r\n"), QByteArray("\r\n\x1a")}) {
+    for (const QByteArray& ogon : {QByteArray("\x1a"), QByteArray("\x1a\r\n"), QByteArray("\r\n\x1a"),
+                                   QByteArray("\x1a\r\n") + faktura.mid(naglowek.size() + 2)}) {
         ZapiszPlik(plik(), naglowek + ogon);
         ZapiszZnacznikPlatnosci(plik(), "Z");
         const QByteArray po = BajtyPliku(plik());

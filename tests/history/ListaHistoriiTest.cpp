@@ -143,4 +143,12 @@ TEST(SciezkiHistorii, FilesOfTheCompanyAreFoundInAnyLetterCase) {
     for (const char* skrot : {"", "..", "A/B", "C:X"})
         EXPECT_FALSE(SciezkiHistorii::Firmy(katalog.path(), skrot)) << skrot;
 }
+
+// The archive's builder took the typed year on trust from its callers.
+TEST(SciezkiHistorii, AYearThatCannotNameTheArchiveGivesNoPath) {
+    const auto s = SciezkiHistorii::Firmy("/dane", "AB");
+    ASSERT_TRUE(s);
+    for (const char* rok : {"", "20", "20201", "2020\n", "../2020", "20/0", "2020.arh"})
+        EXPECT_EQ(s->archiwum(rok), std::nullopt) << rok;
+}
 } // namespace

@@ -5,6 +5,8 @@
 #include "support/TestMain.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -108,6 +110,42 @@ TEST_F(PlikFakturyZakupuTest, MarkerRewriteRefusesAMissingOrHeaderlessInvoiceAnd
     EXPECT_EQ(plikiFaktur(), QStringList{"Fz240700099.dat"});
     EXPECT_EQ(BajtyPliku(bezNaglowka), "\"krotki\",1\r\n");
     EXPECT_FALSE(kolmar.exists("FIRMA/Brak"));
+}
+
+// An invoice that is a link to a file elsewhere had that file rewritten by the payment.
+TEST_F(PlikFakturyZakupuTest, MarkerIsNeverWrittenThroughALinkOutOfKolmarsFolder) {
+    const FolderyZapisuTestu foldery({kolmar.path()});
+    QTemporaryDir obcy;
+    const QString poza = QDir(obcy.path()).filePath(Faktura);
+    const QByteArray przed = BajtyPliku(Fixture("kolmar/Fz240700012.dat"));
+    ZapiszPlik(poza, przed);
+    kolmar.mkpath("FIRMA/FAKTURY");
+    const QString link = kolmar.filePath("FIRMA/FAKTURY/" + Faktura);
+    ASSERT_TRUE(QFile::link(poza, link));
+    try {
+        ZapiszZnacznikPlatnosci(link, Znacznik);
+        ADD_FAILURE() << "no error";
+    } catch (const BladPliku& b) {
+        EXPECT_EQ(b.numer(), NrBledu::BladDostepu);
+        EXPECT_EQ(b.sciezka(), link);
+        EXPECT_TRUE(b.opis().contains(QDir::toNativeSeparators(link))) << b.opis().toStdString();
+    }
+    EXPECT_EQ(BajtyPliku(poza), przed);
+    EXPECT_EQ(QDir(obcy.path()).entryList(QDir::Files), QStringList{Faktura});
+    EXPECT_TRUE(QFileInfo(link).isSymbolicLink());
+}
+
+TEST_F(PlikFakturyZakupuTest, MarkerIsWrittenThroughALinkThatStaysInKolmarsFolder) {
+    const FolderyZapisuTestu foldery({kolmar.path()});
+    kolmar.mkpath("FIRMA/FAKTURY");
+    kolmar.mkpath("FIRMA/ARCHIWUM");
+    const QString plik = kolmar.filePath("FIRMA/ARCHIWUM/" + Faktura);
+    ZapiszPlik(plik, BajtyPliku(Fixture("kolmar/Fz240700012.dat")));
+    const QString link = kolmar.filePath("FIRMA/FAKTURY/" + Faktura);
+    ASSERT_TRUE(QFile::link("../ARCHIWUM/" + Faktura, link));
+    ZapiszZnacznikPlatnosci(link, Znacznik);
+    EXPECT_EQ(BajtyPliku(link), BajtyPliku(Fixture("kolmar/Fz240700012_oznaczona.dat")));
+    EXPECT_EQ(plikiFaktur(), QStringList{Faktura});
 }
 
 TEST_F(PlikFakturyZakupuTest, PathIsFoundWhateverTheLetterCaseOfKolmarFolders) {

@@ -26,15 +26,39 @@ TEST(Sciezki, ShortNameThatWouldLeaveTheDataFolderIsRefused) {
         EXPECT_EQ(PoprawnySkrotFirmy(QString::fromUtf8(p.skrot)), p.dobry) << p.skrot;
 }
 
-TEST(Sciezki, InvoiceNameAndYearAreCheckedBeforeUse) {
-    EXPECT_TRUE(PoprawnaNazwaFakturyZakupu("Fz261200015.dat"));
-    EXPECT_TRUE(PoprawnaNazwaFakturyZakupu("FZ261200015.DAT"));
-    for (const char* zla :
-         {"Fz26120001.dat", "Fz2612000150.dat", "../Fz261200015.dat", "Fz261200015.dat.x", ""})
-        EXPECT_FALSE(PoprawnaNazwaFakturyZakupu(zla)) << zla;
-    EXPECT_TRUE(PoprawnyRok("2026"));
-    for (const char* zly : {"26", "20266", "20a6", "../1", ""})
-        EXPECT_FALSE(PoprawnyRok(zly)) << zly;
+// A name ending in a line end passed ("$" matches before a final newline) and became part of a path.
+TEST(Sciezki, InvoiceNameAndYearMustBeTheWholeText) {
+    const struct {
+        bool (*sprawdz)(const QString&);
+        const char* nazwa;
+        bool dobra;
+    } przypadki[] = {
+        {PoprawnaNazwaFakturyZakupu, "Fz250100001.dat", true},
+        {PoprawnaNazwaFakturyZakupu, "FZ261200015.DAT", true},
+        {PoprawnaNazwaFakturyZakupu, "Fz250100001.dat\n", false},
+        {PoprawnaNazwaFakturyZakupu, "Fz250100001.dat\r\n", false},
+        {PoprawnaNazwaFakturyZakupu, "\nFz250100001.dat", false},
+        {PoprawnaNazwaFakturyZakupu, "Fz250100001.dat\nFz250100002.dat", false},
+        {PoprawnaNazwaFakturyZakupu, "Fz250100001.dat ", false},
+        {PoprawnaNazwaFakturyZakupu, "Fz26120001.dat", false},
+        {PoprawnaNazwaFakturyZakupu, "Fz2612000150.dat", false},
+        {PoprawnaNazwaFakturyZakupu, "../Fz261200015.dat", false},
+        {PoprawnaNazwaFakturyZakupu, "Fz261200015.dat.x", false},
+        {PoprawnaNazwaFakturyZakupu, "", false},
+        {PoprawnyRok, "2026", true},
+        {PoprawnyRok, "2026\n", false},
+        {PoprawnyRok, "2026\r\n", false},
+        {PoprawnyRok, "\n2026", false},
+        {PoprawnyRok, "26", false},
+        {PoprawnyRok, "20266", false},
+        {PoprawnyRok, "20a6", false},
+        {PoprawnyRok, "../1", false},
+        {PoprawnyRok, "", false},
+        {PoprawnySkrotFirmy, "ABC\n", false},
+    };
+    for (const auto& p : przypadki)
+        EXPECT_EQ(p.sprawdz(QString::fromUtf8(p.nazwa)), p.dobra)
+            << QByteArray(p.nazwa).toPercentEncoding().constData();
 }
 
 TEST(Sciezki, OtherProgramsFoldersAreFoundWhateverTheirCase) {

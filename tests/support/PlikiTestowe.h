@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/DowiazaniaPlikow.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -9,3 +11,16 @@ QByteArray BajtyPliku(const QString& sciezka);                   // "<brak>" whe
 void ZapiszPlik(const QString& sciezka, const QByteArray& dane); // fails the test when it cannot write
 // The number of the BladPliku that `operacja` throws; 0 when it throws none.
 int NumerBleduPliku(const std::function<void()>& operacja);
+
+// The data and Kolmar folders a test sets for the check of links, given back at its end.
+class FolderyZapisuTestu {
+  public:
+    explicit FolderyZapisuTestu(const QStringList& foldery)
+        : poprzednie_(UstawFolderyZapisu([foldery] { return foldery; })) {}
+    ~FolderyZapisuTestu() { UstawFolderyZapisu(poprzednie_); }
+    FolderyZapisuTestu(const FolderyZapisuTestu&) = delete;
+    FolderyZapisuTestu& operator=(const FolderyZapisuTestu&) = delete;
+
+  private:
+    FolderyZapisu poprzednie_;
+};

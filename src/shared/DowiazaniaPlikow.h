@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// Symbolic links in the data: a file of the data folder or of Kolmar's (an invoice, a history file) may be a
+// link, and a write goes to where the link leads. The program writes only inside the folders it was given:
+// a link, or a folder on the way to the file that is one, must lead into one of them.
+
+// The folders the program was given, asked afresh at each check, so that a folder chosen later counts at
+// once: the data folder ("" is the folder the program started in) and Kolmar's data folder. Where none is
+// set (the core tests), a link's own folder is the one it must stay in. Returns the one set before.
+using FolderyZapisu = std::function<QStringList()>;
+FolderyZapisu UstawFolderyZapisu(FolderyZapisu foldery);
+
+// Throws BladPliku 75, naming the file, when `sciezka` or a folder between it and the given folder it lies in
+// is a link that leads out of every given folder; a path in none of them is checked against its own folder.
+void SprawdzCelZapisu(const QString& sciezka);
