@@ -263,8 +263,8 @@ bool frmPrzelewA::naprawInstalke(const QString& plik, const OdczytInstalki& odcz
                                  Przyciski::TakNie, TytulUszkodzonejInstalki);
     if (odp == Odpowiedz::Tak) {
         try {
-            ZapiszUstawienia(
-                plik, InstalkaZOdczytu(odczyt, RekordInstalki::Nowy(QFileInfo(plik).absolutePath())));
+            ZapiszUstawienia(plik,
+                             InstalkaZOdczytu(odczyt, RekordInstalki::Nowy(QFileInfo(plik).absolutePath())));
             const OdczytInstalki nowa = CzytajInstalke(plik);
             if (nowa.stan == StanInstalki::Odczytany) {
                 UstawInstalke(nowa.rekord);

@@ -149,12 +149,9 @@ std::function<void()> przeniesienie(const QString& folder) {
         wybor.przyjmij(wiersz, QString(kwota), o, dzis);
     }
     EXPECT_EQ(wybor.przelewy().size(), 2);
-    const DanePrzeniesieniaDoECorponet d{dane(folder),
-                                         "FIRMA",
-                                         {"11112222333344445555666677", "Nazwa FIRMA|Druga|32-400 Myslenice Dluga 5"},
-                                         firma,
-                                         dzis,
-                                         wybor.przelewy()};
+    const DanePrzeniesieniaDoECorponet d{
+        dane(folder), "FIRMA", {"11112222333344445555666677", "Nazwa FIRMA|Druga|32-400 Myslenice Dluga 5"},
+        firma,        dzis,    wybor.przelewy()};
     return [d] { PrzeniesDoECorponet(d); };
 }
 
@@ -163,7 +160,8 @@ std::function<void()> archiwum(const QString& folder) {
     skopiuj("history/historia_mieszana.dat", QDir(dane(folder)).filePath("AB.dat"));
     skopiuj("history/archiwum_2020.arh", QDir(dane(folder)).filePath("AB2020.arh"));
     return [folder] {
-        ArchiwizujRok(QDir(dane(folder)).filePath("AB.dat"), QDir(dane(folder)).filePath("AB2020.arh"), "2020");
+        ArchiwizujRok(QDir(dane(folder)).filePath("AB.dat"), QDir(dane(folder)).filePath("AB2020.arh"),
+                      "2020");
     };
 }
 
@@ -235,8 +233,9 @@ TEST_P(AwarieOperacji, EveryKillPointEndsDoneOrAsBeforeWithOneMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Operacje, AwarieOperacji, ::testing::ValuesIn(Operacje),
                          [](const ::testing::TestParamInfo<Operacja>& i) {
-                             return std::string(i.param.nazwa == std::string("export")          ? "Eksport"
-                                                : i.param.nazwa == std::string("payments move") ? "Przeniesienie"
-                                                                                                 : "Archiwum");
+                             return std::string(i.param.nazwa == std::string("export") ? "Eksport"
+                                                : i.param.nazwa == std::string("payments move")
+                                                    ? "Przeniesienie"
+                                                    : "Archiwum");
                          });
 } // namespace
