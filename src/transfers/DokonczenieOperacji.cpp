@@ -150,6 +150,12 @@ bool cofnij(const KrokOperacji& k, bool oznaczony) {
     return false;
 }
 
+bool daSieCofnac(const KrokOperacji& k, bool oznaczony) {
+    if (k.rodzaj == RodzajKroku::NowyPlik) return !oznaczony || QFileInfo(k.sciezka).isFile();
+    if (k.rodzaj == RodzajKroku::Zastapienie) return k.cofniecie != Cofniecie::Brak;
+    return true;
+}
+
 QString opisKroku(const KrokOperacji& k) {
     switch (k.rodzaj) {
     case RodzajKroku::NowyPlik:
@@ -250,7 +256,12 @@ WynikDokonczenia DokonczPrzerwanaOperacje(const QString& folderDanych) {
 
     if (nieudany >= 0) {
         QStringList niecofniete;
-        for (qsizetype i = nieudany; i >= 0; --i) {
+        // A bank file the bank has taken, or a last step done, cannot be undone: then nothing is, and the
+        // operation stays as far as it got for the next try.
+        for (qsizetype i = 0; i < nieudany; ++i)
+            if (!daSieCofnac(d->kroki[i], d->zrobione.contains(int(i))))
+                niecofniete << plik(d->kroki[i].sciezka);
+        for (qsizetype i = nieudany; i >= 0 && niecofniete.isEmpty(); --i) {
             const KrokOperacji& k = d->kroki[i];
             try {
                 if (!cofnij(k, d->zrobione.contains(int(i)))) niecofniete << plik(k.sciezka);
