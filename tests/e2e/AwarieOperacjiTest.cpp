@@ -5,6 +5,7 @@
 #include "history/ArchiwumRoku.h"
 #include "invoices/PrzeniesienieDoECorponet.h"
 #include "invoices/WyborPlatnosci.h"
+#include "invoices/ZapisPaczkiPlatnosci.h"
 #include "kolmar/PlikFakturyZakupu.h"
 #include "shared/DziennikOperacji.h"
 #include "shared/PlikDanych.h"
@@ -94,6 +95,7 @@ class Licznik {
 // before the process forks so that the child only writes.
 struct Operacja {
     const char* nazwa;
+    const char* test;
     std::function<std::function<void()>(const QString& folder)> przygotuj;
 };
 
@@ -155,6 +157,24 @@ std::function<void()> przeniesienie(const QString& folder) {
     return [d] { PrzeniesDoECorponet(d); };
 }
 
+// The same two transfers saved as today's new package: the package file, then the numbering table's line.
+std::function<void()> zapisPaczki(const QString& folder) {
+    przeniesienie(folder); // the payments move's folder
+    const QDate dzis(2024, 7, 16);
+    const std::optional<KolmarFirmy> firma = KolmarFirmy::Utworz(kolmar(folder), "FIRMA");
+    WyborPlatnosci wybor;
+    wybor.ustawListe(CzytajListeFaktur(*firma, {RodzajListy::Otwarcie, 2024, 7, dzis, {}}));
+    const WyborPlatnosci::Oferta o = wybor.przygotuj(0, firma, dane(folder), dzis);
+    wybor.przyjmij(0, QStringLiteral("203,75"), o, dzis);
+    QList<TekstyRekorduPaczki> przelewy;
+    for (const PrzelewZFaktury& p : wybor.przelewy())
+        przelewy.append(p.teksty);
+    const ZapisPaczkiPlatnosci zapis(dane(folder), dzis);
+    const ZapisPaczkiPlatnosci::Przygotowanie p = zapis.przygotuj(przelewy.size());
+    EXPECT_FALSE(p.odmowa);
+    return [zapis, p, przelewy] { zapis.zapisz(p, przelewy); };
+}
+
 // The print entries of 2020 moved into an archive that holds an earlier run's.
 std::function<void()> archiwum(const QString& folder) {
     skopiuj("history/historia_mieszana.dat", QDir(dane(folder)).filePath("AB.dat"));
@@ -166,9 +186,10 @@ std::function<void()> archiwum(const QString& folder) {
 }
 
 const Operacja Operacje[] = {
-    {"export", eksport},
-    {"payments move", przeniesienie},
-    {"year archive", archiwum},
+    {"export", "Eksport", eksport},
+    {"payments move", "Przeniesienie", przeniesienie},
+    {"year archive", "Archiwum", archiwum},
+    {"package save from the payments window", "ZapisPaczki", zapisPaczki},
 };
 
 class AwarieOperacji : public ::testing::TestWithParam<Operacja> {};
@@ -233,9 +254,6 @@ TEST_P(AwarieOperacji, EveryKillPointEndsDoneOrAsBeforeWithOneMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Operacje, AwarieOperacji, ::testing::ValuesIn(Operacje),
                          [](const ::testing::TestParamInfo<Operacja>& i) {
-                             return std::string(i.param.nazwa == std::string("export") ? "Eksport"
-                                                : i.param.nazwa == std::string("payments move")
-                                                    ? "Przeniesienie"
-                                                    : "Archiwum");
+                             return std::string(i.param.test);
                          });
 } // namespace
