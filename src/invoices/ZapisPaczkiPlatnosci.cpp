@@ -98,16 +98,20 @@ std::optional<Komunikat> ZapisPaczkiPlatnosci::zapisz(const Przygotowanie& p,
     // The package and the table's new line are in the journal before either is written: after a crash the
     // save is finished, never left as a package the table does not name.
     std::optional<ZapisDziennika> dziennik;
+    DziennikOperacji opis{QStringLiteral("zapis paczki %1").arg(QFileInfo(p.sciezka).fileName()), {}, {}};
     try {
         const QByteArray stara = CzytajPlik(numeracja);
-        DziennikOperacji opis{QStringLiteral("zapis paczki %1").arg(QFileInfo(p.sciezka).fileName()), {}, {}};
         opis.kroki.append(KrokNowegoPliku(p.sciezka, paczka, tymczasowa));
         opis.kroki.append(KrokZastapienia(numeracja,
                                           NumeracjaPoZmianie(numeracja, stara, dzis_.month(), zmiana),
                                           Cofniecie::Przywroc, -1, stara));
-        dziennik.emplace(folder_, std::move(opis));
     } catch (const BladPliku& b) {
         return blad(b.numer(), KrokNumeracji, b.opis());
+    }
+    try {
+        dziennik.emplace(folder_, std::move(opis));
+    } catch (const BladPliku& b) {
+        return blad(b.numer(), KrokRekordow, b.opis());
     }
     try {
         zapisy.zapisz(tymczasowa, paczka);
