@@ -18,6 +18,7 @@
 #include "shared/platforma/ObslugaKlawiszy.h"
 #include "shared/platforma/PoleTekstowe.h"
 #include "shared/platforma/Program.h"
+#include "transfers/DokonczenieOperacji.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -194,6 +195,8 @@ void frmPrzelewA::Form_Load() {
         pokazDate(dzis);
     }
     if (z.SciezkaDanych.isEmpty()) z.SciezkaDanych = dirFolder->Path();
+    // An operation a crash interrupted is finished before the window can be used.
+    DokonczPrzedOperacja(z.SciezkaDanych);
 
     czytajPierwszaFirme(saUstawienia);
 
@@ -260,8 +263,8 @@ bool frmPrzelewA::naprawInstalke(const QString& plik, const OdczytInstalki& odcz
                                  Przyciski::TakNie, TytulUszkodzonejInstalki);
     if (odp == Odpowiedz::Tak) {
         try {
-            ZapiszUstawienia(
-                plik, InstalkaZOdczytu(odczyt, RekordInstalki::Nowy(QFileInfo(plik).absolutePath())));
+            ZapiszUstawienia(plik,
+                             InstalkaZOdczytu(odczyt, RekordInstalki::Nowy(QFileInfo(plik).absolutePath())));
             const OdczytInstalki nowa = CzytajInstalke(plik);
             if (nowa.stan == StanInstalki::Odczytany) {
                 UstawInstalke(nowa.rekord);
@@ -416,6 +419,7 @@ void frmPrzelewA::cmdAkceptuj_Click() {
     }
     z.SciezkaDanych = folder;
     z.PlikMojaFirma = Sciezka(folder, NazwaPlikuMojejFirmy);
+    DokonczPrzedOperacja(folder);
     pokazWyborFolderu(false);
     // An own-company window would still show, and save into, the old folder's file: a hidden one goes, a
     // shown one is loaded again over the new folder.

@@ -4,6 +4,7 @@
 #include "shared/BladPliku.h"
 #include "shared/KwotaGrupowana.h"
 #include "shared/PlikDanych.h"
+#include "transfers/DokonczenieOperacji.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -35,6 +36,12 @@ bool przywroc(const QString& sciezka, const std::optional<QByteArray>& bylo) {
 WynikArchiwizacji ArchiwizujRok(const QString& sciezkaHistorii, const QString& sciezkaArchiwum,
                                 const QString& rok) {
     WynikArchiwizacji wynik;
+    // A run a crash interrupted is finished first, or the year's entries would be archived twice.
+    const QString folder = QFileInfo(sciezkaHistorii).absolutePath();
+    if (!DokonczPrzedOperacja(folder)) {
+        wynik.blad = NrBledu::BladDostepu;
+        return wynik;
+    }
     const PlikHistorii historia = CzytajHistorie(sciezkaHistorii);
     if (historia.blad != 0) {
         // A damaged file is not rewritten: whatever follows the damage would be lost.
@@ -62,22 +69,33 @@ WynikArchiwizacji ArchiwizujRok(const QString& sciezkaHistorii, const QString& s
     }
     const QByteArray nowaHistoria = ZlozHistorie(wynik.pozostale);
 
-    // The history file's copy is written first; the archive replaces its file inside that rewrite, and the
-    // history file is replaced last.
+    // Both new files are in the journal before either is replaced: after a crash between the two the run is
+    // finished, never repeated. The history file's copy is written first; the archive replaces its file
+    // inside that rewrite, and the history file is replaced last.
+    std::optional<ZapisDziennika> dziennik;
     bool archiwumZapisane = false;
     try {
+        DziennikOperacji opis{QStringLiteral("archiwizacja roku %1").arg(rok), {}, {}};
+        opis.kroki.append(KrokZastapienia(sciezkaArchiwum, archiwum,
+                                          bylo ? Cofniecie::Obetnij : Cofniecie::Usun,
+                                          bylo ? bylo->size() : -1));
+        opis.kroki.append(KrokZastapienia(sciezkaHistorii, nowaHistoria, Cofniecie::Brak));
+        dziennik.emplace(folder, std::move(opis));
         ZapiszHistorie(sciezkaHistorii, [&](QIODevice& plik) {
             if (plik.write(nowaHistoria) != nowaHistoria.size()) return false;
             ZapiszHistorie(sciezkaArchiwum, archiwum);
             archiwumZapisane = true;
+            dziennik->zrobiony(0);
             return true;
         });
     } catch (const BladPliku& b) {
         wynik.blad = b.numer();
         wynik.archiwumZmienione = archiwumZapisane && !przywroc(sciezkaArchiwum, bylo);
         wynik.pozostale = historia.wpisy;
+        if (dziennik) dziennik->zakoncz();
         return wynik;
     }
+    dziennik->zakoncz();
     wynik.przeniesionych = int(doArchiwum.size());
     return wynik;
 }

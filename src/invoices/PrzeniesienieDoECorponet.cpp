@@ -1,5 +1,6 @@
 #include "invoices/PrzeniesienieDoECorponet.h"
 
+#include "kolmar/OznaczenieFaktury.h"
 #include "kolmar/ZnacznikPlatnosci.h"
 #include "shared/BladPliku.h"
 #include "shared/Kwota.h"
@@ -7,6 +8,7 @@
 #include "shared/PlikDanych.h"
 #include "shared/ProceduryPlikowe.h"
 #include "shared/Sciezki.h"
+#include "transfers/DokonczenieOperacji.h"
 #include "transfers/FolderDoECorponet.h"
 #include "transfers/PlikHistorii.h"
 #include "transfers/SciezkaPlikuPaczki.h"
@@ -85,22 +87,38 @@ std::optional<Komunikat> sprawdz(const DanePrzeniesieniaDoECorponet& d, QList<QS
     return std::nullopt;
 }
 
-// The marker into one invoice; what went wrong, or an empty text.
-QString oznacz(const KolmarFirmy& kolmar, const QString& nazwa, const QString& znacznik) {
+QString opisBledu(const BladPliku& b) {
+    if (b.numer() == NrBledu::BrakPliku || b.numer() == NrBledu::BrakSciezki)
+        return QStringLiteral("brak pliku");
+    if (b.numer() == NrBledu::KoniecPliku && !b.opis().isEmpty())
+        return QStringLiteral("uszkodzona: ") + b.opis();
+    return QStringLiteral("błąd nr %1").arg(b.numer());
+}
+
+// The invoice a transfer pays, found before anything is written: its path, or what is wrong with it.
+struct Faktura {
+    QString sciezka;
+    QString blad;
+};
+Faktura znajdz(const KolmarFirmy& kolmar, const QString& nazwa) {
     const std::optional<QString> sciezka = kolmar.faktura(nazwa);
-    if (!sciezka) return QStringLiteral("nieprawidłowa nazwa pliku");
+    if (!sciezka) return {{}, QStringLiteral("nieprawidłowa nazwa pliku")};
+    // The file the transfer was chosen from, and no other: a header naming another file is not marked.
+    const PlikFakturyZakupu plik = CzytajFaktureZakupu(*sciezka);
+    if (plik.blad != 0) return {{}, opisBledu(BladPliku(plik.blad, *sciezka))};
+    const QString klucz = plik.naglowek->tekst(NaglowekKlucz).right(NazwaPlikuFaktury);
+    if (klucz.compare(nazwa, Qt::CaseInsensitive) != 0)
+        return {{}, QStringLiteral("nagłówek wskazuje inny plik (%1)").arg(klucz)};
+    return {*sciezka, {}};
+}
+
+// The marker into one invoice; what went wrong, or an empty text.
+QString oznacz(const Faktura& f, const QString& znacznik) {
+    if (!f.blad.isEmpty()) return f.blad;
     try {
-        // The file the transfer was chosen from, and no other: a header naming another file is not marked.
-        const PlikFakturyZakupu plik = CzytajFaktureZakupu(*sciezka);
-        if (plik.blad != 0) throw BladPliku(plik.blad, *sciezka);
-        const QString klucz = plik.naglowek->tekst(NaglowekKlucz).right(NazwaPlikuFaktury);
-        if (klucz.compare(nazwa, Qt::CaseInsensitive) != 0)
-            return QStringLiteral("nagłówek wskazuje inny plik (%1)").arg(klucz);
-        ZapiszZnacznikPlatnosci(*sciezka, znacznik);
+        OznaczFakture(f.sciezka, znacznik);
     } catch (const BladPliku& b) {
-        if (b.numer() == NrBledu::BrakPliku || b.numer() == NrBledu::BrakSciezki)
-            return QStringLiteral("brak pliku");
-        return QStringLiteral("błąd nr %1").arg(b.numer());
+        return opisBledu(b);
     }
     return {};
 }
@@ -122,6 +140,8 @@ std::optional<QString> SciezkaPlikuDoECorponet(const QString& folderDanych, cons
 
 WynikPrzeniesieniaDoECorponet PrzeniesDoECorponet(const DanePrzeniesieniaDoECorponet& d) {
     WynikPrzeniesieniaDoECorponet w;
+    // A move a crash interrupted is finished first: its bank file may hold this very number.
+    if (!DokonczPrzedOperacja(d.folderDanych)) return w;
     QList<QString> znaczniki;
     if (const std::optional<Komunikat> odmowa = sprawdz(d, znaczniki)) {
         w.komunikaty.append(*odmowa);
@@ -140,26 +160,47 @@ WynikPrzeniesieniaDoECorponet PrzeniesDoECorponet(const DanePrzeniesieniaDoECorp
                       p.teksty[PaczkaTytulem]});
     }
 
+    QList<Faktura> faktury;
+    for (const PrzelewZFaktury& p : d.przelewy)
+        faktury.append(znajdz(*d.kolmar, p.plik));
+    const QByteArray bajtyWpisow = ZlozWpisyWydruku(wpisy);
+    const QString tymczasowy = SciezkaTymczasowaPlikuBanku(bank);
+
     int krok = KrokFolderu;
+    std::optional<ZapisDziennika> dziennik;
     try {
         UtworzFolderDoECorponet(d.folderDanych);
         krok = KrokPlikuBanku;
-        ZapiszNowyPlik(bank, linie);
+        // Everything that finishes the move after a crash, before its first change.
+        DziennikOperacji opis{
+            QStringLiteral("przeniesienie płatności do ECorponet (%1)").arg(QFileInfo(bank).fileName()),
+            {},
+            {}};
+        opis.kroki.append(KrokNowegoPliku(bank, linie, tymczasowy));
+        opis.kroki.append(KrokDopisania(historia, bajtyWpisow));
+        for (qsizetype i = 0; i < faktury.size(); ++i)
+            if (faktury[i].blad.isEmpty()) opis.kroki.append(KrokZnacznika(faktury[i].sciezka, znaczniki[i]));
+        dziennik.emplace(d.folderDanych, std::move(opis));
+        ZapiszNowyPlik(bank, linie, tymczasowy);
+        dziennik->zrobiony(0);
         krok = KrokHistorii;
-        DopiszWpisyWydruku(historia, wpisy);
+        DopiszWpisyHistorii(historia, bajtyWpisow);
     } catch (const BladPliku& b) {
         if (krok == KrokHistorii) QFile::remove(bank); // nothing went without its history
+        if (dziennik) dziennik->zakoncz();
         w.komunikaty.append(b.numer() == NrBledu::PlikJuzIstnieje ? juzIstnieje(bank)
                                                                   : Komunikat{TrescBledu(b, krok)});
         return w;
     }
+    dziennik->zrobiony(1);
     w.wyslano = true;
 
     QStringList nieoznaczone;
     for (qsizetype i = 0; i < d.przelewy.size(); ++i) {
-        const QString blad = oznacz(*d.kolmar, d.przelewy[i].plik, znaczniki[i]);
+        const QString blad = oznacz(faktury[i], znaczniki[i]);
         if (!blad.isEmpty()) nieoznaczone.append(d.przelewy[i].plik + QStringLiteral(" - ") + blad);
     }
+    dziennik->zakoncz();
     if (!nieoznaczone.isEmpty()) {
         w.komunikaty.append(
             krytyczny(QStringLiteral("Przelewy zapisano w pliku %1, ale tych faktur nie "

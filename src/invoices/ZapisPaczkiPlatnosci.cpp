@@ -4,6 +4,7 @@
 #include "shared/BladPliku.h"
 #include "shared/PlikDanych.h"
 #include "shared/Sciezki.h"
+#include "transfers/DokonczenieOperacji.h"
 #include "transfers/NumeracjaPaczek.h"
 #include "transfers/RodzajePrzelewow.h"
 #include "transfers/SciezkaPlikuPaczki.h"
@@ -57,6 +58,13 @@ ZapisPaczkiPlatnosci::Przygotowanie ZapisPaczkiPlatnosci::przygotuj(qsizetype pr
                              QStringLiteral("zastanów sie co chcesz zobić !!")};
         return p;
     }
+    // A save a crash interrupted is finished first: it may have taken this very number.
+    if (!DokonczPrzedOperacja(folder_)) {
+        p.odmowa = Komunikat{QStringLiteral("Paczka nie zostanie zapisana, dopóki przerwana operacja nie "
+                                            "zostanie dokończona."),
+                             Ikona::Krytyczna};
+        return p;
+    }
     const NumerNowejPaczki numer = UstalNumerNowejPaczki(folder_, dzis_, true);
     if (!numer.przyjety()) {
         const int krok = numer.blad == NrBledu::KoniecPliku    ? KrokOdczytuNumeracji
@@ -83,22 +91,45 @@ std::optional<Komunikat> ZapisPaczkiPlatnosci::zapisz(const Przygotowanie& p,
     } catch (const BladPliku& b) {
         return blad(b.numer(), KrokFolderu, b.opis());
     }
+    const QByteArray paczka = ZlozRekordy(Rekordy(przelewy, p.numer), Uklad::RekordWLinii);
+    const QString numeracja = SciezkaNumeracji(folder_, dzis_.year());
+    const int n = int(przelewy.size());
+    const auto zmiana = [&](LiniaNumeracji l) { return LiniaPoZapisiePaczki(l, p.numer, n); };
+    // The package and the table's new line are in the journal before either is written: after a crash the
+    // save is finished, never left as a package the table does not name.
+    std::optional<ZapisDziennika> dziennik;
+    DziennikOperacji opis{QStringLiteral("zapis paczki %1").arg(QFileInfo(p.sciezka).fileName()), {}, {}};
     try {
-        zapisy.zapisz(tymczasowa, ZlozRekordy(Rekordy(przelewy, p.numer), Uklad::RekordWLinii));
+        const QByteArray stara = CzytajPlik(numeracja);
+        opis.kroki.append(KrokNowegoPliku(p.sciezka, paczka, tymczasowa));
+        opis.kroki.append(KrokZastapienia(numeracja,
+                                          NumeracjaPoZmianie(numeracja, stara, dzis_.month(), zmiana),
+                                          Cofniecie::Przywroc, -1, stara));
+    } catch (const BladPliku& b) {
+        return blad(b.numer(), KrokNumeracji, b.opis());
+    }
+    try {
+        dziennik.emplace(folder_, std::move(opis));
+    } catch (const BladPliku& b) {
+        return blad(b.numer(), KrokRekordow, b.opis());
+    }
+    try {
+        zapisy.zapisz(tymczasowa, paczka);
         PrzeniesBezZastepowania(tymczasowa, p.sciezka);
     } catch (const BladPliku& b) {
         QFile::remove(tymczasowa);
+        dziennik->zakoncz();
         if (b.numer() == NrBledu::PlikJuzIstnieje) return juzIstnieje(p.sciezka);
         return blad(b.numer(), KrokRekordow, b.opis());
     }
     try {
-        const int n = int(przelewy.size());
-        zapisy.zmienNumeracje(SciezkaNumeracji(folder_, dzis_.year()), dzis_.month(),
-                              [&](LiniaNumeracji l) { return LiniaPoZapisiePaczki(l, p.numer, n); });
+        zapisy.zmienNumeracje(numeracja, dzis_.month(), zmiana);
     } catch (const BladPliku& b) {
         // A package the table does not name would be found by no one and block its number.
         QFile::remove(p.sciezka);
+        dziennik->zakoncz();
         return blad(b.numer(), KrokNumeracji, b.opis());
     }
+    dziennik->zakoncz();
     return std::nullopt;
 }

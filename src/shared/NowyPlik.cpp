@@ -10,7 +10,10 @@ QString SciezkaTymczasowaNowegoPliku(const QString& sciezka) {
 }
 
 void ZapiszNowyPlik(const QString& sciezka, const QByteArray& dane) {
-    const QString tymczasowa = SciezkaTymczasowaNowegoPliku(sciezka);
+    ZapiszNowyPlik(sciezka, dane, SciezkaTymczasowaNowegoPliku(sciezka));
+}
+
+void ZapiszNowyPlik(const QString& sciezka, const QByteArray& dane, const QString& tymczasowa) {
     // A copy left by an interrupted run goes first, so that a failure below leaves no copy at all.
     QFile::remove(tymczasowa);
     try {

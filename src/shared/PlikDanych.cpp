@@ -173,6 +173,10 @@ void ZapiszBezpiecznie(const QString& sciezka, const std::function<bool(QIODevic
         plik.cancelWriting(); // the copy goes with the object
         throw BladPliku(numerBledu(kod), sciezka);
     }
+    if (awaria(KrokZapisu::Zatwierdzenie)) {
+        plik.cancelWriting();
+        throw BladPliku(NrBledu::BladDostepu, sciezka);
+    }
     errno = 0;
     if (!plik.commit()) throw BladPliku(numerBledu(kodBledu(plik)), sciezka);
     synchronizujFolder(info.absolutePath());
@@ -217,14 +221,15 @@ qint64 DopiszDoPliku(const QString& sciezka, const QByteArray& dane) {
     return DopiszDoPliku(sciezka, [&](const QByteArray& obecne) { return Dopisek{obecne.size(), dane}; });
 }
 
+void UsunPlik(const QString& sciezka) {
+    if (awaria(KrokZapisu::Usuniecie)) throw BladPliku(NrBledu::BladDostepu, sciezka);
+    if (!QFile::remove(sciezka) && QFileInfo::exists(sciezka)) throw BladPliku(NrBledu::BladDostepu, sciezka);
+    synchronizujFolder(QFileInfo(sciezka).absolutePath());
+}
+
 void ObetnijPlik(const QString& sciezka, qint64 dlugosc) {
+    if (dlugosc < 0) return UsunPlik(sciezka);
     SprawdzCelZapisu(sciezka);
-    if (dlugosc < 0) {
-        if (!QFile::remove(sciezka) && QFileInfo::exists(sciezka))
-            throw BladPliku(NrBledu::BladDostepu, sciezka);
-        synchronizujFolder(QFileInfo(sciezka).absolutePath());
-        return;
-    }
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         throw BladPliku(NumerBleduOtwarcia(sciezka), sciezka);
@@ -270,6 +275,7 @@ void PrzeniesPrzezDowiazanie(const QString& z, const QString& na) {
 
 void PrzeniesBezZastepowania(const QString& z, const QString& na) {
     const QFileInfo cel(na);
+    if (awaria(KrokZapisu::Przeniesienie)) zglosBladPrzeniesienia(EACCES, z, na);
     int kod = 0;
 #ifdef Q_OS_LINUX
     errno = 0;

@@ -56,9 +56,13 @@ void UtworzFolder(const QString& sciezka);
 // The error number for a file that cannot be opened: 76 when its folder is missing, 53 when it is, 75 else.
 int NumerBleduOtwarcia(const QString& sciezka);
 
-// Tests stand in for a full disk here: before each write, flush and cut-back of a data file the function
-// installed is asked, and when it answers true the step fails as on a full disk, the write after
-// putting down half of its bytes. Without one the disk is the real one.
-enum class KrokZapisu { Zapis, Oproznienie, Obciecie };
+// Removes a file and syncs its folder; a missing file is no error, one that stays is 75.
+void UsunPlik(const QString& sciezka);
+
+// Tests stand in for a full disk here: before each write, flush and cut-back of a data file, each
+// replacement of a rewritten file, each rename and each removal the function installed is asked, and when
+// it answers true the step fails as on a full disk, the write after putting down half of its bytes. A crash
+// test counts these steps to stop the program at each. Without one the disk is the real one.
+enum class KrokZapisu { Zapis, Oproznienie, Obciecie, Zatwierdzenie, Przeniesienie, Usuniecie };
 using AwariaDysku = std::function<bool(KrokZapisu krok)>;
 AwariaDysku UstawAwarieDysku(AwariaDysku awaria); // returns the one installed before

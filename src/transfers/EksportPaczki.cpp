@@ -1,11 +1,13 @@
 #include "transfers/EksportPaczki.h"
 
+#include "kolmar/OznaczenieFaktury.h"
 #include "kolmar/PlikFakturyZakupu.h"
 #include "kolmar/ZnacznikPlatnosci.h"
 #include "shared/BladPliku.h"
 #include "shared/PlikDanych.h"
 #include "shared/Sciezki.h"
 #include "shared/TekstPliku.h"
+#include "transfers/DokonczenieOperacji.h"
 #include "transfers/FolderDoECorponet.h"
 #include "transfers/PlikHistorii.h"
 #include "transfers/PlikPaczki.h"
@@ -133,10 +135,11 @@ bool zgodaNaRodzaj(const DaneEksportu& d) {
 }
 
 // The package's own file, read before anything is written: it must hold the rows shown, still open.
-std::optional<Komunikat> czytajPaczke(const DaneEksportu& d, const QString& plikBanku,
-                                      OdczytRekordow& odczyt) {
+std::optional<Komunikat> czytajPaczke(const DaneEksportu& d, const QString& plikBanku, OdczytRekordow& odczyt,
+                                      QByteArray& bajty) {
     try {
-        odczyt = RozbierzPaczke(CzytajPlik(d.paczka->sciezka));
+        bajty = CzytajPlik(d.paczka->sciezka);
+        odczyt = RozbierzPaczke(bajty);
     } catch (const BladPliku& b) {
         if (b.numer() == NrBledu::BrakPliku || b.numer() == NrBledu::BrakSciezki)
             return KomunikatBrakuPaczki();
@@ -153,12 +156,6 @@ std::optional<Komunikat> czytajPaczke(const DaneEksportu& d, const QString& plik
     return std::nullopt;
 }
 
-// What the history file held before the export appended to it, to put back.
-struct StanHistorii {
-    bool istnial = false;
-    QByteArray dane;
-};
-
 struct Nieoznaczona {
     int wiersz = 0;
     QString nazwa;
@@ -174,11 +171,17 @@ QString opisNieoznaczonych(const QList<Nieoznaczona>& faktury, const DaneEksport
     }
     return opis;
 }
-// Each invoice on its own, in grid order; one that cannot be marked is named, the others are marked all the
-// same. Returns the closing message: the success, or the first failure, with the invoices left unmarked.
-Komunikat oznaczFaktury(ZapisyEksportu& zapisy, const DaneEksportu& d) {
-    QList<Nieoznaczona> nieoznaczone;
-    std::optional<BladPliku> bladFaktury;
+// An invoice a transfer pays: where it is and the marker it gets, or why it gets none.
+struct FakturaDoOznaczenia {
+    int wiersz = 0;
+    QString nazwa;
+    QString sciezka;
+    QString znacznik;
+};
+
+// The invoices in grid order, found before anything is written so that the journal can name them.
+QList<FakturaDoOznaczenia> fakturyDoOznaczenia(const DaneEksportu& d, QList<Nieoznaczona>& nieoznaczone) {
+    QList<FakturaDoOznaczenia> faktury;
     for (qsizetype i = 0; i < d.przelewy.size(); ++i) {
         const TekstyRekorduPaczki& p = d.przelewy[i];
         const QString& nazwa = p[PaczkaNrKolFakt];
@@ -194,17 +197,35 @@ Komunikat oznaczFaktury(ZapisyEksportu& zapisy, const DaneEksportu& d) {
             nieoznaczone.append({wiersz, nazwa, QStringLiteral("błędny folder firmy w danych Kolmaru")});
             continue;
         }
+        faktury.append({wiersz, nazwa, *sciezka, *znacznik(d, p)});
+    }
+    return faktury;
+}
+
+// Each invoice on its own; one that cannot be marked is named, the others are marked all the same. Returns
+// the closing message: the success, or the first failure, with the invoices left unmarked.
+Komunikat oznaczFaktury(ZapisyEksportu& zapisy, const DaneEksportu& d,
+                        const QList<FakturaDoOznaczenia>& faktury, QList<Nieoznaczona> nieoznaczone) {
+    std::optional<BladPliku> bladFaktury;
+    for (const FakturaDoOznaczenia& f : faktury) {
         try {
-            zapisy.oznaczFakture(*sciezka, *znacznik(d, p));
+            zapisy.oznaczFakture(f.sciezka, f.znacznik);
         } catch (const BladPliku& b) {
             if (b.numer() == NrBledu::BrakPliku || b.numer() == NrBledu::BrakSciezki) {
-                nieoznaczone.append({wiersz, nazwa, QStringLiteral("brak pliku faktury")});
+                nieoznaczone.append({f.wiersz, f.nazwa, QStringLiteral("brak pliku faktury")});
                 continue;
             }
-            nieoznaczone.append({wiersz, nazwa, QStringLiteral("błąd nr %1").arg(b.numer())});
+            // A damaged invoice is named with its line; the others are still marked.
+            if (b.numer() == NrBledu::KoniecPliku && !b.opis().isEmpty()) {
+                nieoznaczone.append({f.wiersz, f.nazwa, QStringLiteral("uszkodzona: ") + b.opis()});
+                continue;
+            }
+            nieoznaczone.append({f.wiersz, f.nazwa, QStringLiteral("błąd nr %1").arg(b.numer())});
             if (!bladFaktury) bladFaktury = b;
         }
     }
+    std::sort(nieoznaczone.begin(), nieoznaczone.end(),
+              [](const Nieoznaczona& a, const Nieoznaczona& b) { return a.wiersz < b.wiersz; });
     const QString lista = opisNieoznaczonych(nieoznaczone, d);
     if (bladFaktury) {
         Komunikat k = KomunikatBleduPaczki(*bladFaktury, KrokFaktur);
@@ -239,6 +260,8 @@ EksportPaczki::Wynik EksportPaczki::eksportuj(const DaneEksportu& d) {
     };
     // 1. Cancel ends it before any file is touched.
     if (MsgBox(pytanieWstepne(d.paczka ? d.paczka->nr.numer : d.nrPaczki)) != Odpowiedz::OK) return w;
+    // An export a crash interrupted is finished first: it may be this very package's.
+    if (!DokonczPrzedOperacja(d.folderDanych)) return w;
     // 2.
     if (!d.paczka || d.przelewy.isEmpty()) return odmowa(pustaPaczka());
     const std::optional<QString> plikBanku = SciezkaPlikuBanku(d.folderDanych, d.skrotFirmy, d.paczka->nr);
@@ -255,7 +278,9 @@ EksportPaczki::Wynik EksportPaczki::eksportuj(const DaneEksportu& d) {
     // Every row, and the package file behind them, before anything is written.
     if (const std::optional<Komunikat> k = sprawdzPrzelewy(d)) return odmowa(*k);
     OdczytRekordow paczka;
-    if (const std::optional<Komunikat> k = czytajPaczke(d, *plikBanku, paczka)) return odmowa(*k);
+    QByteArray bajtyPaczki;
+    if (const std::optional<Komunikat> k = czytajPaczke(d, *plikBanku, paczka, bajtyPaczki))
+        return odmowa(*k);
     if (!zgodaNaRodzaj(d)) return w;
 
     // 6.
@@ -272,11 +297,34 @@ EksportPaczki::Wynik EksportPaczki::eksportuj(const DaneEksportu& d) {
         linie += LiniaEksportu(d.przelewy[i], d.rodzaj, d.nadawca, d.dzis);
         historia.append(RekordHistorii(d.przelewy[i], int(i + 1)));
     }
+    const QByteArray zamknieta = ZlozPaczke(RekordyZamkniete(paczka.rekordy));
+    QList<Nieoznaczona> nieoznaczone;
+    const QList<FakturaDoOznaczenia> faktury = fakturyDoOznaczenia(d, nieoznaczone);
+
+    // Everything that finishes the export after a crash, before its first change.
+    std::optional<ZapisDziennika> dziennik;
     try {
-        eksport_.zapiszPlikBanku(*plikBanku, linie);
+        DziennikOperacji opis{
+            QStringLiteral("przeniesienie paczki %1 do ECorponet").arg(QFileInfo(*plikBanku).fileName()),
+            {},
+            {}};
+        opis.kroki.append(KrokNowegoPliku(*plikBanku, linie, SciezkaTymczasowaPlikuBanku(*plikBanku)));
+        opis.kroki.append(KrokDopisania(*plikHistorii, ZlozRekordyHistorii(historia)));
+        opis.kroki.append(
+            KrokZastapienia(d.paczka->sciezka, zamknieta, Cofniecie::Przywroc, -1, bajtyPaczki));
+        for (const FakturaDoOznaczenia& f : faktury)
+            opis.kroki.append(KrokZnacznika(f.sciezka, f.znacznik));
+        dziennik.emplace(d.folderDanych, std::move(opis));
     } catch (const BladPliku& b) {
         return odmowa(KomunikatBleduPaczki(b, KrokPlikuBanku));
     }
+    try {
+        eksport_.zapiszPlikBanku(*plikBanku, linie);
+    } catch (const BladPliku& b) {
+        dziennik->zakoncz();
+        return odmowa(KomunikatBleduPaczki(b, KrokPlikuBanku));
+    }
+    dziennik->zrobiony(0);
     // From here a failure takes back, newest first, what the export has written.
     QStringList niecofniete;
     const auto cofnijPlikBanku = [&] {
@@ -286,18 +334,18 @@ EksportPaczki::Wynik EksportPaczki::eksportuj(const DaneEksportu& d) {
             niecofniete.append(*plikBanku);
         }
     };
-    StanHistorii przed;
+    qint64 poczatekHistorii = -1;
+    // An append is taken back by cutting the file to where it began: nothing is rewritten, so a full disk
+    // does not stand in the way.
     const auto cofnijHistorie = [&] {
         try {
-            if (przed.istnial)
-                paczki_.zapisz(*plikHistorii, przed.dane);
-            else
-                paczki_.usun(*plikHistorii);
+            ObetnijPlik(*plikHistorii, poczatekHistorii);
         } catch (const BladPliku&) {
             niecofniete.append(*plikHistorii);
         }
     };
     const auto blad = [&](const BladPliku& b, int krok) {
+        dziennik->zakoncz();
         Komunikat k = KomunikatBleduPaczki(b, krok);
         for (const QString& plik : niecofniete)
             k.tresc += QStringLiteral("\nNie udało się cofnąć zapisu pliku %1 - sprawdź go przed ponownym "
@@ -307,25 +355,26 @@ EksportPaczki::Wynik EksportPaczki::eksportuj(const DaneEksportu& d) {
     };
     // 10.
     try {
-        przed.istnial = QFileInfo::exists(*plikHistorii);
-        if (przed.istnial) przed.dane = CzytajPlik(*plikHistorii);
-        eksport_.dopiszHistorie(*plikHistorii, historia);
+        poczatekHistorii = eksport_.dopiszHistorie(*plikHistorii, historia);
     } catch (const BladPliku& b) {
         cofnijPlikBanku();
         return blad(b, KrokHistorii);
     }
+    dziennik->zrobiony(1);
     // 12.
     try {
-        paczki_.zapisz(d.paczka->sciezka, ZlozPaczke(RekordyZamkniete(paczka.rekordy)));
+        paczki_.zapisz(d.paczka->sciezka, zamknieta);
     } catch (const BladPliku& b) {
         cofnijHistorie();
         cofnijPlikBanku();
         return blad(b, KrokPaczki);
     }
+    dziennik->zrobiony(2);
     w.wyslana = true;
     w.plikBanku = *plikBanku;
 
     // 13-15.
-    w.komunikat = oznaczFaktury(eksport_, d);
+    w.komunikat = oznaczFaktury(eksport_, d, faktury, nieoznaczone);
+    dziennik->zakoncz();
     return w;
 }

@@ -4,6 +4,7 @@
 #include "shared/Sciezki.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 QString FolderDoECorponet(const QString& sciezkaDanych) {
     return Sciezka(sciezkaDanych, NazwaFolderuDoECorponet);
@@ -14,4 +15,10 @@ bool UtworzFolderDoECorponet(const QString& sciezkaDanych) {
     if (QDir(folder).exists()) return false;
     UtworzFolder(folder);
     return true;
+}
+
+QString SciezkaTymczasowaPlikuBanku(const QString& plikBanku) {
+    const QFileInfo plik(plikBanku);
+    return QDir(QFileInfo(plik.absolutePath()).absolutePath())
+        .filePath(plik.fileName() + QStringLiteral(".tmp"));
 }

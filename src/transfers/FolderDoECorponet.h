@@ -10,3 +10,7 @@ QString FolderDoECorponet(const QString& sciezkaDanych);
 // Makes the folder when it is missing; true when it was made now. Throws BladPliku, with its message, when
 // it cannot be made.
 bool UtworzFolderDoECorponet(const QString& sciezkaDanych);
+
+// Where a file bound for DoECorponet is written whole before it is given its name there: beside the folder,
+// in the data folder, since the bank's program may take any file that appears inside it.
+QString SciezkaTymczasowaPlikuBanku(const QString& plikBanku);

@@ -137,7 +137,15 @@ void UtworzNumeracje(const QString& sciezka, TypNumeracji typ) {
 
 LiniaNumeracji ZmienNumeracje(const QString& sciezka, int miesiac,
                               const std::function<LiniaNumeracji(LiniaNumeracji)>& zmiana) {
-    OdczytRekordow odczyt = RozbierzRekordy(CzytajPlik(sciezka), Elementow);
+    LiniaNumeracji nowa;
+    ZapiszBezpiecznie(sciezka, NumeracjaPoZmianie(sciezka, CzytajPlik(sciezka), miesiac, zmiana, &nowa));
+    return nowa;
+}
+
+QByteArray NumeracjaPoZmianie(const QString& sciezka, const QByteArray& dane, int miesiac,
+                              const std::function<LiniaNumeracji(LiniaNumeracji)>& zmiana,
+                              LiniaNumeracji* linia) {
+    OdczytRekordow odczyt = RozbierzRekordy(dane, Elementow);
     if (const int blad = BladTabeli(odczyt)) {
         throw BladPliku(blad, sciezka,
                         blad == NrBledu::KoniecPliku ? OpisUszkodzonejNumeracji(sciezka) : QString());
@@ -153,8 +161,8 @@ LiniaNumeracji ZmienNumeracje(const QString& sciezka, int miesiac,
                                   : stara.typ != nowa.typ;
             if (inna) r[i].zamien(ElementLinii(nowa, i));
         }
-        ZapiszBezpiecznie(sciezka, ZlozSurowo(odczyt));
-        return nowa;
+        if (linia) *linia = nowa;
+        return ZlozSurowo(odczyt);
     }
     throw BladPliku(NrBledu::NiezgodnyTyp, sciezka);
 }

@@ -62,6 +62,11 @@ void ZapiszNumeracje(const QString& sciezka, const QList<LiniaNumeracji>& linie)
 // naming it), 13 no line of that month; the table then stays as it was. Returns the line written.
 LiniaNumeracji ZmienNumeracje(const QString& sciezka, int miesiac,
                               const std::function<LiniaNumeracji(LiniaNumeracji)>& zmiana);
+// The bytes that rewrite would write over `dane`, the table's present bytes, without writing them; the same
+// errors. `linia` gets the line written.
+QByteArray NumeracjaPoZmianie(const QString& sciezka, const QByteArray& dane, int miesiac,
+                              const std::function<LiniaNumeracji(LiniaNumeracji)>& zmiana,
+                              LiniaNumeracji* linia = nullptr);
 
 // What adding or deleting a transfer does to the month's line.
 enum class ZmianaNumeracji { PierwszaPaczka, DoOtwartejPaczki, NowaPoZamknietej, UsuniecieRekordu };

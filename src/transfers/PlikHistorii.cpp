@@ -148,9 +148,17 @@ qint64 DopiszWpisWydruku(const QString& sciezka, const WpisWydruku& wpis) {
 }
 
 qint64 DopiszWpisyWydruku(const QString& sciezka, const QList<WpisWydruku>& wpisy) {
+    return DopiszWpisyHistorii(sciezka, ZlozWpisyWydruku(wpisy));
+}
+
+QByteArray ZlozWpisyWydruku(const QList<WpisWydruku>& wpisy) {
     QByteArray bajty;
     for (const WpisWydruku& w : wpisy)
         bajty += ZlozRekord(ElementyWpisuWydruku(w), Uklad::ElementWLinii);
-    if (bajty.isEmpty()) return QFileInfo(sciezka).exists() ? QFileInfo(sciezka).size() : -1;
-    return dopiszWpis(sciezka, bajty);
+    return bajty;
+}
+
+qint64 DopiszWpisyHistorii(const QString& sciezka, const QByteArray& wpisy) {
+    if (wpisy.isEmpty()) return QFileInfo(sciezka).exists() ? QFileInfo(sciezka).size() : -1;
+    return dopiszWpis(sciezka, wpisy);
 }

@@ -79,3 +79,8 @@ qint64 DopiszRekordyHistorii(const QString& sciezka, const QList<RekordPaczki>& 
 qint64 DopiszWpisWydruku(const QString& sciezka, const WpisWydruku& wpis);
 // Several print entries in one append: all of them land, or none.
 qint64 DopiszWpisyWydruku(const QString& sciezka, const QList<WpisWydruku>& wpisy);
+// The print entries as an append writes them.
+QByteArray ZlozWpisyWydruku(const QList<WpisWydruku>& wpisy);
+// Entries already composed (ZlozRekordyHistorii, ZlozWpisyWydruku) appended as the two above append them:
+// the finishing of an interrupted operation appends exactly what the operation would have.
+qint64 DopiszWpisyHistorii(const QString& sciezka, const QByteArray& wpisy);

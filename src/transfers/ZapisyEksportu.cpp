@@ -1,19 +1,20 @@
 #include "transfers/ZapisyEksportu.h"
 
-#include "kolmar/PlikFakturyZakupu.h"
+#include "kolmar/OznaczenieFaktury.h"
 #include "shared/NowyPlik.h"
+#include "transfers/FolderDoECorponet.h"
 #include "transfers/PlikHistorii.h"
 
 void ZapisyEksportu::zapiszPlikBanku(const QString& sciezka, const QByteArray& dane) {
-    ZapiszNowyPlik(sciezka, dane);
+    ZapiszNowyPlik(sciezka, dane, SciezkaTymczasowaPlikuBanku(sciezka));
 }
 
-void ZapisyEksportu::dopiszHistorie(const QString& sciezka, const QList<RekordPaczki>& rekordy) {
-    DopiszRekordyHistorii(sciezka, rekordy);
+qint64 ZapisyEksportu::dopiszHistorie(const QString& sciezka, const QList<RekordPaczki>& rekordy) {
+    return DopiszRekordyHistorii(sciezka, rekordy);
 }
 
 void ZapisyEksportu::oznaczFakture(const QString& sciezka, const QString& znacznik) {
-    ZapiszZnacznikPlatnosci(sciezka, znacznik);
+    OznaczFakture(sciezka, znacznik);
 }
 
 namespace {

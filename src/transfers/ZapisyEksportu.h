@@ -14,9 +14,11 @@ class ZapisyEksportu {
     virtual ~ZapisyEksportu() = default;
     // The bank file, written whole and given its name only while no file holds it (ZapiszNowyPlik).
     virtual void zapiszPlikBanku(const QString& sciezka, const QByteArray& dane);
-    // The history records appended whole or not at all, the file made when missing.
-    virtual void dopiszHistorie(const QString& sciezka, const QList<RekordPaczki>& rekordy);
-    // An invoice's payment marker, the invoice replaced in one step (ZapiszZnacznikPlatnosci).
+    // The history records appended whole or not at all, the file made when missing. Returns where they
+    // start (-1: the append made the file), for a take-back (ObetnijPlik).
+    virtual qint64 dopiszHistorie(const QString& sciezka, const QList<RekordPaczki>& rekordy);
+    // An invoice's payment marker, the invoice replaced in one step, only when it reads whole
+    // (OznaczFakture).
     virtual void oznaczFakture(const QString& sciezka, const QString& znacznik);
 };
 

@@ -105,6 +105,32 @@ TEST_F(PrzeniesienieDoECorponetTest, AnInvoiceGoneMeanwhileIsNamedAndTheOthersAr
     EXPECT_EQ(fakturyT(), QStringList{});
 }
 
+// An invoice whose header reads but whose lines are cut was marked and then listed as damaged.
+TEST_F(PrzeniesienieDoECorponetTest, AnInvoiceWithACutLineIsNamedAndLeftUnmarked) {
+    const QByteArray cala = BajtyPliku(Fixture("invoices/Fz240700005.dat"));
+    const QByteArray ucieta = cala.left(cala.size() - 8);
+    ZapiszPlik(kolmar.faktura("Fz240700005.dat"), ucieta);
+    bool wyslano = false;
+    const QStringList tresci = przenies(dane_(), &wyslano);
+    EXPECT_TRUE(wyslano);
+    ASSERT_EQ(tresci.size(), 1);
+    EXPECT_TRUE(tresci[0].contains("Fz240700005.dat - uszkodzona: ")) << tresci[0].toStdString();
+    EXPECT_EQ(BajtyPliku(kolmar.faktura("Fz240700005.dat")), ucieta);
+    EXPECT_EQ(BajtyPliku(kolmar.faktura("Fz240700001.dat")),
+              oznaczona("Fz240700001.dat", "01    203,752024-07-16"));
+}
+
+// The bank's program imports every file that appears in DoECorponet: nothing but the finished bank file is
+// ever made there, and no journal stays behind a finished move.
+TEST_F(PrzeniesienieDoECorponetTest, OnlyTheBankFileEverAppearsInTheBankFolder) {
+    folder.mkdir("DoECorponet");
+    ZapiszPlik(tu("DoECorponet/FIRMA202407_01.dta.tmp"), "left by an interrupted move");
+    przenies(dane_());
+    EXPECT_EQ(QDir(tu("DoECorponet")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"FIRMA202407_01.dta"});
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"FIRMA.dat"});
+}
+
 TEST_F(PrzeniesienieDoECorponetTest, RefusalsWriteNothing) {
     const struct {
         const char* opis;

@@ -323,6 +323,21 @@ TEST_F(EksportPaczkiTest, UnsafeInvoiceNameIsNeverOpened) {
         << w.komunikat->tresc.toStdString();
 }
 
+// An invoice whose lines are cut is never marked: the next listing would call it damaged and paid.
+TEST_F(EksportPaczkiTest, InvoiceWithACutLineIsNamedAndLeftUnmarked) {
+    const QByteArray cala = BajtyPliku(Fixture("kolmar/Fz240700012.dat"));
+    const QByteArray ucieta = cala.left(cala.size() - 8);
+    ZapiszPlik(faktura, ucieta);
+    pytanie();
+    const EksportPaczki::Wynik w = eksportuj(daneEksportu());
+    EXPECT_TRUE(w.wyslana);
+    ASSERT_TRUE(w.komunikat);
+    EXPECT_TRUE(w.komunikat->tresc.contains(QString::fromUtf8("Fz240700012.dat - uszkodzona: ")))
+        << w.komunikat->tresc.toStdString();
+    EXPECT_EQ(BajtyPliku(faktura), ucieta);
+    EXPECT_EQ(BajtyPliku(plikPaczki), BajtyPliku(Fixture("transfers/eksport_paczka_zamknieta.dta")));
+}
+
 // Up to the package's closing a failure takes back what was written: a second try starts afresh.
 TEST_F(EksportPaczkiTest, FailureBeforeThePackageIsClosedLeavesEveryFileAsItWas) {
     const struct {

@@ -45,9 +45,9 @@ class ZapisyEksportuZAwaria : public ZapisyEksportu, public ZapisyPaczek {
         if (kroki_.count(Krok::NazwaZajeta)) ZapiszPlik(sciezka, Obcy);
         ZapisyEksportu::zapiszPlikBanku(sciezka, dane);
     }
-    void dopiszHistorie(const QString& sciezka, const QList<RekordPaczki>& rekordy) override {
+    qint64 dopiszHistorie(const QString& sciezka, const QList<RekordPaczki>& rekordy) override {
         sprawdz(Krok::Historia, sciezka);
-        ZapisyEksportu::dopiszHistorie(sciezka, rekordy);
+        return ZapisyEksportu::dopiszHistorie(sciezka, rekordy);
     }
     void oznaczFakture(const QString& sciezka, const QString& znacznik) override {
         oznaczane.append(sciezka);
