@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 using Krok = ZapisyEksportuZAwaria::Krok;
@@ -420,3 +421,32 @@ TEST_F(EksportPaczkiTest, InvoiceThatCannotBeMarkedIsReportedAfterThePackageIsCl
     EXPECT_EQ(BajtyPliku(faktura), BajtyPliku(Fixture("kolmar/Fz240700012.dat")));
 }
 } // namespace
+
+namespace {
+// The disk fills up while the package is rewritten, and stays full for the take-back.
+class PelnyOdPaczki : public ZapisyEksportuZAwaria {
+  public:
+    void zapisz(const QString& sciezka, const QByteArray& dane) override {
+        if (QFileInfo(sciezka).dir().dirName() == QLatin1String("Paczki"))
+            pelny_.emplace(std::initializer_list<KrokZapisu>{KrokZapisu::Zapis, KrokZapisu::Oproznienie,
+                                                             KrokZapisu::Zatwierdzenie});
+        ZapisyEksportuZAwaria::zapisz(sciezka, dane);
+    }
+
+  private:
+    std::optional<PelnyDyskTestowy> pelny_;
+};
+} // namespace
+
+// A take-back that rewrote the history file would need the room the full disk has just refused: the
+// history is cut back to where the append started instead, and the user is told only the failure.
+TEST_F(EksportPaczkiTest, FullDiskAtThePackageTakesTheHistoryBackByCuttingIt) {
+    const QMap<QString, QByteArray> przed = pliki();
+    {
+        PelnyOdPaczki zapisy;
+        pytanie();
+        okna.komunikat("Błąd nr 61 w linii 12").przyciski(Przyciski::OK).tytul("Tramel");
+        EXPECT_FALSE(eksportuj(daneEksportu()).wyslana);
+    }
+    EXPECT_EQ(pliki(), przed);
+}
