@@ -58,7 +58,7 @@ WynikPrzeniesienia KonwertujStareRekordy(const QList<Rekord>& stare) {
         Rekord r;
         r.reserve(ElementowKontrahenta);
         for (int zrodlo : ZeStarego)
-            r.append(zrodlo == 0 ? Element::Pusty() : stary(zrodlo));
+            r.append(zrodlo == 0 ? Element::Pusty() : ElementZInnegoPliku(stary(zrodlo)));
         wynik.rekordy.append(std::move(r));
     }
     Ponumeruj(wynik.rekordy, 1);
@@ -68,9 +68,13 @@ WynikPrzeniesienia KonwertujStareRekordy(const QList<Rekord>& stare) {
 WynikPrzeniesienia KontrahenciKolmarDoDopisania(const QList<Rekord>& kolmar, int od) {
     WynikPrzeniesienia wynik;
     for (const Rekord& r : kolmar) {
-        if (KontoDoPrzeniesienia(Pole(r, PoleK::Konto)))
-            wynik.rekordy.append(r);
-        else
+        if (KontoDoPrzeniesienia(Pole(r, PoleK::Konto))) {
+            Rekord nowy;
+            nowy.reserve(r.size());
+            for (const Element& e : r)
+                nowy.append(ElementZInnegoPliku(e));
+            wynik.rekordy.append(std::move(nowy));
+        } else
             wynik.pominiete.append({Pole(r, PoleK::Skrot), Pole(r, PoleK::Nazwa), Pole(r, PoleK::Konto)});
     }
     Ponumeruj(wynik.rekordy, od);
