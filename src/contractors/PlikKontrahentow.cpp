@@ -64,20 +64,22 @@ bool SamePuste(const Rekord& r) {
     return std::ranges::all_of(r, [](const Element& e) { return e.rodzaj() == RodzajElementu::Pusty; });
 }
 
-// Items keep their bytes and the separators they had in the file; only an item without one (made here, or
-// the file's last) gets a line end. A record ends in a line end where it ends the register: a comma there
-// would open one more, cut, record, and a record of nothing but blank lines there would be read as the
-// file's tail, so the writer gives it its own form.
+// Items keep their bytes and the separators they had in the file. An item without one, made or replaced
+// here, gets a line end, and so does one that ended the file when records now follow it. The register
+// ends as it did, or in a line end where a comma would open one more, cut, record; a last record of
+// nothing but blank lines would be read as the file's tail, so the writer gives it its own form.
 void dopiszJakWczytany(QByteArray& cel, const Rekord& r, bool ostatni) {
     if (ostatni && SamePuste(r)) {
         cel += ZlozRekord(r, Uklad::ElementWLinii);
         return;
     }
     for (qsizetype i = 0; i < r.size(); ++i) {
-        QByteArray separator = r[i].separator();
-        if (separator.isEmpty() || (ostatni && i + 1 == r.size() && separator == ","))
+        const Element& e = r[i];
+        QByteArray separator = e.separator();
+        const bool konczyPlik = ostatni && i + 1 == r.size();
+        if ((separator.isEmpty() && !(konczyPlik && e.zPliku())) || (konczyPlik && separator == ","))
             separator = KoniecLinii;
-        cel += r[i].bajty();
+        cel += e.bajty();
         cel += separator;
     }
 }
