@@ -52,11 +52,17 @@ void SprawdzZnaki(PoleK pole, const QString& tekst) {
 
 const QByteArray KoniecLinii = QByteArrayLiteral("\r\n");
 
-// The texts of two records as written compared: a record remembered from what a window typed and the same
-// record read back from the file are one contractor.
-bool TeSameTeksty(const Rekord& rekord, const Kontrahent& k) {
+Kontrahent JakZapisany(Kontrahent k) {
     for (int i = 1; i <= ElementowKontrahenta; ++i)
-        if (TekstDoCytatu(Pole(rekord, PoleK(i))) != TekstDoCytatu(k[PoleK(i)])) return false;
+        k[PoleK(i)] = TekstDoCytatu(k[PoleK(i)]);
+    return k;
+}
+
+// A record remembered from what a window typed and the same record read back from the file are one
+// contractor: their texts are compared as written. The number comes first and tells most records apart.
+bool TeSameTeksty(const Rekord& rekord, const Kontrahent& zapisany) {
+    for (int i = 1; i <= ElementowKontrahenta; ++i)
+        if (TekstDoCytatu(Pole(rekord, PoleK(i))) != zapisany[PoleK(i)]) return false;
     return true;
 }
 
@@ -66,10 +72,11 @@ bool SamePuste(const Rekord& r) {
 
 // Items keep their bytes and the separators they had in the file. An item without one, made or replaced
 // here, gets a line end, and so does one that ended the file when records now follow it. The register
-// ends as it did, or in a line end where a comma would open one more, cut, record; a last record of
-// nothing but blank lines would be read as the file's tail, so the writer gives it its own form.
+// ends as it did, or in a line end where a comma would open one more, cut, record. A last record of
+// nothing but empty items made here would be blank lines, read as the file's tail: the writer gives it
+// its own form.
 void dopiszJakWczytany(QByteArray& cel, const Rekord& r, bool ostatni) {
-    if (ostatni && SamePuste(r)) {
+    if (ostatni && SamePuste(r) && !std::ranges::all_of(r, &Element::zPliku)) {
         cel += ZlozRekord(r, Uklad::ElementWLinii);
         return;
     }
@@ -185,11 +192,10 @@ std::optional<Rekord> ZmienKontrahenta(const QString& sciezka, const Kontrahent&
     OdczytRekordow odczyt = CzytajKontrahentow(sciezka);
     if (odczyt.blad != 0) throw BladPliku(odczyt.blad, sciezka);
     QList<Rekord>& rekordy = odczyt.rekordy;
+    const Kontrahent zapisany = JakZapisany(zaladowany);
     qsizetype znaleziony = -1;
     for (qsizetype i = 0; i < rekordy.size(); ++i) {
-        if (Pole(rekordy[i], PoleK::NrKol) != zaladowany[PoleK::NrKol] ||
-            !TeSameTeksty(rekordy[i], zaladowany))
-            continue;
+        if (!TeSameTeksty(rekordy[i], zapisany)) continue;
         if (znaleziony >= 0) return std::nullopt;
         znaleziony = i;
     }
