@@ -80,6 +80,13 @@ void dopiszJakWczytany(QByteArray& cel, const Rekord& r, bool ostatni) {
         cel += ZlozRekord(r, Uklad::ElementWLinii);
         return;
     }
+    // Most records come back whole from the file: their bytes are copied in one go.
+    const QByteArray koniecRekordu = r.isEmpty() ? QByteArray() : r.last().separator();
+    if (std::ranges::all_of(r, &Element::zPliku) &&
+        (ostatni ? koniecRekordu != "," : !koniecRekordu.isEmpty())) {
+        cel += ZlozSurowo(r);
+        return;
+    }
     for (qsizetype i = 0; i < r.size(); ++i) {
         const Element& e = r[i];
         QByteArray separator = e.separator();
