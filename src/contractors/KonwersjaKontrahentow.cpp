@@ -73,8 +73,9 @@ WynikPrzeniesienia KontrahenciKolmarDoDopisania(const QList<Rekord>& kolmar, int
             for (const Element& e : r)
                 nowy.append(ElementZInnegoPliku(e));
             wynik.rekordy.append(std::move(nowy));
-        } else
+        } else {
             wynik.pominiete.append({Pole(r, PoleK::Skrot), Pole(r, PoleK::Nazwa), Pole(r, PoleK::Konto)});
+        }
     }
     Ponumeruj(wynik.rekordy, od);
     return wynik;
