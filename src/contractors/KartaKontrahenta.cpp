@@ -1,6 +1,7 @@
 #include "contractors/KartaKontrahenta.h"
 
 #include "shared/Procedury.h"
+#include "shared/TekstPliku.h"
 #include "shared/modZmiene.h"
 
 namespace {
@@ -24,6 +25,8 @@ QString DomyslnySkrot(const QString& nazwa) {
 }
 
 Kontrahent WartosciDoZapisu(Kontrahent karta, bool nowy) {
+    for (PoleK p : PolaKarty)
+        karta[p] = TekstDoCytatu(karta[p]);
     karta[PoleK::Nazwa] = NazwaZWielkiejLitery(karta[PoleK::Nazwa]);
     karta[PoleK::Imie] = NazwaZWielkiejLitery(karta[PoleK::Imie]);
     karta[PoleK::Skrot] = ZamienCudzyslow(karta[PoleK::Skrot]).toUpper();

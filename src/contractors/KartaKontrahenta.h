@@ -18,8 +18,9 @@ QString NazwaZWielkiejLitery(const QString& nazwa);
 // to ten characters.
 QString DomyslnySkrot(const QString& nazwa);
 
-// The card's values as a save writes them: both names capitalised, the short name upper-cased (for a new
-// contractor the default when empty), the post office as the town when no town is given.
+// The card's values as a save writes them: every box's text as a quoted item holds it (TekstDoCytatu), both
+// names capitalised, the short name upper-cased (for a new contractor the default when empty), the post
+// office as the town when no town is given.
 Kontrahent WartosciDoZapisu(Kontrahent karta, bool nowy);
 
 // A new contractor at the end of the register, numbered the count of records plus one, its number quoted,

@@ -26,19 +26,18 @@ bool JestNumerem(const Element& e) {
     return !t.isEmpty() && std::ranges::all_of(t, [](QChar z) { return z.isDigit() && z.unicode() < 128; });
 }
 
-bool NumeryCo(const QList<Element>& elementy, int krok) {
-    if (elementy.size() % krok != 0) return false;
-    for (qsizetype i = 0; i < elementy.size(); i += krok)
-        if (!JestNumerem(elementy[i])) return false;
-    return true;
+// Read as records of `elementow` items by the file layer, whose tail rule the register's readers share:
+// every record whole and numbered.
+bool NumeryCo(const QByteArray& dane, int elementow) {
+    const OdczytRekordow odczyt = RozbierzRekordy(dane, elementow);
+    return odczyt.blad == 0 &&
+           std::ranges::all_of(odczyt.rekordy, [](const Rekord& r) { return JestNumerem(r[0]); });
 }
 } // namespace
 
 UkladRejestru RozpoznajUklad(const QByteArray& dane) {
-    const OdczytElementow odczyt = RozbierzElementy(dane);
-    if (odczyt.ucietyTekst) return UkladRejestru::Nieznany;
-    if (NumeryCo(odczyt.elementy, ElementowKontrahenta)) return UkladRejestru::Biezacy;
-    if (NumeryCo(odczyt.elementy, ElementowStaregoKontrahenta)) return UkladRejestru::Stary;
+    if (NumeryCo(dane, ElementowKontrahenta)) return UkladRejestru::Biezacy;
+    if (NumeryCo(dane, ElementowStaregoKontrahenta)) return UkladRejestru::Stary;
     return UkladRejestru::Nieznany;
 }
 
@@ -58,7 +57,7 @@ WynikPrzeniesienia KonwertujStareRekordy(const QList<Rekord>& stare) {
         Rekord r;
         r.reserve(ElementowKontrahenta);
         for (int zrodlo : ZeStarego)
-            r.append(zrodlo == 0 ? Element::Pusty() : stary(zrodlo));
+            r.append(zrodlo == 0 ? Element::Pusty() : ElementZInnegoPliku(stary(zrodlo)));
         wynik.rekordy.append(std::move(r));
     }
     Ponumeruj(wynik.rekordy, 1);
@@ -68,10 +67,15 @@ WynikPrzeniesienia KonwertujStareRekordy(const QList<Rekord>& stare) {
 WynikPrzeniesienia KontrahenciKolmarDoDopisania(const QList<Rekord>& kolmar, int od) {
     WynikPrzeniesienia wynik;
     for (const Rekord& r : kolmar) {
-        if (KontoDoPrzeniesienia(Pole(r, PoleK::Konto)))
-            wynik.rekordy.append(r);
-        else
+        if (KontoDoPrzeniesienia(Pole(r, PoleK::Konto))) {
+            Rekord nowy;
+            nowy.reserve(r.size());
+            for (const Element& e : r)
+                nowy.append(ElementZInnegoPliku(e));
+            wynik.rekordy.append(std::move(nowy));
+        } else {
             wynik.pominiete.append({Pole(r, PoleK::Skrot), Pole(r, PoleK::Nazwa), Pole(r, PoleK::Konto)});
+        }
     }
     Ponumeruj(wynik.rekordy, od);
     return wynik;

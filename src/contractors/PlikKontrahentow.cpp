@@ -3,6 +3,9 @@
 #include "shared/BladPliku.h"
 #include "shared/Kodowanie.h"
 #include "shared/PlikDanych.h"
+#include "shared/TekstPliku.h"
+
+#include <algorithm>
 
 namespace {
 constexpr const char* NazwyPol[ElementowKontrahenta] = {
@@ -47,26 +50,52 @@ void SprawdzZnaki(PoleK pole, const QString& tekst) {
         if (bajty[i] == '?' && tekst[i] != QLatin1Char('?')) throw BladZnakuKontrahenta(pole, tekst[i]);
 }
 
-struct KoniecRejestru {
-    int rekordow = 0;
-    QByteArray poczatekDopisania; // a line end for a last item without one
-};
+const QByteArray KoniecLinii = QByteArrayLiteral("\r\n");
 
-// A record glued onto this end would be read shifted: the end must close a whole record.
-KoniecRejestru SprawdzKoniec(const QString& sciezka) {
-    QByteArray dane;
-    try {
-        dane = CzytajPlik(sciezka);
-    } catch (const BladPliku& b) {
-        if (b.numer() == NrBledu::BrakPliku) return {}; // the append creates it
-        throw;
+Kontrahent JakZapisany(Kontrahent k) {
+    for (int i = 1; i <= ElementowKontrahenta; ++i)
+        k[PoleK(i)] = TekstDoCytatu(k[PoleK(i)]);
+    return k;
+}
+
+// A record remembered from what a window typed and the same record read back from the file are one
+// contractor: their texts are compared as written. The number comes first and tells most records apart.
+bool TeSameTeksty(const Rekord& rekord, const Kontrahent& zapisany) {
+    for (int i = 1; i <= ElementowKontrahenta; ++i)
+        if (TekstDoCytatu(Pole(rekord, PoleK(i))) != zapisany[PoleK(i)]) return false;
+    return true;
+}
+
+bool SamePuste(const Rekord& r) {
+    return std::ranges::all_of(r, [](const Element& e) { return e.rodzaj() == RodzajElementu::Pusty; });
+}
+
+// Items keep their bytes and the separators they had in the file. An item without one, made or replaced
+// here, gets a line end, and so does one that ended the file when records now follow it. The register
+// ends as it did, or in a line end where a comma would open one more, cut, record. A last record of
+// nothing but empty items made here would be blank lines, read as the file's tail: the writer gives it
+// its own form.
+void dopiszJakWczytany(QByteArray& cel, const Rekord& r, bool ostatni) {
+    if (ostatni && SamePuste(r) && !std::ranges::all_of(r, &Element::zPliku)) {
+        cel += ZlozRekord(r, Uklad::ElementWLinii);
+        return;
     }
-    const OdczytRekordow odczyt = RozbierzRekordy(dane, ElementowKontrahenta);
-    if (odczyt.blad != 0) throw BladPliku(odczyt.blad, sciezka);
-    KoniecRejestru wynik{int(odczyt.rekordy.size()), {}};
-    if (!dane.isEmpty() && !dane.endsWith('\n') && !dane.endsWith('\r'))
-        wynik.poczatekDopisania = QByteArrayLiteral("\r\n");
-    return wynik;
+    // Most records come back whole from the file: their bytes are copied in one go.
+    const QByteArray koniecRekordu = r.isEmpty() ? QByteArray() : r.last().separator();
+    if (std::ranges::all_of(r, &Element::zPliku) &&
+        (ostatni ? koniecRekordu != "," : !koniecRekordu.isEmpty())) {
+        cel += ZlozSurowo(r);
+        return;
+    }
+    for (qsizetype i = 0; i < r.size(); ++i) {
+        const Element& e = r[i];
+        QByteArray separator = e.separator();
+        const bool konczyPlik = ostatni && i + 1 == r.size();
+        if ((separator.isEmpty() && !(konczyPlik && e.zPliku())) || (konczyPlik && separator == ","))
+            separator = KoniecLinii;
+        cel += e.bajty();
+        cel += separator;
+    }
 }
 } // namespace
 
@@ -99,19 +128,29 @@ QString BladZnakuKontrahenta::komunikat() const {
 
 void UstawPole(Rekord& rekord, PoleK pole, const QString& tekst) {
     Element& e = rekord[Indeks(pole)];
-    if (e.tekst() == tekst) return;
-    SprawdzZnaki(pole, tekst);
-    e.zamien(Element::Tekst(tekst));
+    const QString zapisany = TekstDoCytatu(tekst);
+    if (TekstDoCytatu(e.tekst()) == zapisany) return;
+    SprawdzZnaki(pole, zapisany);
+    e.zamien(Element::Tekst(zapisany));
 }
 
 Rekord NowyRekordKontrahenta(const Kontrahent& k) {
     Rekord r;
     r.reserve(ElementowKontrahenta);
     for (int i = 1; i <= ElementowKontrahenta; ++i) {
-        SprawdzZnaki(PoleK(i), k[PoleK(i)]);
-        r.append(Element::Tekst(k[PoleK(i)]));
+        const QString zapisany = TekstDoCytatu(k[PoleK(i)]);
+        SprawdzZnaki(PoleK(i), zapisany);
+        r.append(Element::Tekst(zapisany));
     }
     return r;
+}
+
+Element ElementZInnegoPliku(const Element& e) {
+    const QString tekst = e.tekst();
+    if (tekst.contains(QLatin1Char('"')) || tekst.contains(QLatin1Char('\r')) ||
+        tekst.contains(QLatin1Char('\n')))
+        return Element::Tekst(TekstDoCytatu(tekst));
+    return e;
 }
 
 void Ponumeruj(QList<Rekord>& rekordy, int od) {
@@ -129,32 +168,46 @@ QList<Rekord> CalyRejestr(const QString& sciezka) {
     return std::move(odczyt.rekordy);
 }
 
-void ZapiszKontrahentow(const QString& sciezka, const QList<Rekord>& rekordy) {
+QByteArray ZlozKontrahentow(const QList<Rekord>& rekordy, const QByteArray& ogon) {
+    QByteArray wynik;
+    for (qsizetype i = 0; i < rekordy.size(); ++i)
+        dopiszJakWczytany(wynik, rekordy[i], i + 1 == rekordy.size());
+    return wynik + ogon;
+}
+
+void ZapiszKontrahentow(const QString& sciezka, const QList<Rekord>& rekordy, const QByteArray& ogon) {
+    ZapiszBezpiecznie(sciezka, ZlozKontrahentow(rekordy, ogon));
+}
+
+void ZapiszNowyRejestr(const QString& sciezka, const QList<Rekord>& rekordy) {
     ZapiszBezpiecznie(sciezka, ZlozRekordy(rekordy, Uklad::ElementWLinii));
 }
 
 QList<Rekord> DopiszKontrahentow(const QString& sciezka,
                                  const std::function<QList<Rekord>(int obecnych)>& nowe) {
-    const KoniecRejestru koniec = SprawdzKoniec(sciezka);
-    const QList<Rekord> rekordy = nowe(koniec.rekordow);
-    if (!rekordy.isEmpty())
-        DopiszDoPliku(sciezka, koniec.poczatekDopisania + ZlozRekordy(rekordy, Uklad::ElementWLinii));
+    // A missing register is created by the append; the numbering counts what the file layer reads as
+    // records, so the tail it cuts away before appending never counts.
+    const OdczytRekordow odczyt = CzytajKontrahentow(sciezka);
+    if (odczyt.blad != 0 && odczyt.blad != NrBledu::BrakPliku) throw BladPliku(odczyt.blad, sciezka);
+    const QList<Rekord> rekordy = nowe(int(odczyt.rekordy.size()));
+    if (!rekordy.isEmpty()) DopiszRekordy(sciezka, ElementowKontrahenta, rekordy, Uklad::ElementWLinii);
     return rekordy;
 }
 
 std::optional<Rekord> ZmienKontrahenta(const QString& sciezka, const Kontrahent& zaladowany,
                                        const std::function<void(Rekord&)>& zmien) {
-    QList<Rekord> rekordy = CalyRejestr(sciezka);
+    OdczytRekordow odczyt = CzytajKontrahentow(sciezka);
+    if (odczyt.blad != 0) throw BladPliku(odczyt.blad, sciezka);
+    QList<Rekord>& rekordy = odczyt.rekordy;
+    const Kontrahent zapisany = JakZapisany(zaladowany);
     qsizetype znaleziony = -1;
     for (qsizetype i = 0; i < rekordy.size(); ++i) {
-        if (Pole(rekordy[i], PoleK::NrKol) != zaladowany[PoleK::NrKol] ||
-            Kontrahent(rekordy[i]) != zaladowany)
-            continue;
+        if (!TeSameTeksty(rekordy[i], zapisany)) continue;
         if (znaleziony >= 0) return std::nullopt;
         znaleziony = i;
     }
     if (znaleziony < 0) return std::nullopt;
     zmien(rekordy[znaleziony]);
-    ZapiszKontrahentow(sciezka, rekordy);
+    ZapiszKontrahentow(sciezka, rekordy, odczyt.ogon);
     return rekordy[znaleziony];
 }

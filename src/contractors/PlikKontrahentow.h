@@ -71,11 +71,16 @@ class Kontrahent {
 QString Pole(const Rekord& rekord, PoleK pole);
 int NumerKontrahenta(const Rekord& rekord);
 
-// A text the program puts into a field, quoted. An item whose text stays the same is left as read, so a
-// record of another program keeps its bytes. A character windows-1250 cannot hold is refused.
+// A text the program puts into a field, quoted and held as written (TekstDoCytatu), so a record kept after
+// a save is what the file holds. An item whose written text stays the same is left as read, so a record of
+// another program keeps its bytes. A character windows-1250 cannot hold is refused.
 void UstawPole(Rekord& rekord, PoleK pole, const QString& tekst);
-// A record written by the card or a transfer: every field a quoted text, the number included.
+// A record written by the card or a transfer: every field a quoted text as written, the number included.
 Rekord NowyRekordKontrahenta(const Kontrahent& k);
+// An item of another file (Kolmar's register, an old one) as it goes into this register: one holding a
+// double quote or a line break becomes a quoted text as written, so a bare item never brings its quotes
+// along; any other stays as read.
+Element ElementZInnegoPliku(const Element& e);
 // Numbers od, od + 1, ... in list order, bare.
 void Ponumeruj(QList<Rekord>& rekordy, int od = 1);
 
@@ -98,16 +103,22 @@ OdczytRekordow CzytajKontrahentow(const QString& sciezka);
 // The whole register for a rewrite: a missing register or a cut record throws BladPliku, since writing
 // back only the complete records would lose the rest.
 QList<Rekord> CalyRejestr(const QString& sciezka);
-// Writes the register anew in one step (throws BladPliku).
-void ZapiszKontrahentow(const QString& sciezka, const QList<Rekord>& rekordy);
-// Adds whole records at the end, creating a missing register: `nowe` builds them, every one complete, from
-// the number of records already there, so the first new one is numbered that count plus one. A register
-// that ends inside a record is refused (62): a record glued onto it would be read shifted. Returns the
-// records added.
+// The register's records written back: what was read from it keeps its bytes and separators, a replaced item
+// is written by the writer, an item of the program's own gets a line end; `ogon` follows the last record.
+QByteArray ZlozKontrahentow(const QList<Rekord>& rekordy, const QByteArray& ogon = {});
+// Writes the register anew in one step, as ZlozKontrahentow (throws BladPliku).
+void ZapiszKontrahentow(const QString& sciezka, const QList<Rekord>& rekordy, const QByteArray& ogon = {});
+// A register made of records from another file (a conversion): every record one item a line by the writer.
+void ZapiszNowyRejestr(const QString& sciezka, const QList<Rekord>& rekordy);
+// Adds whole records at the end through the file layer's append, creating a missing register: `nowe` builds
+// them, every one complete, from the number of records the reader finds there, so the first new one is
+// numbered that count plus one. A register that ends inside a record is refused (62): a record glued onto
+// it would be read shifted. Returns the records added.
 QList<Rekord> DopiszKontrahentow(const QString& sciezka,
                                  const std::function<QList<Rekord>(int obecnych)>& nowe);
 // Rewrites the register with `zmien` applied to the one record that still holds `zaladowany`, every field
-// as it was read; the others are written as read. std::nullopt, with nothing written, when no record or
-// more than one holds it: another contractor is never overwritten with this one's data.
+// compared as written; the others and the file's tail are written as read, byte for byte. std::nullopt,
+// with nothing written, when no record or more than one holds it: another contractor is never
+// overwritten with this one's data.
 std::optional<Rekord> ZmienKontrahenta(const QString& sciezka, const Kontrahent& zaladowany,
                                        const std::function<void(Rekord&)>& zmien);

@@ -73,7 +73,7 @@ bool frmKontrahenci::konwertujStaryRejestr() {
     const OdczytRekordow stare =
         RozbierzRekordy(CzytajPlik(z.SciezkaKontrahentow), ElementowStaregoKontrahenta);
     const WynikPrzeniesienia wynik = KonwertujStareRekordy(stare.rekordy);
-    ZapiszKontrahentow(nowy, wynik.rekordy);
+    ZapiszNowyRejestr(nowy, wynik.rekordy);
 
     const QString pominiete = OpisPominietych(wynik.pominiete);
     if (!pominiete.isEmpty()) MsgBox(pominiete, Ikona::Informacja, Przyciski::OK, TytulKonwersji);

@@ -111,4 +111,66 @@ TEST(KartaKontrahenta, EditRewritesTheCardsFieldsAndKeepsTheOthers) {
     EXPECT_FALSE(ZapiszZmianyKontrahenta(sciezka, zaladowany, karta).has_value());
     EXPECT_EQ(BajtyPliku(sciezka), po);
 }
+// The reader ends a register at blank lines and a final Ctrl-Z; the card's append used to glue the new record
+// after them, one item off per stray line, and every later rewrite was refused with 62.
+TEST(KartaKontrahenta, NewContractorLandsWholeAfterEveryTailTheReaderCuts) {
+    const QByteArray baza = BajtyPliku(Fixture("contractors/kontrah_baza.dta"));
+    const QByteArray bezKonca = baza.chopped(2);
+    const struct {
+        const char* opis;
+        QByteArray dane;
+    } przypadki[] = {
+        {"clean", baza},
+        {"one extra CR LF", baza + "\r\n"},
+        {"two extra CR LF", baza + "\r\n\r\n"},
+        {"lone Ctrl-Z line", baza + "\x1a"},
+        {"Ctrl-Z stuck to the last line", bezKonca + "\x1a"},
+        {"no final line end", bezKonca},
+    };
+    const QByteArray oczekiwany = BajtyPliku(Fixture("contractors/kontrah_karta_nowy.dta"));
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        QTemporaryDir katalog;
+        const QString sciezka = katalog.filePath("kontrah.dta");
+        ZapiszPlik(sciezka, p.dane);
+        const Rekord r = DopiszNowegoKontrahenta(sciezka, KartaNowego());
+        EXPECT_EQ(Pole(r, PoleK::NrKol), "5");
+        const OdczytRekordow odczyt = CzytajKontrahentow(sciezka);
+        EXPECT_EQ(odczyt.blad, 0);
+        ASSERT_EQ(odczyt.rekordy.size(), 5);
+        EXPECT_EQ(Kontrahent(odczyt.rekordy[4]), Kontrahent(r));
+        EXPECT_EQ(BajtyPliku(sciezka), oczekiwany);
+    }
+}
+
+// A double quote typed in a box without a quote rule of its own reached the file as two apostrophes while
+// the card kept the quote, so the next save no longer found the contractor.
+TEST(KartaKontrahenta, TypedQuoteInAnyBoxCanBeSavedAgain) {
+    const PoleK pola[] = {PoleK::Ulica, PoleK::Uwagi,    PoleK::Konto,
+                          PoleK::Mail,  PoleK::NrLokalu, PoleK::Waluta};
+    for (PoleK pole : pola) {
+        SCOPED_TRACE(NazwaPola(pole).toStdString());
+        QTemporaryDir katalog;
+        const QString sciezka = katalog.filePath("kontrah.dta");
+        ZapiszPlik(sciezka, BajtyPliku(Fixture("contractors/kontrah_baza.dta")));
+        // Edit: after each save the card holds the record returned, as frmFirmaKontrahenta::trzymaj does.
+        const Kontrahent zaladowany(CalyRejestr(sciezka)[1]);
+        Kontrahent karta = zaladowany;
+        karta[pole] = "a \"b\"";
+        std::optional<Rekord> zapisany =
+            ZapiszZmianyKontrahenta(sciezka, zaladowany, WartosciDoZapisu(karta, false));
+        ASSERT_TRUE(zapisany.has_value());
+        EXPECT_EQ(Pole(*zapisany, pole), "a ''b''");
+        karta[PoleK::Telefon] = "1";
+        zapisany = ZapiszZmianyKontrahenta(sciezka, Kontrahent(*zapisany), WartosciDoZapisu(karta, false));
+        ASSERT_TRUE(zapisany.has_value());
+        EXPECT_EQ(Pole(CalyRejestr(sciezka)[1], PoleK::Telefon), "1");
+
+        // New: the record appended is the one the card holds.
+        const Rekord nowy = DopiszNowegoKontrahenta(sciezka, WartosciDoZapisu(karta, true));
+        EXPECT_EQ(Pole(nowy, pole), "a ''b''");
+        EXPECT_TRUE(
+            ZapiszZmianyKontrahenta(sciezka, Kontrahent(nowy), WartosciDoZapisu(karta, false)).has_value());
+    }
+}
 } // namespace

@@ -135,4 +135,34 @@ TEST(KontrahentWPrzelewie, SaveStoresTheTitleWithOneNridPrefixUpperCasedIn105Cha
     ZmienZPrzelewu(r, {{P::Tytulem1, QString(120, QLatin1Char('a'))}});
     EXPECT_EQ(Pole(r, PoleK::Tytul), QString(DlugoscTytulu, QLatin1Char('A')));
 }
+// The save put a typed double quote into the file as two apostrophes but kept the quote in the copy the
+// window compares with at its next save, which then refused: the contractor was "no longer in the register".
+TEST(KontrahentWPrzelewie, TypedQuoteInAnyBoxCanBeSavedAgain) {
+    const struct {
+        PolePrzelewu pole;
+        PoleK wRejestrze;
+    } przypadki[] = {
+        {P::Nazwa1K, PoleK::Nazwa},  {P::UlicaK, PoleK::Ulica}, {P::AdresK, PoleK::Miejscowosc},
+        {P::BankK, PoleK::Bank},     {P::Mail, PoleK::Mail},    {P::Poczta, PoleK::Poczta},
+        {P::NrLok, PoleK::NrLokalu},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(NazwaPola(p.wRejestrze).toStdString());
+        QTemporaryDir katalog;
+        const QString sciezka = katalog.filePath("kontrah.dta");
+        ZapiszPlik(sciezka, BajtyPliku(Fixture("contractors/kontrah_baza.dta")));
+        std::optional<Kontrahent> wOknie = KontrahentZListy(CalyRejestr(sciezka)[2]).zRejestru;
+        PolaPrzelewu pola{{p.pole, "a \"b\""}};
+        for (int zapis = 1; zapis <= 2; ++zapis) {
+            pola[P::KwotaK] = QString::number(zapis);
+            const std::optional<Rekord> zapisany =
+                ZmienKontrahenta(sciezka, *wOknie, [&](Rekord& r) { ZmienZPrzelewu(r, pola); });
+            ASSERT_TRUE(zapisany.has_value()) << zapis;
+            wOknie = Kontrahent(*zapisany); // as frmPrzelewB keeps it
+        }
+        const Kontrahent wPliku(CalyRejestr(sciezka)[2]);
+        EXPECT_EQ(wPliku[p.wRejestrze], "a ''b''");
+        EXPECT_EQ(wPliku[PoleK::OstKwota], "2");
+    }
+}
 } // namespace

@@ -3,6 +3,7 @@
 #include "support/TestMain.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,6 +32,11 @@ TEST(KonwersjaKontrahentow, LayoutIsRecognisedBeforeAnythingIsConverted) {
         {"empty register", "", UkladRejestru::Biezacy},
         {"current layout", BajtyPliku(Fixture("contractors/kontrah_baza.dta")), UkladRejestru::Biezacy},
         {"old layout", BajtyPliku(Fixture("contractors/kontrah_stary.dta")), UkladRejestru::Stary},
+        // The file's tail is no item of either layout.
+        {"current with a blank line and Ctrl-Z",
+         BajtyPliku(Fixture("contractors/kontrah_baza.dta")) + "\r\n\x1a", UkladRejestru::Biezacy},
+        {"old with a blank line", BajtyPliku(Fixture("contractors/kontrah_stary.dta")) + "\r\n",
+         UkladRejestru::Stary},
         {"current read both ways", oba, UkladRejestru::Biezacy},
         {"current cut short", BajtyPliku(Fixture("contractors/kontrah_uciety.dta")), UkladRejestru::Nieznany},
         {"no numbers where records start", Elementy(58, "\"A\""), UkladRejestru::Nieznany},
@@ -82,5 +88,48 @@ TEST(KonwersjaKontrahentow, OldRegisterCopyNeverOverwritesAnEarlierOne) {
     EXPECT_EQ(SciezkaKopiiStaregoRejestru(katalog.path()), katalog.filePath("kontrahStary.dta"));
     ZapiszPlik(katalog.filePath("kontrahStary.dta"), "");
     EXPECT_EQ(SciezkaKopiiStaregoRejestru(katalog.path()), katalog.filePath("kontrahStary2.dta"));
+}
+// A bare item of Kolmar or of an old register holding double quotes went into the register with its
+// quotes, and a quoted one holding a line break kept it: both are written as quoted texts without them.
+TEST(KonwersjaKontrahentow, ItemsOfAnotherFileFollowTheQuoteRule) {
+    QByteArray kolmar = BajtyPliku(Fixture("kolmar/kontrah_kolmar.dta"));
+    kolmar.replace("\"Kolmar A\"", "Hurt \"A\" i syn").replace("\"Sienna\"", "\"Sienna\r\nboczna\"");
+    QByteArray stary = BajtyPliku(Fixture("contractors/kontrah_stary.dta"));
+    stary.replace("\"Dwadziescia szesc\"", "Dwa \"26\" i p\xf3\xb3");
+    const auto scal = [](const QString& sciezka, const QByteArray& dane) {
+        const QList<Rekord> rekordy = RozbierzRekordy(dane, ElementowKontrahenta).rekordy;
+        DopiszKontrahentow(sciezka, [&](int obecnych) {
+            return KontrahenciKolmarDoDopisania(rekordy, obecnych + 1).rekordy;
+        });
+    };
+    const auto konwertuj = [](const QString& sciezka, const QByteArray& dane) {
+        ZapiszNowyRejestr(
+            sciezka,
+            KonwertujStareRekordy(RozbierzRekordy(dane, ElementowStaregoKontrahenta).rekordy).rekordy);
+    };
+    const struct {
+        const char* opis;
+        std::function<void(const QString&, const QByteArray&)> zapisz;
+        const QByteArray& dane;
+        PoleK pole;
+        QString tekst;
+        QByteArray bajty;
+    } przypadki[] = {
+        {"Kolmar, bare", scal, kolmar, PoleK::Nazwa, "Hurt ''A'' i syn", "\r\n\"Hurt ''A'' i syn\"\r\n"},
+        {"Kolmar, line break", scal, kolmar, PoleK::Ulica, "Sienna boczna", "\r\n\"Sienna boczna\"\r\n"},
+        {"old layout, bare", konwertuj, stary, PoleK::Nazwa, QString::fromUtf8("Dwa ''26'' i pół"),
+         "\r\n\"Dwa ''26'' i p\xf3\xb3\"\r\n"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        QTemporaryDir katalog;
+        const QString sciezka = katalog.filePath("kontrah.dta");
+        p.zapisz(sciezka, p.dane);
+        const OdczytRekordow odczyt = CzytajKontrahentow(sciezka);
+        EXPECT_EQ(odczyt.blad, 0);
+        ASSERT_FALSE(odczyt.rekordy.isEmpty());
+        EXPECT_EQ(Pole(odczyt.rekordy[0], p.pole), p.tekst);
+        EXPECT_TRUE(BajtyPliku(sciezka).contains(p.bajty));
+    }
 }
 } // namespace

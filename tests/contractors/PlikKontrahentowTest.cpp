@@ -83,25 +83,6 @@ TEST(PlikKontrahentow, CutRegisterIsRefusedByEveryWriterAndStaysAsItWas) {
     EXPECT_EQ(odczyt.rekordy.size(), 2);
 }
 
-TEST(PlikKontrahentow, AppendAfterALastItemWithoutLineEndStartsOnANewLine) {
-    QTemporaryDir katalog;
-    const QString sciezka = katalog.filePath("kontrah.dta");
-    QList<QByteArray> pola(ElementowKontrahenta - 1);
-    pola.last() = "\"PLN\"";
-    QByteArray bez = Rekord29("1", pola);
-    bez.chop(2);
-    ZapiszPlik(sciezka, bez);
-    DopiszKontrahentow(sciezka, [](int obecnych) {
-        Kontrahent k;
-        k[PoleK::NrKol] = QString::number(obecnych + 1);
-        return QList<Rekord>{NowyRekordKontrahenta(k)};
-    });
-    const OdczytRekordow odczyt = CzytajKontrahentow(sciezka);
-    EXPECT_EQ(odczyt.blad, 0);
-    ASSERT_EQ(odczyt.rekordy.size(), 2);
-    EXPECT_EQ(NumerKontrahenta(odczyt.rekordy[1]), 2);
-}
-
 TEST(PlikKontrahentow, TextWindows1250CannotHoldIsRefusedNamingTheField) {
     Rekord r(ElementowKontrahenta);
     try {
@@ -145,6 +126,43 @@ TEST(PlikKontrahentow, RewriteReplacesOnlyTheRecordStillHoldingWhatWasLoaded) {
     ZapiszPlik(sciezka, dwa);
     EXPECT_FALSE(ZmienKontrahenta(sciezka, Kontrahent(CalyRejestr(sciezka)[0]), zmien).has_value());
     EXPECT_EQ(BajtyPliku(sciezka), dwa);
+}
+
+// A register another program left: a record on one line with bare items and a quoted address holding a
+// line break, no line end before the final Ctrl-Z. Changing the other contractor used to re-encode that
+// address with a blank and drop nothing else; now only the changed item differs.
+TEST(PlikKontrahentow, ChangingOneContractorWritesEveryOtherRecordAndTheTailAsRead) {
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath("kontrah.dta");
+    ZapiszPlik(sciezka, BajtyPliku(Fixture("contractors/kontrah_obcy.dta")));
+    const QList<Rekord> rekordy = CalyRejestr(sciezka);
+    ASSERT_EQ(rekordy.size(), 2);
+    EXPECT_EQ(Pole(rekordy[1], PoleK::Ulica), QString::fromUtf8("Rynek\r\nTylny dwór"));
+    const auto zmien = [](Rekord& r) { UstawPole(r, PoleK::Uwagi, "nowe \"uwagi\""); };
+    ASSERT_TRUE(ZmienKontrahenta(sciezka, Kontrahent(rekordy[0]), zmien).has_value());
+    EXPECT_EQ(BajtyPliku(sciezka), BajtyPliku(Fixture("contractors/kontrah_obcy_po_zmianie.dta")));
+    // The same record changed once more: nothing moves but the item.
+    const QByteArray po = BajtyPliku(sciezka);
+    ASSERT_TRUE(ZmienKontrahenta(sciezka, Kontrahent(CalyRejestr(sciezka)[0]), zmien).has_value());
+    EXPECT_EQ(BajtyPliku(sciezka), po);
+}
+
+// Records moved by a sort keep their bytes; the one that ended the file without a line end gets one when
+// another follows it, and the new last one ends the file as it stood.
+TEST(PlikKontrahentow, RewriteOfReorderedRecordsKeepsEachRecordWhole) {
+    const QByteArray obcy = BajtyPliku(Fixture("contractors/kontrah_obcy.dta"));
+    OdczytRekordow odczyt = RozbierzRekordy(obcy, ElementowKontrahenta);
+    ASSERT_EQ(odczyt.rekordy.size(), 2);
+    const QList<Rekord> odwrotnie{odczyt.rekordy[1], odczyt.rekordy[0]};
+    const QByteArray zapisane = ZlozKontrahentow(odwrotnie, odczyt.ogon);
+    const OdczytRekordow po = RozbierzRekordy(zapisane, ElementowKontrahenta);
+    EXPECT_EQ(po.blad, 0);
+    ASSERT_EQ(po.rekordy.size(), 2);
+    EXPECT_EQ(po.ogon, "\x1a");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(Kontrahent(po.rekordy[i]), Kontrahent(odwrotnie[i])) << i;
+    EXPECT_TRUE(zapisane.startsWith(ZlozSurowo(odwrotnie[0]) + "\r\n")) << zapisane.toStdString();
+    EXPECT_TRUE(zapisane.endsWith(ZlozSurowo(odwrotnie[1]) + "\x1a"));
 }
 
 TEST(PlikKontrahentow, CellShowsTabsAndLineBreaksAsBlanks) {

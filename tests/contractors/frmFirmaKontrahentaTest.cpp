@@ -147,6 +147,27 @@ TEST_F(frmFirmaKontrahentaTest, EditSaveKeepsTheFieldsWithoutABoxAndEveryOtherRe
     EXPECT_TRUE(zapisWidoczny());
 }
 
+// A double quote typed in a box without a quote rule of its own reached the file as two apostrophes while the
+// card kept the quote: its next save said the contractor was no longer in the register.
+TEST_F(frmFirmaKontrahentaTest, TypedQuoteInAnyBoxCanBeSavedAgain) {
+    for (const char* box : {"txtUlicaK", "txtUwagiK", "txtMailK", "txtlokK"}) {
+        SCOPED_TRACE(box);
+        RejestrOkien::ZwolnijWszystkie();
+        kopiuj(Baza, Rejestr);
+        otworz(0, 2);
+        ustaw({{box, "a \"b\""}});
+        okna.komunikat(ZmianyWprowadzone);
+        kliknij("cmdZmianyK");
+        EXPECT_EQ(tekst(box), "a ''b''"); // the box shows what was written
+        ustaw({{"txtTelK", "1"}, {box, "c \"d\""}});
+        okna.komunikat(ZmianyWprowadzone);
+        kliknij("cmdZmianyK");
+        okna.sprawdzWszystkie();
+        const Kontrahent k(CalyRejestr(tu(Rejestr))[1]);
+        EXPECT_EQ(k[PoleK::Telefon], "1");
+    }
+}
+
 TEST_F(frmFirmaKontrahentaTest, EditSaveWritesNothingWhenTheRegisterNoLongerHoldsTheRecord) {
     kopiuj(Baza, Rejestr);
     otworz(0, 2);

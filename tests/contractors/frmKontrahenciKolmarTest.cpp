@@ -1,3 +1,4 @@
+#include "contractors/PlikKontrahentow.h"
 #include "contractors/frmKontrahenci.h"
 #include "shared/platforma/SiatkaWirtualna.h"
 #include "support/TestOkna.h"
@@ -83,6 +84,38 @@ TEST_F(frmKontrahenciKolmarTest, CurrentRegisterGoesStraightToTheMerge) {
     EXPECT_EQ(bajty(Rejestr), BajtyPliku(Fixture("contractors/kontrah_po_scaleniu.dta")));
     EXPECT_FALSE(QFile::exists(tu("kontrah1.dta")));
     EXPECT_EQ(wierszy(), 6);
+}
+
+// The merge appended after blank lines or a final Ctrl-Z the reader takes for the register's tail: Kolmar's
+// records landed one item off and the register was refused from then on.
+TEST_F(frmKontrahenciKolmarTest, MergeLandsWholeAfterEveryTailTheReaderCuts) {
+    const QByteArray baza = BajtyPliku(Fixture("contractors/kontrah_baza.dta"));
+    const struct {
+        const char* opis;
+        QByteArray dane;
+    } przypadki[] = {
+        {"one extra CR LF", baza + "\r\n"},
+        {"two extra CR LF", baza + "\r\n\r\n"},
+        {"lone Ctrl-Z line", baza + "\x1a"},
+        {"Ctrl-Z stuck to the last line", baza.chopped(2) + "\x1a"},
+    };
+    zapisz(Rejestr, baza);
+    pokaz();
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        zapisz(Rejestr, p.dane);
+        pytanieStartowe(Odpowiedz::Tak);
+        okna.komunikatZawierajacy("Czy chcesz go połaczyć ze zbiorem z Kolmar?").odpowiedz(Odpowiedz::Tak);
+        okna.komunikat(Zrobione);
+        kliknij("cmdPobierzKontrahentow");
+        EXPECT_EQ(bajty(Rejestr), BajtyPliku(Fixture("contractors/kontrah_po_scaleniu.dta")));
+        const OdczytRekordow odczyt = CzytajKontrahentow(tu(Rejestr));
+        EXPECT_EQ(odczyt.blad, 0);
+        ASSERT_EQ(odczyt.rekordy.size(), 6);
+        EXPECT_EQ(NumerKontrahenta(odczyt.rekordy[4]), 5);
+        EXPECT_EQ(Pole(odczyt.rekordy[5], PoleK::Skrot), "KOLC");
+        EXPECT_EQ(wierszy(), 6);
+    }
 }
 
 TEST_F(frmKontrahenciKolmarTest, MergeRefusedWithoutKolmar) {
