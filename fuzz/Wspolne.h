@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/ZapisSekwencyjny.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -52,3 +54,22 @@ inline QString JakZapisany(QString tekst) {
     do {                                                                                                     \
         if (!(warunek)) Niezgodne(#warunek);                                                                 \
     } while (0)
+
+// What the writer makes of records read reads back as the same records: every item of its form, an empty
+// item as empty (a record of empty items only keeps its last one as ""), a text as JakZapisany.
+inline void SprawdzZapisRekordow(const OdczytRekordow& odczyt, int elementow, Uklad uklad) {
+    const OdczytRekordow znowu = RozbierzRekordy(ZlozRekordy(odczyt.rekordy, uklad), elementow);
+    WYMAGAJ(znowu.blad == 0);
+    WYMAGAJ(znowu.rekordy.size() == odczyt.rekordy.size());
+    for (qsizetype r = 0; r < odczyt.rekordy.size(); ++r) {
+        for (int i = 0; i < elementow; ++i) {
+            const Element& przed = odczyt.rekordy[r][i];
+            const Element& po = znowu.rekordy[r][i];
+            if (przed.rodzaj() == RodzajElementu::Pusty)
+                WYMAGAJ(po.tekst().isEmpty());
+            else
+                WYMAGAJ(po.rodzaj() == przed.rodzaj());
+            if (przed.rodzaj() == RodzajElementu::Tekst) WYMAGAJ(po.tekst() == JakZapisany(przed.tekst()));
+        }
+    }
+}

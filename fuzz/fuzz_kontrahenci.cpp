@@ -39,6 +39,25 @@ QString Tekst(const QByteArray& plik, int wybor) {
                                : Dekoduj1250(QByteArrayView(plik).first(qMin(plik.size(), 16)));
 }
 
+// Runs an operation on the register; true when it refused, which it may only do for the reader's own error
+// or a character windows-1250 lacks, and always leaving the file as it was. Not refused, the file read
+// whole.
+template <class F>
+bool Odmowiona(F&& operacja, const QString& sciezka, const QByteArray& plik, int bladOdczytu) {
+    try {
+        operacja();
+    } catch (const BladPliku& b) {
+        WYMAGAJ(bladOdczytu != 0 && b.numer() == bladOdczytu);
+        WYMAGAJ(CzytajRoboczy(sciezka) == plik);
+        return true;
+    } catch (const BladZnakuKontrahenta&) {
+        WYMAGAJ(CzytajRoboczy(sciezka) == plik);
+        return true;
+    }
+    WYMAGAJ(bladOdczytu == 0);
+    return false;
+}
+
 bool TeSameBajty(const Rekord& a, const Rekord& b) {
     for (qsizetype i = 0; i < a.size(); ++i)
         if (a[i].bajty() != b[i].bajty() || a[i].rodzaj() != b[i].rodzaj()) return false;
@@ -51,17 +70,7 @@ void Dopisanie(const QString& sciezka, const QByteArray& plik, int wybor) {
     for (int i = 1; i <= ElementowKontrahenta; ++i)
         k[PoleK(i)] = Tekst(plik, wybor + i);
     Rekord nowy;
-    try {
-        nowy = DopiszNowegoKontrahenta(sciezka, k);
-    } catch (const BladPliku& b) {
-        WYMAGAJ(przed.blad != 0 && b.numer() == przed.blad);
-        WYMAGAJ(CzytajRoboczy(sciezka) == plik);
-        return;
-    } catch (const BladZnakuKontrahenta&) {
-        WYMAGAJ(CzytajRoboczy(sciezka) == plik);
-        return;
-    }
-    WYMAGAJ(przed.blad == 0);
+    if (Odmowiona([&] { nowy = DopiszNowegoKontrahenta(sciezka, k); }, sciezka, plik, przed.blad)) return;
     const QByteArray zapisany = CzytajRoboczy(sciezka);
     // Only the tail goes: what the records were stays in front.
     WYMAGAJ(zapisany.startsWith(plik.first(plik.size() - przed.ogon.size())));
@@ -89,17 +98,13 @@ void Zmiana(const QString& sciezka, const QByteArray& plik, int wybor, int ktory
     const qsizetype k = przed.rekordy.isEmpty() ? -1 : ktory % przed.rekordy.size();
     const Kontrahent zaladowany = k < 0 ? Kontrahent() : Kontrahent(przed.rekordy[k]);
     std::optional<Rekord> zmieniony;
-    try {
-        zmieniony = ZmienKontrahenta(sciezka, zaladowany, [&](Rekord& r) { UstawPole(r, pole, tekst); });
-    } catch (const BladPliku& b) {
-        WYMAGAJ(przed.blad != 0 && b.numer() == przed.blad);
-        WYMAGAJ(CzytajRoboczy(sciezka) == plik);
+    if (Odmowiona(
+            [&] {
+                zmieniony =
+                    ZmienKontrahenta(sciezka, zaladowany, [&](Rekord& r) { UstawPole(r, pole, tekst); });
+            },
+            sciezka, plik, przed.blad))
         return;
-    } catch (const BladZnakuKontrahenta&) {
-        WYMAGAJ(CzytajRoboczy(sciezka) == plik);
-        return;
-    }
-    WYMAGAJ(przed.blad == 0);
     // One contractor is meant when exactly one record holds the loaded texts as they are written.
     int tychSamych = 0;
     for (const Rekord& r : przed.rekordy) {

@@ -23,20 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     WYMAGAJ(plik.startsWith(pelne));
     WYMAGAJ(ZlozSurowo(odczyt) == plik);
 
-    const OdczytRekordow znowu =
-        RozbierzRekordy(ZlozRekordy(odczyt.rekordy, Uklad::RekordWLinii), ElementowKontrahentaKolmar);
-    WYMAGAJ(znowu.blad == 0);
-    WYMAGAJ(znowu.rekordy.size() == odczyt.rekordy.size());
-    for (qsizetype r = 0; r < odczyt.rekordy.size(); ++r) {
-        for (int i = 0; i < ElementowKontrahentaKolmar; ++i) {
-            const Element& przed = odczyt.rekordy[r][i];
-            const Element& po = znowu.rekordy[r][i];
-            if (przed.rodzaj() == RodzajElementu::Pusty)
-                WYMAGAJ(po.tekst().isEmpty());
-            else
-                WYMAGAJ(po.rodzaj() == przed.rodzaj());
-            if (przed.rodzaj() == RodzajElementu::Tekst) WYMAGAJ(po.tekst() == JakZapisany(przed.tekst()));
-        }
-    }
+    SprawdzZapisRekordow(odczyt, ElementowKontrahentaKolmar, Uklad::RekordWLinii);
     return 0;
 }
