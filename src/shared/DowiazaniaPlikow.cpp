@@ -39,6 +39,15 @@ FolderyZapisu UstawFolderyZapisu(FolderyZapisu foldery) {
     return foldery;
 }
 
+bool WFolderachZapisu(const QString& sciezka, const QString& folderDanych) {
+    const QString plik = bezwzgledna(sciezka);
+    QStringList foldery{folderDanych};
+    if (folderyZapisu) foldery += folderyZapisu();
+    for (const QString& f : std::as_const(foldery))
+        if (bezwzgledna(f) != plik && lezyPod(plik, bezwzgledna(f))) return true;
+    return false;
+}
+
 void SprawdzCelZapisu(const QString& sciezka) {
     const QString plik = bezwzgledna(sciezka);
     QStringList foldery;

@@ -17,3 +17,7 @@ FolderyZapisu UstawFolderyZapisu(FolderyZapisu foldery);
 // Throws BladPliku 75, naming the file, when `sciezka` or a folder between it and the given folder it lies in
 // is a link that leads out of every given folder; a path in none of them is checked against its own folder.
 void SprawdzCelZapisu(const QString& sciezka);
+
+// Whether `sciezka` names a place inside `folderDanych` or one of the given folders: a path read from the
+// program's own files (a journal) is written to only then.
+bool WFolderachZapisu(const QString& sciezka, const QString& folderDanych);

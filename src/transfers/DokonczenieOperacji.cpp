@@ -2,6 +2,7 @@
 
 #include "kolmar/OznaczenieFaktury.h"
 #include "shared/BladPliku.h"
+#include "shared/DowiazaniaPlikow.h"
 #include "shared/NowyPlik.h"
 #include "shared/PlikDanych.h"
 #include "transfers/FolderDoECorponet.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 const QString Tytul = QStringLiteral("Dokończenie przerwanej operacji");
@@ -213,6 +215,13 @@ WynikDokonczenia DokonczPrzerwanaOperacje(const QString& folderDanych) {
                   Ikona::Krytyczna);
         return w;
     }
+    // Its steps name files by their paths: one outside the data and Kolmar folders is no step of this
+    // program's, and nothing of such a journal is done.
+    if (d && !std::all_of(d->kroki.begin(), d->kroki.end(), [&](const KrokOperacji& k) {
+            return WFolderachZapisu(k.sciezka, folderDanych) &&
+                   (k.tymczasowa.isEmpty() || WFolderachZapisu(k.tymczasowa, folderDanych));
+        }))
+        d.reset();
     if (!d) {
         QString gdzie;
         usunDziennikUszkodzony(sciezka, gdzie);

@@ -7,6 +7,7 @@
 #include "invoices/WyborPlatnosci.h"
 #include "invoices/ZapisPaczkiPlatnosci.h"
 #include "kolmar/PlikFakturyZakupu.h"
+#include "shared/DowiazaniaPlikow.h"
 #include "shared/DziennikOperacji.h"
 #include "shared/PlikDanych.h"
 #include "support/PlikiTestowe.h"
@@ -228,7 +229,9 @@ TEST_P(AwarieOperacji, EveryKillPointEndsDoneOrAsBeforeWithOneMessage) {
         ASSERT_EQ(::waitpid(dziecko, &stan, 0), dziecko);
         ASSERT_TRUE(WIFSIGNALED(stan) && WTERMSIG(stan) == SIGKILL);
 
-        // The program starts over the folder.
+        // The program starts over the folder, with its data and Kolmar folders given as at start.
+        const QString kolmarTu = kolmar(folder.path());
+        const FolderyZapisu bylo = UstawFolderyZapisu([&] { return QStringList{kolmarTu}; });
         const bool dziennik = QFileInfo::exists(SciezkaDziennika(dane(folder.path())));
         okna.pokazane.clear();
         EXPECT_TRUE(DokonczPrzedOperacja(dane(folder.path())));
@@ -246,6 +249,7 @@ TEST_P(AwarieOperacji, EveryKillPointEndsDoneOrAsBeforeWithOneMessage) {
         EXPECT_TRUE(DokonczPrzedOperacja(dane(folder.path())));
         EXPECT_TRUE(okna.pokazane.isEmpty());
         EXPECT_EQ(czytajDrzewo(folder.path()), po);
+        UstawFolderyZapisu(bylo);
     }
     // Both ends are reached: a kill before the journal leaves the folder as it was, any later one finishes.
     EXPECT_GT(dokonczonych, 0);

@@ -111,6 +111,27 @@ TEST_F(DokonczenieOperacjiTest, ADamagedJournalIsSetAsideAndNamed) {
     EXPECT_EQ(BajtyPliku(tu("FIRMA.dat")), Historia);
 }
 
+// A journal is a file in the data folder like any other: one whose step names a file outside the data and
+// Kolmar folders is not acted on, so the journal can never be used to write elsewhere.
+TEST_F(DokonczenieOperacjiTest, AJournalNamingAFileOutsideTheFoldersIsSetAsideUnused) {
+    QTemporaryDir gdzieIndziej;
+    const QString obcy = QDir(gdzieIndziej.path()).filePath("obcy.txt");
+    ZapiszPlik(obcy, "nietknięty");
+    DziennikOperacji d = dziennik();
+    d.kroki.append(KrokZastapienia(obcy, "nadpisany", Cofniecie::Brak));
+    d.kroki.append(KrokNowegoPliku(tu("B.TXT"), "bank", QDir(gdzieIndziej.path()).filePath("B.tmp")));
+    for (const KrokOperacji& k : {d.kroki[3], d.kroki[4]}) {
+        DziennikOperacji jeden = dziennik();
+        jeden.kroki.append(k);
+        ZapiszPlik(tu("Tramel.dziennik"), ZlozDziennik(jeden));
+        okna.komunikatZawierajacy("jest uszkodzony").ikona(Ikona::Krytyczna);
+        EXPECT_TRUE(DokonczPrzedOperacja(katalog.path()));
+        EXPECT_EQ(BajtyPliku(obcy), QByteArray("nietknięty"));
+        EXPECT_FALSE(QFile::exists(tu("DoECorponet/A.TXT")));
+        EXPECT_EQ(BajtyPliku(tu("Paczka.dta")), QByteArray("otwarta"));
+    }
+}
+
 TEST_F(DokonczenieOperacjiTest, NoJournalNoMessageAndOldBankTemporariesGo) {
     ZapiszPlik(tu("DoECorponet/A.TXT.tmp"), "a copy an earlier version left");
     EXPECT_TRUE(DokonczPrzedOperacja(katalog.path()));
