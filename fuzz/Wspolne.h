@@ -65,7 +65,10 @@ inline void SprawdzZapisRekordow(const OdczytRekordow& odczyt, int elementow, Uk
         for (int i = 0; i < elementow; ++i) {
             const Element& przed = odczyt.rekordy[r][i];
             const Element& po = znowu.rekordy[r][i];
-            if (przed.rodzaj() == RodzajElementu::Pusty)
+            // A bare item loses its Ctrl-Z bytes, which could read back as the file's end.
+            const bool pustaLiczba = przed.rodzaj() == RodzajElementu::Liczba &&
+                                     przed.tekst().remove(QChar(0x1a)).trimmed().isEmpty();
+            if (przed.rodzaj() == RodzajElementu::Pusty || pustaLiczba)
                 WYMAGAJ(po.tekst().isEmpty());
             else
                 WYMAGAJ(po.rodzaj() == przed.rodzaj());

@@ -396,7 +396,7 @@ QByteArray Element::zakodowany() const {
 
 void Element::dopiszZakodowany(QByteArray& cel) const {
     const RodzajElementu rodzaj = this->rodzaj();
-    if (zPliku() && rodzaj != RodzajElementu::Tekst) {
+    if (zPliku() && rodzaj != RodzajElementu::Tekst && !bajtyTekstu().contains(KoniecTekstu)) {
         cel += bajtyTekstu();
         return;
     }
@@ -415,7 +415,8 @@ void Element::dopiszZakodowany(QByteArray& cel) const {
     case RodzajElementu::Liczba: {
         QString liczba = tekst;
         liczba.replace(QLatin1Char(','), QLatin1Char('.'));
-        liczba.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+        // A Ctrl-Z followed by nothing but empty items would read back as the file's end.
+        liczba.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).remove(QChar(KoniecTekstu));
         cel += Koduj1250(liczba);
         return;
     }

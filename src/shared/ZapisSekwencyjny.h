@@ -65,7 +65,8 @@ class Element {
     // Replaces the value and keeps the item's place and separator in its file.
     void zamien(const Element& nowy);
 
-    // The item as the writer writes it (without its separator).
+    // The item as the writer writes it (without its separator): a text without double quotes and line
+    // breaks, a bare item without line breaks and Ctrl-Z.
     QByteArray zakodowany() const;
     void dopiszZakodowany(QByteArray& cel) const;
     // The item as read when unchanged, otherwise as the writer writes it.

@@ -190,6 +190,20 @@ TEST(ZapisSekwencyjny, RecordOfEmptyItemsOnlyReadsBackAfterTheOthers) {
         EXPECT_TRUE(e.tekst().isEmpty());
 }
 
+// A bare item of a Ctrl-Z with only empty items after it would be written as the file's tail ("\x1a" and
+// blank lines) and the record would read back cut: the writer drops the Ctrl-Z.
+TEST(ZapisSekwencyjny, BareCtrlZIsNeverWrittenWhereItWouldEndTheFile) {
+    const QByteArray plik = "\"a\",\x1a,,\r\n\"b\",,,\r\n";
+    const OdczytRekordow odczyt = RozbierzRekordy(plik, 4);
+    ASSERT_EQ(odczyt.blad, 0);
+    ASSERT_EQ(odczyt.rekordy.size(), 2);
+    for (Uklad uklad : {Uklad::RekordWLinii, Uklad::ElementWLinii}) {
+        const OdczytRekordow znowu = RozbierzRekordy(ZlozRekordy({odczyt.rekordy[0]}, uklad), 4);
+        EXPECT_EQ(znowu.blad, 0);
+        EXPECT_EQ(znowu.rekordy.size(), 1);
+    }
+}
+
 TEST(ZapisSekwencyjny, NumbersAreWrittenWithAPoint) {
     EXPECT_EQ(Element::Liczba(0.1 + 0.2 - 0.3 + 1234567.89 - 1234567.89 + 0.3).zakodowany(), "0.3");
     EXPECT_EQ(Element::Liczba(QStringLiteral("12,50")).zakodowany(), "12.50");
