@@ -66,8 +66,12 @@ inline void SprawdzZapisRekordow(const OdczytRekordow& odczyt, int elementow, Uk
             const Element& przed = odczyt.rekordy[r][i];
             const Element& po = znowu.rekordy[r][i];
             // A bare item loses its Ctrl-Z bytes, which could read back as the file's end.
-            const bool pustaLiczba = przed.rodzaj() == RodzajElementu::Liczba &&
-                                     przed.tekst().remove(QChar(0x1a)).trimmed().isEmpty();
+            const bool pustaLiczba =
+                przed.rodzaj() == RodzajElementu::Liczba && przed.tekst()
+                                                                .remove(QChar(0x1a))
+                                                                .remove(QLatin1Char(' '))
+                                                                .remove(QLatin1Char('\t'))
+                                                                .isEmpty();
             if (przed.rodzaj() == RodzajElementu::Pusty || pustaLiczba)
                 WYMAGAJ(po.tekst().isEmpty());
             else

@@ -39,8 +39,10 @@ void usunPozostalosciZapisu(const QString& sciezka) {
 void usunTymczasoweBanku(const QString& folderDanych) {
     const QDir folder(FolderDoECorponet(folderDanych));
     if (!folder.exists()) return;
-    for (const QString& nazwa : folder.entryList({QStringLiteral("*.TXT.tmp"), QStringLiteral("*.dta.tmp")},
-                                                 QDir::Files | QDir::Hidden))
+    for (const QString& nazwa :
+         folder.entryList({QStringLiteral("*.TXT.tmp"), QStringLiteral("*.dta.tmp"),
+                           PrzedrostekTymczasowegoPlikuBanku + QStringLiteral("*.tmp")},
+                          QDir::Files | QDir::Hidden))
         QFile::remove(folder.filePath(nazwa));
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStorageInfo>
 
 QString FolderDoECorponet(const QString& sciezkaDanych) {
     return Sciezka(sciezkaDanych, NazwaFolderuDoECorponet);
@@ -19,6 +20,12 @@ bool UtworzFolderDoECorponet(const QString& sciezkaDanych) {
 
 QString SciezkaTymczasowaPlikuBanku(const QString& plikBanku) {
     const QFileInfo plik(plikBanku);
-    return QDir(QFileInfo(plik.absolutePath()).absolutePath())
-        .filePath(plik.fileName() + QStringLiteral(".tmp"));
+    const QString folderBanku = plik.absolutePath();
+    const QString folderDanych = QFileInfo(folderBanku).absolutePath();
+    // The temporary is given its name by a rename, which stays on one disk: where DoECorponet is a disk of
+    // its own, it is written there under a name the bank's program does not import.
+    if (QStorageInfo(folderBanku).rootPath() != QStorageInfo(folderDanych).rootPath())
+        return QDir(folderBanku)
+            .filePath(PrzedrostekTymczasowegoPlikuBanku + plik.completeBaseName() + QStringLiteral(".tmp"));
+    return QDir(folderDanych).filePath(plik.fileName() + QStringLiteral(".tmp"));
 }

@@ -12,5 +12,7 @@ QString FolderDoECorponet(const QString& sciezkaDanych);
 bool UtworzFolderDoECorponet(const QString& sciezkaDanych);
 
 // Where a file bound for DoECorponet is written whole before it is given its name there: beside the folder,
-// in the data folder, since the bank's program may take any file that appears inside it.
+// in the data folder, since the bank's program may take any file that appears inside it. Where DoECorponet
+// lies on another disk, inside it as "~<name>.tmp", a name the bank's program does not import.
 QString SciezkaTymczasowaPlikuBanku(const QString& plikBanku);
+inline const QString PrzedrostekTymczasowegoPlikuBanku = QStringLiteral("~");

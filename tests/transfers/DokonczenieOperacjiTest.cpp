@@ -1,7 +1,10 @@
 #include "transfers/DokonczenieOperacji.h"
+#include "shared/NowyPlik.h"
+#include "support/PelnyDysk.h"
 #include "support/PlikiTestowe.h"
 #include "support/SkryptOkien.h"
 #include "support/TestMain.h"
+#include "transfers/FolderDoECorponet.h"
 #include "transfers/PlikHistorii.h"
 
 #include <QDir>
@@ -134,7 +137,20 @@ TEST_F(DokonczenieOperacjiTest, AJournalNamingAFileOutsideTheFoldersIsSetAsideUn
 
 TEST_F(DokonczenieOperacjiTest, NoJournalNoMessageAndOldBankTemporariesGo) {
     ZapiszPlik(tu("DoECorponet/A.TXT.tmp"), "a copy an earlier version left");
+    ZapiszPlik(tu("DoECorponet/~A.tmp"), "a copy a crash left where DoECorponet is a disk of its own");
     EXPECT_TRUE(DokonczPrzedOperacja(katalog.path()));
     EXPECT_EQ(QDir(tu("DoECorponet")).entryList(QDir::Files | QDir::Hidden), QStringList{});
+}
+
+// A rename cannot cross disks: where DoECorponet is a disk of its own the bank file's temporary is written
+// inside it, under a name the bank's program does not import; otherwise beside it.
+TEST_F(DokonczenieOperacjiTest, BankTemporaryStaysOnTheDiskOfDoECorponet) {
+    EXPECT_EQ(SciezkaTymczasowaPlikuBanku(tu("DoECorponet/A.TXT")), tu("A.TXT.tmp"));
+    MalyDysk dysk;
+    if (!dysk.zamontowany()) GTEST_SKIP() << "no disk of its own can be mounted here";
+    const QString tymczasowa = SciezkaTymczasowaPlikuBanku(dysk.sciezka("A.TXT"));
+    EXPECT_EQ(tymczasowa, dysk.sciezka("~A.tmp"));
+    ZapiszNowyPlik(dysk.sciezka("A.TXT"), "bank", tymczasowa);
+    EXPECT_EQ(BajtyPliku(dysk.sciezka("A.TXT")), QByteArray("bank"));
 }
 } // namespace
