@@ -415,8 +415,10 @@ void Element::dopiszZakodowany(QByteArray& cel) const {
     case RodzajElementu::Liczba: {
         QString liczba = tekst;
         liczba.replace(QLatin1Char(','), QLatin1Char('.'));
-        // A Ctrl-Z followed by nothing but empty items would read back as the file's end.
+        // A Ctrl-Z followed by nothing but empty items would read back as the file's end, and a bare item
+        // that starts with a double quote as a quoted text.
         liczba.remove(QLatin1Char('\r')).remove(QLatin1Char('\n')).remove(QChar(KoniecTekstu));
+        liczba.replace(QLatin1Char('"'), QStringLiteral("''"));
         cel += Koduj1250(liczba);
         return;
     }

@@ -66,7 +66,7 @@ class Element {
     void zamien(const Element& nowy);
 
     // The item as the writer writes it (without its separator): a text without double quotes and line
-    // breaks, a bare item without line breaks and Ctrl-Z.
+    // breaks, a bare item without line breaks, Ctrl-Z and double quotes.
     QByteArray zakodowany() const;
     void dopiszZakodowany(QByteArray& cel) const;
     // The item as read when unchanged, otherwise as the writer writes it.

@@ -193,14 +193,16 @@ TEST(ZapisSekwencyjny, RecordOfEmptyItemsOnlyReadsBackAfterTheOthers) {
 // A bare item of a Ctrl-Z with only empty items after it would be written as the file's tail ("\x1a" and
 // blank lines) and the record would read back cut: the writer drops the Ctrl-Z.
 TEST(ZapisSekwencyjny, BareCtrlZIsNeverWrittenWhereItWouldEndTheFile) {
-    const QByteArray plik = "\"a\",\x1a,,\r\n\"b\",,,\r\n";
+    const QByteArray plik = "\"a\",\x1a,,\r\n\"b\",\x1a\"c,,\r\n";
     const OdczytRekordow odczyt = RozbierzRekordy(plik, 4);
     ASSERT_EQ(odczyt.blad, 0);
     ASSERT_EQ(odczyt.rekordy.size(), 2);
     for (Uklad uklad : {Uklad::RekordWLinii, Uklad::ElementWLinii}) {
-        const OdczytRekordow znowu = RozbierzRekordy(ZlozRekordy({odczyt.rekordy[0]}, uklad), 4);
+        const OdczytRekordow znowu = RozbierzRekordy(ZlozRekordy(odczyt.rekordy, uklad), 4);
         EXPECT_EQ(znowu.blad, 0);
-        EXPECT_EQ(znowu.rekordy.size(), 1);
+        ASSERT_EQ(znowu.rekordy.size(), 2);
+        // Without its Ctrl-Z the bare item would start with a quote and open a text that never closes.
+        EXPECT_EQ(znowu.rekordy[1][1].tekst(), "''c");
     }
 }
 
