@@ -579,12 +579,28 @@ OdczytRekordow CzytajRekordy(const QString& sciezka, int elementowWRekordzie) {
 }
 
 namespace {
+// Written as nothing: an empty item, or a bare one of nothing but what the writer leaves out of it.
+bool zapisanyPusty(const Element& e) {
+    switch (e.rodzaj()) {
+    case RodzajElementu::Pusty:
+        return true;
+    case RodzajElementu::Tekst:
+        return false;
+    case RodzajElementu::Liczba:
+        break;
+    }
+    const QString t = e.tekst();
+    return std::all_of(t.begin(), t.end(), [](QChar z) {
+        return z == QChar(KoniecTekstu) || z == QLatin1Char('\r') || z == QLatin1Char('\n') ||
+               z == QLatin1Char(' ') || z == QLatin1Char('\t');
+    });
+}
+
 void dopiszRekord(QByteArray& wynik, const Rekord& rekord, Uklad uklad) {
     // Empty items alone on their lines are what blank lines at the end of a file look like: a record of
     // nothing but empty items ends with "" so that it reads back as a record.
     const bool tylkoPuste = (uklad == Uklad::ElementWLinii || rekord.size() == 1) && !rekord.isEmpty() &&
-                            std::all_of(rekord.begin(), rekord.end(),
-                                        [](const Element& e) { return e.rodzaj() == RodzajElementu::Pusty; });
+                            std::all_of(rekord.begin(), rekord.end(), zapisanyPusty);
     for (qsizetype i = 0; i < rekord.size(); ++i) {
         if (tylkoPuste && i + 1 == rekord.size())
             wynik += "\"\"";

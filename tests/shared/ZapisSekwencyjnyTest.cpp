@@ -193,14 +193,15 @@ TEST(ZapisSekwencyjny, RecordOfEmptyItemsOnlyReadsBackAfterTheOthers) {
 // A bare item of a Ctrl-Z with only empty items after it would be written as the file's tail ("\x1a" and
 // blank lines) and the record would read back cut: the writer drops the Ctrl-Z.
 TEST(ZapisSekwencyjny, BareCtrlZIsNeverWrittenWhereItWouldEndTheFile) {
-    const QByteArray plik = "\"a\",\x1a,,\r\n\"b\",\x1a\"c,,\r\n";
+    const QByteArray plik = "\"a\",\x1a,,\r\n\"b\",\x1a\"c,,\r\n,\x1a,,\r\n";
     const OdczytRekordow odczyt = RozbierzRekordy(plik, 4);
     ASSERT_EQ(odczyt.blad, 0);
-    ASSERT_EQ(odczyt.rekordy.size(), 2);
+    ASSERT_EQ(odczyt.rekordy.size(), 3);
     for (Uklad uklad : {Uklad::RekordWLinii, Uklad::ElementWLinii}) {
         const OdczytRekordow znowu = RozbierzRekordy(ZlozRekordy(odczyt.rekordy, uklad), 4);
         EXPECT_EQ(znowu.blad, 0);
-        ASSERT_EQ(znowu.rekordy.size(), 2);
+        // A record whose only item is a Ctrl-Z is written as a record of empty items, "" last.
+        ASSERT_EQ(znowu.rekordy.size(), 3);
         // Without its Ctrl-Z the bare item would start with a quote and open a text that never closes.
         EXPECT_EQ(znowu.rekordy[1][1].tekst(), "''c");
     }
