@@ -164,7 +164,7 @@ OdczytRekordow CzytajKontrahentow(const QString& sciezka) {
 
 QList<Rekord> CalyRejestr(const QString& sciezka) {
     OdczytRekordow odczyt = CzytajKontrahentow(sciezka);
-    if (odczyt.blad != 0) throw BladPliku(odczyt.blad, sciezka);
+    if (odczyt.blad != 0) throw BladOdczytu(odczyt, sciezka);
     return std::move(odczyt.rekordy);
 }
 
@@ -188,7 +188,7 @@ QList<Rekord> DopiszKontrahentow(const QString& sciezka,
     // A missing register is created by the append; the numbering counts what the file layer reads as
     // records, so the tail it cuts away before appending never counts.
     const OdczytRekordow odczyt = CzytajKontrahentow(sciezka);
-    if (odczyt.blad != 0 && odczyt.blad != NrBledu::BrakPliku) throw BladPliku(odczyt.blad, sciezka);
+    if (odczyt.blad != 0 && odczyt.blad != NrBledu::BrakPliku) throw BladOdczytu(odczyt, sciezka);
     const QList<Rekord> rekordy = nowe(int(odczyt.rekordy.size()));
     if (!rekordy.isEmpty()) DopiszRekordy(sciezka, ElementowKontrahenta, rekordy, Uklad::ElementWLinii);
     return rekordy;
@@ -197,7 +197,7 @@ QList<Rekord> DopiszKontrahentow(const QString& sciezka,
 std::optional<Rekord> ZmienKontrahenta(const QString& sciezka, const Kontrahent& zaladowany,
                                        const std::function<void(Rekord&)>& zmien) {
     OdczytRekordow odczyt = CzytajKontrahentow(sciezka);
-    if (odczyt.blad != 0) throw BladPliku(odczyt.blad, sciezka);
+    if (odczyt.blad != 0) throw BladOdczytu(odczyt, sciezka);
     QList<Rekord>& rekordy = odczyt.rekordy;
     const Kontrahent zapisany = JakZapisany(zaladowany);
     qsizetype znaleziony = -1;
