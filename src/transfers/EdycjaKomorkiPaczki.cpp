@@ -160,7 +160,7 @@ EdycjaKomorkiPaczki::Wynik EdycjaKomorkiPaczki::zapisz(const PokazanaPaczka& pac
         } else {
             const QString tekst = Oczyszczona(*odpowiedz);
             if (tekst.isEmpty() || tekst == QLatin1String("0")) return w;
-            if (kolumna == KolumnaPolaPaczki(PaczkaKwotaN) && !CzytajGrosze(tekst)) {
+            if (kolumna == KolumnaPolaPaczki(PaczkaKwotaN) && !CzytajGroszeWpisane(tekst)) {
                 w.komunikat = KomunikatBleduKwoty();
                 return w;
             }
