@@ -267,6 +267,7 @@ TEST_F(frmPrzelewBZawartoscTest, FailedRewriteIsReportedAndTheGridShowsTheFileAg
     EXPECT_EQ(zawartosc()->Rows(), 4);
 }
 
+// The caption still named the current package over an empty grid, as if it were shown.
 TEST_F(frmPrzelewBZawartoscTest, ClearingEmptiesTheGridAndForgetsThePackage) {
     okno();
     pokazZListy(1);
@@ -274,7 +275,7 @@ TEST_F(frmPrzelewBZawartoscTest, ClearingEmptiesTheGridAndForgetsThePackage) {
     nacisnij("CmdWyczyscM1");
     EXPECT_EQ(zawartosc()->Rows(), 1);
     EXPECT_EQ(zawartosc()->Cols(), 28);
-    EXPECT_EQ(ramka(), "Zawartość paczki nr " + paczka(3) + "     Status Paczki = ");
+    EXPECT_EQ(ramka(), "Zawartość paczki");
     EXPECT_EQ(okno().Pokazana(), nullptr);
     EXPECT_EQ(bajty(paczka(1)), fixture("transfers/paczka_mieszana.dta"));
 }
