@@ -161,6 +161,22 @@ TEST_F(frmPrzelewBZawartoscTest, CellEditAsksStoresOrLeaves) {
     }
 }
 
+// Confirming the text offered said the data changed and rewrote the record's position and state.
+TEST_F(frmPrzelewBZawartoscTest, ConfirmingTheSameValueSaysAndWritesNothing) {
+    const QByteArray oryginal = fixture("transfers/paczka_mieszana.dta");
+    okno();
+    pokazZListy(1);
+    for (int kolumna : {1, 2, 3, 4, 5, 7}) {
+        SCOPED_TRACE(kolumna);
+        // The VAT question takes a rate: 0 % is the VAT the transfer already has.
+        const QString odpowiedz = kolumna == 5 ? QStringLiteral("0") : zawartosc()->TextMatrix(2, kolumna);
+        okna.zapytanieZawierajace(QStringLiteral("Poz.1.")).wpisz(odpowiedz);
+        kliknijKomorke(zawartosc(), 2, kolumna);
+        okna.sprawdzWszystkie();
+        EXPECT_EQ(bajty(paczka(1)), oryginal);
+    }
+}
+
 TEST_F(frmPrzelewBZawartoscTest, TitleChangeRewritesOnlyThatItemAndThePosition) {
     okno();
     pokazZListy(1);
