@@ -5,6 +5,20 @@
 #include "shared/Komunikaty.h"
 #include "shared/ProceduryPlikowe.h"
 
+#include <QDir>
+
+void ZglosBladOdczytuRejestru(const OdczytRekordow& odczyt, const QString& sciezka, int krok) {
+    const QString plik = QDir::toNativeSeparators(sciezka);
+    if (odczyt.blad == NrBledu::BrakPliku || odczyt.blad == NrBledu::BrakSciezki) {
+        MsgBox(QStringLiteral("Brak zbioru !\n") + plik, Ikona::Krytyczna, Przyciski::OK,
+               QStringLiteral("Błąd"));
+        return;
+    }
+    const BladPliku b = BladOdczytu(odczyt, sciezka);
+    MsgBox(BladWLinii(b.numer(), krok) + QLatin1Char('\n') + (b.opis().isEmpty() ? plik : b.opis()),
+           Ikona::Krytyczna);
+}
+
 void ZglosBladRejestru(int numer, int krok) {
     if (numer == NrBledu::BrakPliku) {
         KomunikatBledu(numer);

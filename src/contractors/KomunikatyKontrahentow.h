@@ -3,9 +3,14 @@
 #include <QString>
 #include <functional>
 
+struct OdczytRekordow;
+
 // How the contractor windows report a register that cannot be read or written: a missing register as
 // "Brak zbioru !", anything else by its error number and the step where it failed.
 void ZglosBladRejestru(int numer, int krok);
+// A register that a search cannot trust, missing or damaged (its last record cut included), named with its
+// path: the user must know which file to mend, for the search would otherwise miss the records behind it.
+void ZglosBladOdczytuRejestru(const OdczytRekordow& odczyt, const QString& sciezka, int krok);
 
 // Runs a write of the register. A character it refuses is reported here, a file failure by `zglosBlad` with
 // its error number; false then comes back.

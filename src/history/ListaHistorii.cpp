@@ -110,14 +110,18 @@ ListaHistorii ZlozListeHistorii(const PlikHistorii& plik, PlikListy rodzaj, cons
         if (!rekord) ++numer;
         const std::optional<qint64> kwota =
             GroszeHistorii(wpis.elementy[rekord ? int(PaczkaSplacono) : int(WydrukKwota)].tekst());
+        WierszListyHistorii wiersz{
+            numer, Komorki(wpis.elementy, numer, rekord ? &Kolumna::rekord : &Kolumna::wpis), wpis.surowe};
         if (!kwota) {
+            // The full list shows the record that stopped it as its last row; the filtered view
+            // sums before it lists, so it ends on the row before.
+            if (!filtr) lista.wiersze.append(std::move(wiersz));
             lista.blad = NrBledu::NiezgodnyTyp;
             lista.liniaBledu = wpis.linia;
             return lista;
         }
         lista.suma = DodajGrosze(lista.suma, *kwota);
-        lista.wiersze.append(
-            {numer, Komorki(wpis.elementy, numer, rekord ? &Kolumna::rekord : &Kolumna::wpis), wpis.surowe});
+        lista.wiersze.append(std::move(wiersz));
     }
     lista.blad = plik.blad;
     lista.liniaBledu = plik.liniaBledu;

@@ -24,6 +24,9 @@ constexpr int KrokPlikuBanku = 6;
 constexpr int KrokHistorii = 7;
 
 constexpr int NazwaPlikuFaktury = 15; // the last characters of header item 13
+// The amount of a print entry fills its column, as the bank line's amount field does; the marker has
+// already refused an amount wider than that.
+constexpr int DlugoscKwotyWpisu = 10;
 
 const QString TytulNumeracji = QStringLiteral("Sprawdź numeracje paczek");
 
@@ -156,8 +159,8 @@ WynikPrzeniesieniaDoECorponet PrzeniesDoECorponet(const DanePrzeniesieniaDoECorp
     QList<WpisWydruku> wpisy;
     for (const PrzelewZFaktury& p : d.przelewy) {
         linie += LiniaEksportu(p.teksty, RodzajPrzelewu::Przelew, d.nadawca, p.data, NumerBankuNadawcy::Zero);
-        wpisy.append({d.dzis, p.teksty[PaczkaSkrot], p.teksty[PaczkaKonto], GroszeNaTekst(p.grosze),
-                      p.teksty[PaczkaTytulem]});
+        wpisy.append({d.dzis, p.teksty[PaczkaSkrot], p.teksty[PaczkaKonto],
+                      GroszeNaTekst(p.grosze).leftJustified(DlugoscKwotyWpisu), p.teksty[PaczkaTytulem]});
     }
 
     QList<Faktura> faktury;

@@ -66,6 +66,12 @@ std::optional<qint64> CzytajGrosze(const QString& tekst) {
     return grosze(QStringView(tekst));
 }
 
+std::optional<qint64> CzytajGroszeWpisane(const QString& tekst) {
+    CzesciKwoty<QStringView> c;
+    if (!rozbierz(QStringView(tekst), c) || c.ulamek.size() > 2) return std::nullopt;
+    return grosze(QStringView(tekst));
+}
+
 std::optional<qint64> CzytajGrosze1250(QByteArrayView tekst) {
     return grosze(tekst);
 }

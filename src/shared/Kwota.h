@@ -14,6 +14,9 @@ inline constexpr int NajwiecejCyfrKwoty = 15;
 // std::nullopt for a text that is not an amount (empty, letters, grouping, two separators) or that has
 // more than NajwiecejCyfrKwoty digits before the comma.
 std::optional<qint64> CzytajGrosze(const QString& tekst);
+// A typed amount that is stored as it stands: std::nullopt also for more than two decimals, which no
+// transfer can pay and the bank export would refuse only later.
+std::optional<qint64> CzytajGroszeWpisane(const QString& tekst);
 // The same of an amount as a file holds it, in windows-1250, without decoding it first.
 std::optional<qint64> CzytajGrosze1250(QByteArrayView tekst);
 std::optional<double> CzytajKwote(const QString& tekst);

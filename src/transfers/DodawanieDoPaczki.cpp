@@ -145,10 +145,11 @@ DodawanieDoPaczki::Wynik DodawanieDoPaczki::dodaj(const Dane& d) {
             Krytyczny(QStringLiteral(" Brak nazwy beneficjenta "), QStringLiteral(" Wpisz Nazwę")));
         return w;
     }
-    // Amounts: an unfinished sum in the amount box, or a gross left from an earlier VAT, is not stored.
-    const std::optional<qint64> netto = CzytajGrosze(p.kwotaNetto);
+    // Amounts: an unfinished sum in the amount box, a gross left from an earlier VAT, or a third decimal
+    // is not stored.
+    const std::optional<qint64> netto = CzytajGroszeWpisane(p.kwotaNetto);
     const std::optional<qint64> vat = CzytajGrosze(p.vat);
-    const std::optional<qint64> brutto = CzytajGrosze(p.kwotaBrutto);
+    const std::optional<qint64> brutto = CzytajGroszeWpisane(p.kwotaBrutto);
     if ((!p.kwotaNetto.trimmed().isEmpty() && !netto) || !brutto) {
         w.komunikaty.append(KomunikatBleduKwoty());
         return w;

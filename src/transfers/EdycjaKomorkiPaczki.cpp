@@ -60,6 +60,12 @@ void Zamien(Element& element, const Element& nowy) {
     if (element.rodzaj() != nowy.rodzaj() || element.tekst() != nowy.tekst()) element.zamien(nowy);
 }
 
+// An empty item of an amount is nothing yet to pay.
+bool TaSamaKwota(const Element& element, qint64 grosze) {
+    const QString tekst = element.tekst();
+    return (tekst.trimmed().isEmpty() ? 0 : CzytajGrosze(tekst)) == grosze;
+}
+
 // An amount as a bare number of the file: "123", "123.5".
 Element LiczbaKwoty(qint64 grosze) {
     return Element::Liczba(KwotaNajkrotsza(grosze));
@@ -148,6 +154,10 @@ EdycjaKomorkiPaczki::Wynik EdycjaKomorkiPaczki::zapisz(const PokazanaPaczka& pac
             const std::optional<qint64> splacono = CzytajGrosze(rekord[PaczkaSplacono].tekst());
             const bool calosc = !stareBrutto || !splacono || *splacono >= *stareBrutto;
             const qint64 nowoSplacono = calosc ? brutto : *splacono;
+            if (TaSamaKwota(rekord[PaczkaVat], *vat) && TaSamaKwota(rekord[PaczkaKwotaB], brutto) &&
+                TaSamaKwota(rekord[PaczkaSplacono], nowoSplacono) &&
+                TaSamaKwota(rekord[PaczkaKwDoSplaty], brutto - nowoSplacono))
+                return w;
 
             Zamien(rekord[PaczkaVat], Element::Tekst(GroszeNaTekst(*vat)));
             Zamien(rekord[PaczkaKwotaB], LiczbaKwoty(brutto));
@@ -159,8 +169,8 @@ EdycjaKomorkiPaczki::Wynik EdycjaKomorkiPaczki::zapisz(const PokazanaPaczka& pac
             nowy[KolumnaPolaPaczki(PaczkaKwDoSplaty)] = KwotaNajkrotsza(brutto - nowoSplacono);
         } else {
             const QString tekst = Oczyszczona(*odpowiedz);
-            if (tekst.isEmpty() || tekst == QLatin1String("0")) return w;
-            if (kolumna == KolumnaPolaPaczki(PaczkaKwotaN) && !CzytajGrosze(tekst)) {
+            if (tekst.isEmpty() || tekst == QLatin1String("0") || tekst == wierszSiatki[kolumna]) return w;
+            if (kolumna == KolumnaPolaPaczki(PaczkaKwotaN) && !CzytajGroszeWpisane(tekst)) {
                 w.komunikat = KomunikatBleduKwoty();
                 return w;
             }

@@ -267,11 +267,11 @@ EksportPaczki::Wynik EksportPaczki::eksportuj(const DaneEksportu& d) {
     const std::optional<QString> plikBanku = SciezkaPlikuBanku(d.folderDanych, d.skrotFirmy, d.paczka->nr);
     const std::optional<QString> plikHistorii = SciezkaPlikuHistorii(d.folderDanych, d.skrotFirmy);
     if (!plikBanku || !plikHistorii) return odmowa(zlySkrotFirmy(d.skrotFirmy));
-    // 3-4.
+    // 3-4. The bank file first: a second press on the package just sent names the file it already made.
+    if (QFileInfo::exists(*plikBanku)) return odmowa(plikBankuIstnieje(*plikBanku));
     if (d.paczka->status == StatusPaczki::Zamknieta ||
         d.przelewy.first()[PaczkaStatus].trimmed() == TekstStatusu(StatusPaczki::Zamknieta))
         return odmowa(zamknietaPaczka(*plikBanku));
-    if (QFileInfo::exists(*plikBanku)) return odmowa(plikBankuIstnieje(*plikBanku));
     // 5. A cash deposit is printed, never sent.
     if (!RodzajDoPaczki(d.rodzaj)) return w;
 

@@ -56,6 +56,10 @@ QString TytulRamkiZawartosci(const QString& sciezka, const QString& status) {
            status;
 }
 
+QString TytulRamkiBezPaczki() {
+    return QStringLiteral("Zawartość paczki");
+}
+
 QString WidokPaczki::tytulRamki() const {
     return TytulRamkiZawartosci(paczka ? paczka->sciezka : QString(), statusTekst);
 }

@@ -55,8 +55,10 @@ struct WidokPaczki {
     QString razem() const;      // "Razem kwota przelewów =": two decimals, no grouping
 };
 
-// The caption of the contents frame for a package path and a state text (empty after clearing).
+// The caption of the contents frame for a package path and a state text.
 QString TytulRamkiZawartosci(const QString& sciezka, const QString& status);
+// The caption while the grid shows no package: naming the current one would make it look shown.
+QString TytulRamkiBezPaczki();
 
 // The package of a list row, found by its path; the path is rebuilt from the data folder and the numbers
 // of its name, never taken as it stands.

@@ -403,7 +403,7 @@ QGroupBox* frmPrzelewB::zbudujBanknoty() {
 }
 
 QGroupBox* frmPrzelewB::zbudujZawartoscPaczki() {
-    Frame2 = new RamkaZeSciezka(QStringLiteral("Zawartość paczki"), this);
+    Frame2 = new RamkaZeSciezka(TytulRamkiBezPaczki(), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     MSFlexGrid1 = new Siatka(Frame2);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));

@@ -79,11 +79,12 @@ void frmPrzelewB::cmdZnajdz_Click() {
         InputBox(QStringLiteral("Wprowadź szukany Skrót nazwy"), QStringLiteral("Poszukiwanie rekordu"))
             .value_or(QString());
     if (szukany.isEmpty()) return;
-    // 3. A register cut short is searched as far as it is whole.
+    // 3. A register missing or cut short stops the search: its complete records may not hold the match,
+    // and the card would then add a contractor the register already has.
     z.SciezkaKontrahentow = Sciezka(z.SciezkaDanych, NazwaPlikuKontrahentow);
     const OdczytRekordow odczyt = CzytajKontrahentow(z.SciezkaKontrahentow);
-    if (odczyt.blad != 0 && odczyt.blad != NrBledu::BrakPliku && odczyt.blad != NrBledu::KoniecPliku) {
-        ZglosBladRejestru(odczyt.blad, 3);
+    if (odczyt.blad != 0) {
+        ZglosBladOdczytuRejestru(odczyt, z.SciezkaKontrahentow, 3);
         return;
     }
     const qsizetype i = ZnajdzKontrahenta(odczyt.rekordy, szukany);

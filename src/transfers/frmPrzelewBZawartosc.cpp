@@ -145,11 +145,11 @@ void frmPrzelewB::CmdWyczyscM1_Click() {
     wyczyscZawartosc();
 }
 
-// Nothing is shown any more: the grid keeps its header and the frame names no state.
+// Nothing is shown any more: the grid keeps its header and the frame names no package.
 void frmPrzelewB::wyczyscZawartosc() {
     MSFlexGrid1->WyczyscDoNaglowka();
     MSFlexGrid1->setCols(KolumnSiatkiPaczki);
     dopasujKolumnyZawartosci();
-    Frame2->setTitle(TytulRamkiZawartosci(Zm().SciezkaPaczki, QString()));
+    Frame2->setTitle(TytulRamkiBezPaczki());
     pokazana_.reset();
 }

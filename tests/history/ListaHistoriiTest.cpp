@@ -105,7 +105,8 @@ TEST(ListaHistorii, DamageStopsTheListingWithTheRowsReadKept) {
     } przypadki[] = {
         {"a foreign line", dwaRekordy + "\"x\",1\r\n" + dwaRekordy, 2, NrBledu::NiezgodnyTyp, 8, 123456},
         {"a record cut by the end", dwaRekordy + linie[6].left(40), 2, NrBledu::KoniecPliku, 8, 123456},
-        {"an amount paid that is no amount", linie.mid(0, 6).join('\n') + '\n' + zlaKwota + '\n', 1,
+        // The record that stopped the list is its last row, so the user sees which one it is.
+        {"an amount paid that is no amount", linie.mid(0, 6).join('\n') + '\n' + zlaKwota + '\n', 2,
          NrBledu::NiezgodnyTyp, 7, 100010},
     };
     for (const auto& p : przypadki) {
@@ -116,6 +117,13 @@ TEST(ListaHistorii, DamageStopsTheListingWithTheRowsReadKept) {
         EXPECT_EQ(lista.liniaBledu, p.linia);
         EXPECT_EQ(lista.suma, p.suma);
     }
+    // Filtered, the same record is summed before it is listed and so never shows.
+    const FiltrHistorii wszystkie = *FiltrHistorii::Utworz(QStringLiteral("Wszystkie"), {}, {});
+    const ListaHistorii wybrane =
+        ZlozListeHistorii(RozbierzHistorie(linie.mid(0, 6).join('\n') + '\n' + zlaKwota + '\n'),
+                          PlikListy::Biezacy, &wszystkie);
+    EXPECT_EQ(wybrane.wiersze.size(), 1);
+    EXPECT_EQ(wybrane.blad, NrBledu::NiezgodnyTyp);
 }
 
 TEST(ListaHistorii, MissingFileAndFolder) {

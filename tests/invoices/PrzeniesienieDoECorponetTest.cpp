@@ -41,6 +41,7 @@ class PrzeniesienieDoECorponetTest : public PlatnosciTestowe {
     }
 };
 
+// The print entries' amounts fill ten characters, blanks behind, as the history's readers expect.
 TEST_F(PrzeniesienieDoECorponetTest, BankFilePrintEntriesAndThenTheMarkers) {
     bool wyslano = false;
     EXPECT_EQ(przenies(dane_(), &wyslano), QStringList{Sukces}); // the export folder is made on the way

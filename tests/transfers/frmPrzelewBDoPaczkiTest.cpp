@@ -204,4 +204,51 @@ TEST_F(frmPrzelewBDoPaczkiTest, TableThatCannotBeWrittenIsReportedWithoutConfirm
     EXPECT_EQ(bajty(paczka(3)), fixture("transfers/paczka_mieszana.dta"));
     EXPECT_EQ(bajty(tu("NumP20.dat")), fixture("transfers/nump_lipiec.dat"));
 }
+// A third decimal was stored and refused only by the export, leaving the user to find and delete the row.
+TEST_F(frmPrzelewBDoPaczkiTest, EveryTypedAmountRefusesAThirdDecimalBeforeWriting) {
+    enum class Miejsce { Kwota, Brutto, Komorka };
+    const struct {
+        Miejsce miejsce;
+        const char* kwota;
+        bool przyjeta;
+    } przypadki[] = {
+        {Miejsce::Kwota, "12,345", false},   {Miejsce::Kwota, "1,5", true},
+        {Miejsce::Kwota, "0,10", true},      {Miejsce::Brutto, "12,345", false},
+        {Miejsce::Brutto, "1,5", true},      {Miejsce::Brutto, "0,10", true},
+        {Miejsce::Komorka, "12,345", false}, {Miejsce::Komorka, "1,5", true},
+        {Miejsce::Komorka, "0,10", true},
+    };
+    const QByteArray paczka1 = fixture("transfers/paczka_mieszana.dta");
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::to_string(int(p.miejsce)) + " " + p.kwota);
+        RejestrOkien::ZwolnijWszystkie();
+        zapisz("Paczki/Paczka202007_01.dta", paczka1);
+        kopiuj("transfers/nump_lipiec.dat", "NumP20.dat");
+        QFile::remove(paczka(4));
+        okno();
+        const QString kwota = QString::fromUtf8(p.kwota);
+        if (p.miejsce == Miejsce::Komorka) okna.zapytanieZawierajace("kwote netto").wpisz(kwota);
+        if (p.przyjeta)
+            okna.komunikat(p.miejsce == Miejsce::Komorka ? "Dane w paczce zostaly zmienione"
+                                                         : "Paczka została uzupełniona");
+        else
+            okna.komunikat(" Błąd wpisanej kwoty ").ikona(Ikona::Krytyczna).tytul(" Popraw");
+        if (p.miejsce == Miejsce::Komorka) {
+            pokazZListy(1);
+            kliknijKomorke(zawartosc(), 2, 4);
+        } else {
+            wpiszPrzelew("Firma");
+            // A VAT that is no amount leaves the two boxes apart, so each is checked on its own.
+            pole("txtKwotaK")->setText(p.miejsce == Miejsce::Kwota ? kwota : QString());
+            pole("txtVat")->setText(QStringLiteral("zw"));
+            pole("txtKwotaBrutto")->setText(p.miejsce == Miejsce::Brutto ? kwota : QStringLiteral("12,35"));
+            nacisnij("cmdDoPaczki");
+        }
+        okna.sprawdzWszystkie();
+        EXPECT_EQ(bajty(paczka(1)) != paczka1, p.przyjeta && p.miejsce == Miejsce::Komorka);
+        EXPECT_EQ(QFile::exists(paczka(4)), p.przyjeta && p.miejsce != Miejsce::Komorka);
+        EXPECT_EQ(bajty(tu("NumP20.dat")) != fixture("transfers/nump_lipiec.dat"),
+                  p.przyjeta && p.miejsce != Miejsce::Komorka);
+    }
+}
 } // namespace

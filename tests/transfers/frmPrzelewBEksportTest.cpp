@@ -62,11 +62,10 @@ TEST_F(frmPrzelewBEksportTest, PackageShownGoesToTheBankAndTheWindowShowsItClose
     EXPECT_EQ(Zm().SciezkaPaczki, paczka(1));
     EXPECT_EQ(zawartosc()->Rows(), 4); // the rows stay as shown until the package is shown again
 
-    // A second press changes nothing.
+    // A second press changes nothing and names the bank file it made, not the closed package.
     const QByteArray wyslany = bajty(plikBanku);
     pytanie();
-    okna.komunikat("Paczka " + plikBanku + " już została zmknięta i przeniesiona do Ecoponet " + plikBanku +
-                   " już istnieje w w Ecorponet ")
+    okna.komunikat(" Ten numer paczki " + plikBanku + " już istnieje w systemie ")
         .ikona(Ikona::Krytyczna)
         .tytul("Sprawdź numeracje paczek");
     nacisnij("cmdDoEcorponet");

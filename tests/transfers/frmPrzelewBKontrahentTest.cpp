@@ -66,6 +66,35 @@ TEST_F(frmPrzelewBKontrahentTest, SearchWithoutMatchOpensTheCardAndForgetsTheCon
     klik("cmdZnajdź");
 }
 
+// A cut or missing register filled the window from the records before the cut or opened the card for a
+// contractor the register may already hold.
+TEST_F(frmPrzelewBKontrahentTest, SearchStopsOnAMissingOrCutRegisterNamingIt) {
+    const QByteArray baza = bajty(Fixture("contractors/kontrah_baza.dta"));
+    const QString plik = QDir::toNativeSeparators(tu(Rejestr));
+    const struct {
+        const char* opis;
+        std::optional<QByteArray> rejestr; // nullopt: no register
+        QString komunikat;
+    } przypadki[] = {
+        // The fourth record, from line 88, loses its last item.
+        {"cut", baza.left(baza.lastIndexOf("\r\n\"")),
+         "Błąd nr 62 w linii 3\nBłąd nr 62 w linii 88 pliku " + plik},
+        {"missing", std::nullopt, "Brak zbioru !\n" + plik},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        QFile::remove(tu(Rejestr));
+        if (p.rejestr) zapisz(Rejestr, *p.rejestr);
+        okna.zapytanie(Szukaj).wpisz("zuraw"); // the first record, whole in the cut register
+        okna.komunikat(p.komunikat).ikona(Ikona::Krytyczna);
+        klik("cmdZnajdź");
+        okna.sprawdzWszystkie();
+        EXPECT_EQ(tekst("txtNazwa1K"), "");
+        EXPECT_FALSE(RejestrOkien::CzyZaladowane<frmFirmaKontrahenta>());
+        EXPECT_EQ(QFile::exists(tu(Rejestr)), p.rejestr.has_value());
+    }
+}
+
 TEST_F(frmPrzelewBKontrahentTest, SaveWritesTheTransferIntoTheContractorsRecordOnce) {
     znajdz("zuraw");
     ustaw("txtNazwa1K", "Żuraw S.A.");

@@ -179,7 +179,7 @@ TEST_F(frmPrzelewBUsuwanieTest, FileSentToTheBankDeleted) {
     ASSERT_EQ(wyslane()->count(), 1);
     EXPECT_EQ(wyslane()->item(0)->text(), "FIRMA202007_01.TXT");
     EXPECT_EQ(zawartosc()->Rows(), 1);
-    EXPECT_EQ(ramka(), "Zawartość paczki nr " + paczka(3) + "     Status Paczki = ");
+    EXPECT_EQ(ramka(), "Zawartość paczki");
     EXPECT_EQ(bajty(paczka(3)), fixture("transfers/paczka_mieszana_zamknieta.dta"));
 }
 

@@ -161,6 +161,22 @@ TEST_F(frmPrzelewBZawartoscTest, CellEditAsksStoresOrLeaves) {
     }
 }
 
+// Confirming the text offered said the data changed and rewrote the record's position and state.
+TEST_F(frmPrzelewBZawartoscTest, ConfirmingTheSameValueSaysAndWritesNothing) {
+    const QByteArray oryginal = fixture("transfers/paczka_mieszana.dta");
+    okno();
+    pokazZListy(1);
+    for (int kolumna : {1, 2, 3, 4, 5, 7}) {
+        SCOPED_TRACE(kolumna);
+        // The VAT question takes a rate: 0 % is the VAT the transfer already has.
+        const QString odpowiedz = kolumna == 5 ? QStringLiteral("0") : zawartosc()->TextMatrix(2, kolumna);
+        okna.zapytanieZawierajace(QStringLiteral("Poz.1.")).wpisz(odpowiedz);
+        kliknijKomorke(zawartosc(), 2, kolumna);
+        okna.sprawdzWszystkie();
+        EXPECT_EQ(bajty(paczka(1)), oryginal);
+    }
+}
+
 TEST_F(frmPrzelewBZawartoscTest, TitleChangeRewritesOnlyThatItemAndThePosition) {
     okno();
     pokazZListy(1);
@@ -267,6 +283,7 @@ TEST_F(frmPrzelewBZawartoscTest, FailedRewriteIsReportedAndTheGridShowsTheFileAg
     EXPECT_EQ(zawartosc()->Rows(), 4);
 }
 
+// The caption still named the current package over an empty grid, as if it were shown.
 TEST_F(frmPrzelewBZawartoscTest, ClearingEmptiesTheGridAndForgetsThePackage) {
     okno();
     pokazZListy(1);
@@ -274,7 +291,7 @@ TEST_F(frmPrzelewBZawartoscTest, ClearingEmptiesTheGridAndForgetsThePackage) {
     nacisnij("CmdWyczyscM1");
     EXPECT_EQ(zawartosc()->Rows(), 1);
     EXPECT_EQ(zawartosc()->Cols(), 28);
-    EXPECT_EQ(ramka(), "Zawartość paczki nr " + paczka(3) + "     Status Paczki = ");
+    EXPECT_EQ(ramka(), "Zawartość paczki");
     EXPECT_EQ(okno().Pokazana(), nullptr);
     EXPECT_EQ(bajty(paczka(1)), fixture("transfers/paczka_mieszana.dta"));
 }
