@@ -637,6 +637,29 @@ TEST_F(frmPrzelewATest, ClockCalendarAndClose) {
     kontrolka<QPushButton>("cmdKoniec")->click();
     EXPECT_EQ(zakonczen, 2);
 }
+// The picker showed only the folders there were when the window was made.
+TEST_F(frmPrzelewATest, PickerShownAgainListsTheFoldersMadeMeanwhile) {
+    przygotuj();
+    frmPrzelewA& glowne = RejestrOkien::Pokaz<frmPrzelewA>();
+    auto* lista = kontrolka<ListaFolderow>("dirFolder");
+    const auto foldery = [lista] {
+        QStringList nazwy;
+        for (int i = 0; i < lista->count(); ++i)
+            nazwy << lista->item(i)->text();
+        return nazwy;
+    };
+    ASSERT_TRUE(glowne.isVisible());
+    ASSERT_EQ(lista->Path(), katalog.path());
+    for (const char* nowy : {"Pierwszy", "Drugi"}) {
+        SCOPED_TRACE(nowy);
+        QDir(katalog.path()).mkdir(nowy);
+        menu("Sciezka");
+        EXPECT_TRUE(foldery().contains(nowy));
+        kontrolka<QPushButton>("cmdAkceptuj")->click();
+        ASSERT_TRUE(lista->isHidden());
+    }
+}
+
 TEST_F(frmPrzelewATest, AcceptedFolderWithSettingsButNoCompanyKeepsItsSettings) {
     przygotuj();
     zapisz(inny.filePath("instalka.dat"), instalka("", "/gdzie", ",\"L\",\"\",\"2\",\"1\",\"WLASNY\""));
