@@ -637,6 +637,19 @@ TEST_F(frmPrzelewATest, ClockCalendarAndClose) {
     kontrolka<QPushButton>("cmdKoniec")->click();
     EXPECT_EQ(zakonczen, 2);
 }
+
+// Only Space pressed a button; a desktop user presses Enter on it, the keypad's Enter as well.
+TEST_F(frmPrzelewATest, EnterOnAFocusedButtonPressesIt) {
+    przygotuj();
+    frmPrzelewA& glowne = RejestrOkien::Pokaz<frmPrzelewA>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&glowne));
+    auto* koniec = kontrolka<QPushButton>("cmdKoniec");
+    koniec->setFocus();
+    for (Qt::Key klawisz : {Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(koniec, klawisz);
+    EXPECT_EQ(zakonczen, 2);
+}
+
 // The picker showed only the folders there were when the window was made.
 TEST_F(frmPrzelewATest, PickerShownAgainListsTheFoldersMadeMeanwhile) {
     przygotuj();

@@ -96,6 +96,8 @@ Siatka::Siatka(QWidget* rodzic) : QTableWidget(rodzic) {
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setWordWrap(false);
     setTextElideMode(Qt::ElideLeft);
+    // Tab goes on to the next control; the arrows move between cells.
+    setTabKeyNavigation(false);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -144,6 +144,7 @@ SiatkaWirtualna::SiatkaWirtualna(QWidget* rodzic)
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setWordWrap(false);
     setTextElideMode(Qt::ElideLeft);
+    setTabKeyNavigation(false); // Tab goes on to the next control; the arrows move between cells
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
