@@ -220,6 +220,40 @@ void frmFirmaKontrahenta::zbudujOkno() {
     uklad->addLayout(przyciski);
     resize(880, sizeHint().height());
 
+    // Tab follows the screen from the short name, the box a card is known by, row by row from the left.
+    UstawKolejnoscTab({pole(PoleK::Skrot),
+                       pole(PoleK::Svat),
+                       pole(PoleK::Nazwa),
+                       pole(PoleK::Imie),
+                       pole(PoleK::Nip),
+                       pole(PoleK::Regon),
+                       pole(PoleK::Kod),
+                       pole(PoleK::Poczta),
+                       pole(PoleK::Miejscowosc),
+                       pole(PoleK::Gmina),
+                       pole(PoleK::Ulica),
+                       pole(PoleK::NrDomu),
+                       pole(PoleK::NrLokalu),
+                       pole(PoleK::Powiat),
+                       pole(PoleK::Wojewodztwo),
+                       pole(PoleK::KodIden),
+                       pole(PoleK::Konto),
+                       Option1,
+                       pole(PoleK::Konto2),
+                       Option2,
+                       pole(PoleK::Telefon),
+                       txtFaxK,
+                       txtKomorkaK,
+                       pole(PoleK::Mail),
+                       pole(PoleK::WWW),
+                       cmbWalutaKH,
+                       txtZEU,
+                       pole(PoleK::Uwagi),
+                       cmdZmianyK,
+                       cmdDoFakturyZakupu,
+                       cmdKoniecM});
+    pole(PoleK::Skrot)->setFocus();
+
     connect(cmdZmianyK, &QPushButton::clicked, this, &frmFirmaKontrahenta::cmdZmianyK_Click);
     connect(cmdDoFakturyZakupu, &QPushButton::clicked, this, &frmFirmaKontrahenta::cmdDoFakturyZakupu_Click);
     connect(cmdKoniecM, &QPushButton::clicked, this, &frmFirmaKontrahenta::cmdKoniecM_Click);

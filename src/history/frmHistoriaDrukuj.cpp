@@ -5,14 +5,12 @@
 #include "shared/Drukarka.h"
 #include "shared/Komunikaty.h"
 #include "shared/modZmiene.h"
-#include "shared/platforma/DrukarkaQt.h"
 #include "shared/platforma/PoleTekstowe.h"
 
 // "&Drukuj": the printed list of the print entries that pass the filter.
 
 namespace {
 const QString TytulBledu = QStringLiteral("Przekaż autorowi Programu !");
-const QString ZapisanoPdf = QStringLiteral("Brak drukarki - zestawienie zapisano w pliku:\n%1");
 } // namespace
 
 void frmHistoria::cmdDrukujH_Click() {
@@ -29,11 +27,8 @@ void frmHistoria::cmdDrukujH_Click() {
                TytulBledu);
         return;
     }
-    // 5. A printer that fails has the document aborted.
-    if (!DrukujZestawienie(Printer(), zestawienie.linie, Zm().DrukGruby == QLatin1String("G"))) {
+    // 5. A printer that fails has the document aborted. A PDF written for want of a printer is announced
+    // by the printer itself.
+    if (!DrukujZestawienie(Printer(), zestawienie.linie, Zm().DrukGruby == QLatin1String("G")))
         MsgBox(TrescBleduZestawienia(BladDrukarki, KrokDruku), Ikona::Informacja, Przyciski::OK, TytulBledu);
-        return;
-    }
-    if (const auto* qt = dynamic_cast<const DrukarkaQt*>(&Printer()); qt && !qt->plikPdf().isEmpty())
-        MsgBox(ZapisanoPdf.arg(qt->plikPdf()), Ikona::Informacja);
 }

@@ -37,6 +37,7 @@ frmPrzelewB::frmPrzelewB(QWidget* rodzic) : OknoBazowe(rodzic) {
     zbudujOkno();
     ustawSiatki();
     dopasujKolumnyZawartosci();
+    ustawKolejnoscTab();
     polacz();
 }
 
@@ -538,6 +539,31 @@ void frmPrzelewB::ustawSiatki() {
     constexpr int KolumnaNazwyPaczki = 1;
     MSFlexGrid2->setColDopasowanie(KolumnaNazwyPaczki, false);
     MSFlexGrid2->setColWidth(KolumnaNazwyPaczki, 2500);
+}
+
+// Tab follows the screen: each column of the upper row from the top, the contractor first, as a transfer is
+// typed; then the packages below, left to right; the frames' rows each from the left.
+void frmPrzelewB::ustawKolejnoscTab() {
+    const auto k = [this](const char* nazwa) { return findChild<QWidget*>(QString::fromUtf8(nazwa)); };
+    QList<QWidget*> kolejnosc = {txtSkrotK,     txtNrKol,       txtRodzKl, txtNazwa1K,     txtNazwa2K,
+                                 txtKODK,       txtPoczta,      txtAdresK, txtUlicaK,      txtNumerDomuK,
+                                 txtNrLok,      txtBankK,       txtKontoK, txtNIPK,        cmdSprNIP,
+                                 txtKodIden,    txtTelefon,     txtMail,   k("cmdZnajdź"), k("cmdZmianyK"),
+                                 k("cmdDodaj"), k("cmdPodglad")};
+    for (QRadioButton* op : opRodzaj_)
+        kolejnosc << op;
+    kolejnosc << txtRok << txtOkres << txtNrOkresu << txtSymbol << CmdSeryjny << txtTytulem1 << txtKwotaK
+              << txtVat << txtKwotaBrutto << k("cmdDoPaczki") << k("cmdDRUKUJ");
+    // The banknote rows pair a small note on the left with a large one on the right.
+    const size_t wierszy = txtBanknoty_.size() / 2;
+    for (size_t w = 0; w < wierszy; ++w)
+        kolejnosc << txtBanknoty_[w] << txtBanknoty_[w + wierszy];
+    kolejnosc << optdruk1 << optdruk2 << FileList1 << k("CmdUsunWskazanPaczke") << MSFlexGrid1
+              << k("cmdUsunRekord") << k("CmdWyczyscM1") << k("cmdCloseBOX") << txtROKA << txtMiesiac
+              << cmdZmien << MSFlexGrid2 << k("CmdUsunpaczke") << k("cmdDoEcorponet") << cmdPlatnosci
+              << wyjscie;
+    UstawKolejnoscTab(kolejnosc);
+    txtSkrotK->setFocus();
 }
 
 void frmPrzelewB::polacz() {

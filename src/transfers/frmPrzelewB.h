@@ -57,6 +57,7 @@ class frmPrzelewB : public OknoBazowe {
     QGroupBox* zbudujListePaczek();
     QGroupBox* zbudujWyslane();
     void ustawSiatki();
+    void ustawKolejnoscTab();
     void polacz();
 
     // Load, package list and the buttons that lead out (frmPrzelewBLista.cpp).

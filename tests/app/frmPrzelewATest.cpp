@@ -637,6 +637,42 @@ TEST_F(frmPrzelewATest, ClockCalendarAndClose) {
     kontrolka<QPushButton>("cmdKoniec")->click();
     EXPECT_EQ(zakonczen, 2);
 }
+
+// Only Space pressed a button; a desktop user presses Enter on it, the keypad's Enter as well.
+TEST_F(frmPrzelewATest, EnterOnAFocusedButtonPressesIt) {
+    przygotuj();
+    frmPrzelewA& glowne = RejestrOkien::Pokaz<frmPrzelewA>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&glowne));
+    auto* koniec = kontrolka<QPushButton>("cmdKoniec");
+    koniec->setFocus();
+    for (Qt::Key klawisz : {Qt::Key_Return, Qt::Key_Enter})
+        QTest::keyClick(koniec, klawisz);
+    EXPECT_EQ(zakonczen, 2);
+}
+
+// The picker showed only the folders there were when the window was made.
+TEST_F(frmPrzelewATest, PickerShownAgainListsTheFoldersMadeMeanwhile) {
+    przygotuj();
+    frmPrzelewA& glowne = RejestrOkien::Pokaz<frmPrzelewA>();
+    auto* lista = kontrolka<ListaFolderow>("dirFolder");
+    const auto foldery = [lista] {
+        QStringList nazwy;
+        for (int i = 0; i < lista->count(); ++i)
+            nazwy << lista->item(i)->text();
+        return nazwy;
+    };
+    ASSERT_TRUE(glowne.isVisible());
+    ASSERT_EQ(lista->Path(), katalog.path());
+    for (const char* nowy : {"Pierwszy", "Drugi"}) {
+        SCOPED_TRACE(nowy);
+        QDir(katalog.path()).mkdir(nowy);
+        menu("Sciezka");
+        EXPECT_TRUE(foldery().contains(nowy));
+        kontrolka<QPushButton>("cmdAkceptuj")->click();
+        ASSERT_TRUE(lista->isHidden());
+    }
+}
+
 TEST_F(frmPrzelewATest, AcceptedFolderWithSettingsButNoCompanyKeepsItsSettings) {
     przygotuj();
     zapisz(inny.filePath("instalka.dat"), instalka("", "/gdzie", ",\"L\",\"\",\"2\",\"1\",\"WLASNY\""));

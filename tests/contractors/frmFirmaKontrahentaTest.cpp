@@ -217,6 +217,42 @@ TEST_F(frmFirmaKontrahentaTest, PostalCodeOfTheTableFillsTheAddress) {
     }
 }
 
+// The card opened with the focus in the postal code, and Tab wandered in the order the boxes were made. The
+// account options are one stop, at the chosen one.
+TEST_F(frmFirmaKontrahentaTest, OpensInTheShortNameAndTabFollowsTheScreen) {
+    otworz(4);
+    EXPECT_EQ(kolejnoscTab(), QStringList({"txtSkrótK",
+                                           "txtRodzajPlatnikaK",
+                                           "txtNazwiskoK",
+                                           "txtImieK",
+                                           "txtNIPpesK",
+                                           "txtRegonK",
+                                           "txtKODK",
+                                           "txtPocztK",
+                                           "txtMiejscK",
+                                           "txtGMINK",
+                                           "txtUlicaK",
+                                           "txtNumerDomuK",
+                                           "txtlokK",
+                                           "txtPowK",
+                                           "txtWOJK",
+                                           "txtKodKontrahenta",
+                                           "txtKonto1K",
+                                           "Option1",
+                                           "txtKonto2K",
+                                           "txtTelK",
+                                           "txtFaxK",
+                                           "txtKomorkaK",
+                                           "txtMailK",
+                                           "txtWWWK",
+                                           "cmbWalutaKH",
+                                           "txtZEU",
+                                           "txtUwagiK",
+                                           "cmdZmianyK",
+                                           "cmdDoFakturyZakupu",
+                                           "cmdKoniecM"}));
+}
+
 TEST_F(frmFirmaKontrahentaTest, EnterMovesAlongTheChainToTheSaveButtonWhichSaves) {
     otworz(4);
     okno().show();

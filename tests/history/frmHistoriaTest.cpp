@@ -1,6 +1,7 @@
 #include "history/frmHistoria.h"
 #include "history/ZapisZAwaria.h"
 #include "shared/ZegarStaly.h"
+#include "shared/platforma/DrukarkaQt.h"
 #include "shared/platforma/Program.h"
 #include "shared/platforma/Siatka.h"
 #include "support/DrukarkaTestowa.h"
@@ -280,6 +281,23 @@ TEST_F(frmHistoriaTest, PrintedListOfThePrintEntriesWithTheDateOfToday) {
     EXPECT_EQ(drukarka.tekstLinii(9), "! Razem                  !        100,00|");
     EXPECT_TRUE(drukarka.linia(6).pogrubienie);
     EXPECT_EQ(Zm().RodzajDrukarki, ""); // the printer kind of the settings is left alone
+}
+
+// The window once told of the PDF a second time, after the printer had told of it.
+TEST_F(frmHistoriaTest, PrintedListToAPdfForWantOfAPrinterIsAnnouncedInOneBox) {
+    kopiuj(Mieszana, "AB.dat");
+    pokaz();
+    DrukarkaQt pdf([this] { return katalog.path(); }, DrukarkaQt::Cel::DomyslnaDrukarka,
+                   [] { return false; });
+    Drukarka* poprzednia = UstawDrukarke(&pdf);
+    okna.komunikatZawierajacy("Brak drukarki - wydruk zapisano w pliku:")
+        .ikona(Ikona::Informacja)
+        .tytul("Wydruk do pliku");
+    kliknij("cmdDrukujH");
+    UstawDrukarke(poprzednia);
+    okna.sprawdzWszystkie();
+    EXPECT_EQ(okna.pokazane().size(), 1u);
+    EXPECT_TRUE(QFileInfo::exists(pdf.plikPdf()));
 }
 
 TEST_F(frmHistoriaTest, PrintedListFailuresPrintNothing) {

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -158,6 +159,21 @@ TEST_F(frmPlatnosciZTest, FilterButtonsListWhatTheirBoxesSay) {
         EXPECT_EQ(etykieta("lbRazemBrutto"), p.brutto);
     }
     EXPECT_EQ(pole("txtRokFr").text(), "2023");
+}
+
+// Only Space pressed a button; a desktop user presses Enter on it, the keypad's Enter as well.
+TEST_F(frmPlatnosciZTest, EnterOnAFocusedButtonPressesIt) {
+    pokaz();
+    ASSERT_EQ(kolumna(faktury(), FakturaNrKol).size(), 6);
+    kontrolka<QComboBox>("cmbMiesiacFr").setCurrentText("13");
+    QPushButton& miesiac = kontrolka<QPushButton>("cmdZmiany");
+    miesiac.setFocus();
+    QTest::keyClick(&miesiac, Qt::Key_Enter);
+    EXPECT_EQ(kolumna(faktury(), FakturaNrKol), QStringList());
+    QPushButton& koniec = kontrolka<QPushButton>("cmdKoniec");
+    koniec.setFocus();
+    QTest::keyClick(&koniec, Qt::Key_Return);
+    EXPECT_FALSE(RejestrOkien::CzyZaladowane<frmPlatnosciZ>());
 }
 
 TEST_F(frmPlatnosciZTest, AMonthOrYearThatIsNoNumberListsNothing) {

@@ -10,9 +10,11 @@
 #include "support/TestMain.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -56,4 +58,19 @@ template <class Okno> class TestOkna : public ::testing::Test {
     }
     PoleTekstowe& pole(const QString& nazwa) { return kontrolka<PoleTekstowe>(nazwa); }
     void kliknij(const QString& nazwa) { kontrolka<QAbstractButton>(nazwa).click(); }
+    // The window shown, the names of the controls Tab visits from the one it gives the focus to, until
+    // the focus comes back round to that one.
+    QStringList kolejnoscTab() {
+        Okno& w = pokaz();
+        if (!QTest::qWaitForWindowActive(&w)) return {QStringLiteral("okno nieaktywne")};
+        QStringList nazwy;
+        QWidget* pierwsza = QApplication::focusWidget();
+        for (QWidget* k = pierwsza; k && nazwy.size() < 200;) {
+            nazwy << k->objectName();
+            QTest::keyClick(k, Qt::Key_Tab);
+            k = QApplication::focusWidget();
+            if (k == pierwsza) break;
+        }
+        return nazwy;
+    }
 };

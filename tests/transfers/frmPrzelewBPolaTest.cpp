@@ -508,3 +508,40 @@ TEST_F(frmPrzelewBPolaTest, CountsAreWholeNumbersOfPieces) {
     EXPECT_EQ(tekst("txtKwotaK"), "0");
 }
 } // namespace
+
+namespace {
+// Tab once started at the kind option, left the contractor for last and jumped between the address rows.
+// An option group is one stop, at its chosen option; the arrows move within it.
+TEST_F(frmPrzelewBPolaTest, TabFollowsTheScreenFromTheContractorsShortName) {
+    const QStringList kontrahent = {"txtSkrótK",  "txtNrKol",   "txtRodzKl", "txtNazwa1K", "txtNazwa2K",
+                                    "txtKODK",    "txtPoczta",  "txtAdresK", "txtUlicaK",  "txtNumerDomuK",
+                                    "txtNrLok",   "txtBankK",   "txtKontoK", "txtNIPK",    "cmdSprNIP",
+                                    "txtKodIden", "txtTelefon", "txtMail",   "cmdZnajdź",  "cmdZmianyK",
+                                    "cmdDodaj",   "cmdPodglad", "OpRodzaj1"};
+    const QStringList przelew = {"CmdSeryjny",     "txtTytulem1", "txtKwotaK", "txtVat",
+                                 "txtKwotaBrutto", "cmdDoPaczki", "cmdDRUKUJ"};
+    const QStringList paczki = {"optdruk1",       "FileList1",     "CmdUsunWskazanPaczke",
+                                "MSFlexGrid1",    "cmdUsunRekord", "CmdWyczyscM1",
+                                "cmdCloseBOX",    "txtROKA",       "txtMiesiac",
+                                "cmdZmien",       "MSFlexGrid2",   "CmdUsunpaczke",
+                                "cmdDoEcorponet", "cmdPlatnosci",  "wyjscie"};
+    EXPECT_EQ(kolejnoscTab(), kontrahent + przelew + paczki);
+
+    // The tax boxes, shown for the tax office, come in their row under the kinds.
+    wybierz("opRodzaj2");
+    pole("txtSkrótK")->setFocus();
+    const QStringList podatek = {"txtRok", "txtOkres", "txtNrOkresu", "txtSymbol"};
+    EXPECT_EQ(kolejnoscTab(), kontrahent + podatek + przelew + paczki);
+}
+} // namespace
+
+namespace {
+// Only Space pressed a button; a desktop user presses Enter on it.
+TEST_F(frmPrzelewBPolaTest, EnterOnAFocusedButtonPressesIt) {
+    pokaz();
+    auto* koniec = kontrolka<QPushButton>(QStringLiteral("wyjscie"));
+    koniec->setFocus();
+    QTest::keyClick(koniec, Qt::Key_Return);
+    EXPECT_FALSE(RejestrOkien::CzyZaladowane<frmPrzelewB>());
+}
+} // namespace

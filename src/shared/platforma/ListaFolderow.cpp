@@ -12,6 +12,12 @@ void ListaFolderow::setPath(const QString& sciezka) {
     const QDir katalog(sciezka);
     if (!katalog.exists()) return;
     sciezka_ = QDir::cleanPath(katalog.absolutePath());
+    wypelnij(katalog);
+    setToolTip(sciezka_);
+    emit Change();
+}
+
+void ListaFolderow::wypelnij(const QDir& katalog) {
     clear();
     // The folder itself heads the list, as on the old folder lists; it only shows where the list is.
     auto* biezacy = new QListWidgetItem(sciezka_, this);
@@ -21,8 +27,17 @@ void ListaFolderow::setPath(const QString& sciezka) {
     biezacy->setFont(gruba);
     if (!katalog.isRoot()) addItem(QStringLiteral(".."));
     addItems(katalog.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
-    setToolTip(sciezka_);
-    emit Change();
+}
+
+// The path stays; only its folders are read again, and the one the user stood on stays chosen.
+void ListaFolderow::showEvent(QShowEvent* zdarzenie) {
+    QListWidget::showEvent(zdarzenie);
+    const QDir katalog(sciezka_);
+    if (sciezka_.isEmpty() || !katalog.exists()) return;
+    const QString wybrany = currentItem() ? currentItem()->text() : QString();
+    wypelnij(katalog);
+    const QList<QListWidgetItem*> te = findItems(wybrany, Qt::MatchExactly);
+    if (!wybrany.isEmpty() && !te.isEmpty()) setCurrentItem(te.first());
 }
 
 void ListaFolderow::keyPressEvent(QKeyEvent* zdarzenie) {

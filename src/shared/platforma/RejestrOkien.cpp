@@ -1,6 +1,8 @@
 #include "shared/platforma/RejestrOkien.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <unordered_map>
 #include <utility>
 
@@ -38,6 +40,26 @@ void OknoBazowe::closeEvent(QCloseEvent* zdarzenie) {
     }
     if (zamykanie_ == Zamykanie::Zwolnij) zwolnijBezPytania();
     zdarzenie->accept();
+}
+
+// A button without autoDefault passes Enter on to its window, which presses it here; a button that presses
+// itself on Enter never gets this far.
+void OknoBazowe::keyPressEvent(QKeyEvent* zdarzenie) {
+    const bool enter = zdarzenie->key() == Qt::Key_Return || zdarzenie->key() == Qt::Key_Enter;
+    if (auto* przycisk = qobject_cast<QPushButton*>(focusWidget()); enter && przycisk) {
+        zdarzenie->accept();
+        przycisk->click();
+        return;
+    }
+    QWidget::keyPressEvent(zdarzenie);
+}
+
+void OknoBazowe::UstawKolejnoscTab(const QList<QWidget*>& kontrolki) {
+    QWidget* poprzednia = nullptr;
+    for (QWidget* k : kontrolki) {
+        if (poprzednia) QWidget::setTabOrder(poprzednia, k);
+        poprzednia = k;
+    }
 }
 
 OknoBazowe& RejestrOkien::okno(std::type_index typ, OknoBazowe* (*tworca)()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 #include <type_traits>
 #include <typeindex>
@@ -28,6 +29,10 @@ class OknoBazowe : public QWidget {
     // Asked before the window closes or unloads; false keeps it as it is.
     virtual bool QueryUnload(PowodZamkniecia) { return true; }
     void closeEvent(QCloseEvent* zdarzenie) override;
+    // Enter on a focused button presses it, as Space does.
+    void keyPressEvent(QKeyEvent* zdarzenie) override;
+    // Tab visits the controls in this order; controls left out keep their place after them.
+    static void UstawKolejnoscTab(const QList<QWidget*>& kontrolki);
 
   private:
     void zwolnijBezPytania();

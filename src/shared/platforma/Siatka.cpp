@@ -74,9 +74,6 @@ struct KluczSortowania {
 
 // The layouts' twips count about 90 to an average character of the font they were drawn for.
 constexpr int TwipowNaZnak = 90;
-// Only the first rows set a column's width: measuring every row of a long register would cost more than
-// the whole read of the file.
-constexpr int WierszyDopasowania = 200;
 } // namespace
 
 QColor KolorZBGR(quint32 kolor) {
@@ -99,6 +96,8 @@ Siatka::Siatka(QWidget* rodzic) : QTableWidget(rodzic) {
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setWordWrap(false);
     setTextElideMode(Qt::ElideLeft);
+    // Tab goes on to the next control; the arrows move between cells.
+    setTabKeyNavigation(false);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -31,6 +31,9 @@ class Siatka : public QTableWidget {
     // it widens to its contents up to SzerokoscTresci characters; a longer text is cut on the left ("…end",
     // so a path shows its file name) and shown whole in a tooltip. ColWidth gives back the twips set.
     static constexpr int SzerokoscTresci = 40;
+    // Only the first rows set a column's width: measuring every row of a long register would cost more than
+    // the whole read of the file.
+    static constexpr int WierszyDopasowania = 200;
     int ColWidth(int kolumna) const; // twips
     void setColWidth(int kolumna, int twipy);
     // A column of paths keeps its width and cuts its texts on the left instead of widening to them.

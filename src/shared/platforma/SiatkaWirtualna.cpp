@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QToolTip>
 #include <optional>
 
 namespace {
@@ -142,7 +143,8 @@ SiatkaWirtualna::SiatkaWirtualna(QWidget* rodzic)
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setWordWrap(false);
-    setTextElideMode(Qt::ElideNone);
+    setTextElideMode(Qt::ElideLeft);
+    setTabKeyNavigation(false); // Tab goes on to the next control; the arrows move between cells
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
@@ -173,14 +175,23 @@ void SiatkaWirtualna::setCols(int liczba) {
     wzory_.resize(size_t(liczba));
 }
 
+int SiatkaWirtualna::szerokoscTekstu(const QString& tekst) const {
+    return tekst.isEmpty() ? 0 : fontMetrics().horizontalAdvance(tekst) + MarginesKomorki;
+}
+
 void SiatkaWirtualna::dopasujSzerokosc(int kolumna) {
     const size_t k = size_t(kolumna);
     const int z = (twipy_[k] * logicalDpiX() + 720) / 1440;
     QFont pogrubiona = font();
     pogrubiona.setBold(true);
     const int naglowek = QFontMetrics(pogrubiona).horizontalAdvance(model_->naglowki[k]) + MarginesKomorki;
-    const int wzor = wzory_[k].isEmpty() ? 0 : fontMetrics().horizontalAdvance(wzory_[k]) + MarginesKomorki;
-    setColumnWidth(kolumna, std::max({z, naglowek, wzor}));
+    int tresc = 0;
+    if (model_->wierszy <= Siatka::WierszyDopasowania) {
+        for (int w = 1; w <= model_->wierszy; ++w)
+            tresc = std::max(tresc, szerokoscTekstu(model_->tekst(w, kolumna)));
+        tresc = std::min(tresc, szerokoscTekstu(QString(Siatka::SzerokoscTresci, QLatin1Char('x'))));
+    }
+    setColumnWidth(kolumna, std::max({z, naglowek, szerokoscTekstu(wzory_[k]), tresc}));
 }
 
 void SiatkaWirtualna::setColWidth(int kolumna, int twipy, const QString& wzor) {
@@ -207,10 +218,12 @@ void SiatkaWirtualna::setNaglowek(int kolumna, const QString& tekst) {
 
 void SiatkaWirtualna::UstawWiersze(int liczba, Zrodlo zrodlo) {
     model_->ustawWiersze(liczba, std::move(zrodlo));
+    for (int k = 0; k < Cols(); ++k)
+        dopasujSzerokosc(k);
 }
 
 void SiatkaWirtualna::WyczyscDoNaglowka() {
-    model_->ustawWiersze(0, {});
+    UstawWiersze(0, {});
 }
 
 int SiatkaWirtualna::Row() const {
@@ -319,6 +332,21 @@ void SiatkaWirtualna::setTopRow(int wiersz) {
 int SiatkaWirtualna::TopRow() const {
     const int w = rowAt(0);
     return w < 0 ? 1 : w + 1;
+}
+
+// A cell cut short shows its whole text when the mouse rests on it.
+bool SiatkaWirtualna::viewportEvent(QEvent* zdarzenie) {
+    if (zdarzenie->type() == QEvent::ToolTip) {
+        const auto* pomoc = static_cast<QHelpEvent*>(zdarzenie);
+        const QModelIndex indeks = indexAt(pomoc->pos());
+        const QString tekst = indeks.data().toString();
+        if (indeks.isValid() && szerokoscTekstu(tekst) > columnWidth(indeks.column()))
+            QToolTip::showText(pomoc->globalPos(), tekst, viewport(), visualRect(indeks));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QTableView::viewportEvent(zdarzenie);
 }
 
 void SiatkaWirtualna::keyPressEvent(QKeyEvent* zdarzenie) {

@@ -22,7 +22,9 @@ class SiatkaWirtualna : public QTableView {
     int Rows() const;
     int Cols() const;
     void setCols(int liczba);
-    // Twips, widened where the header or `wzor`, a usual content of the column, would not fit whole.
+    // Twips, widened where the header or `wzor`, a usual content of the column, would not fit whole. As in
+    // Siatka, a short list widens each column to its texts up to Siatka::SzerokoscTresci characters; a
+    // longer text is cut on the left and shown whole in a tooltip.
     void setColWidth(int kolumna, int twipy, const QString& wzor = {});
     int ColWidth(int kolumna) const;
 
@@ -64,9 +66,11 @@ class SiatkaWirtualna : public QTableView {
 
   protected:
     void keyPressEvent(QKeyEvent* zdarzenie) override;
+    bool viewportEvent(QEvent* zdarzenie) override;
 
   private:
     void dopasujSzerokosc(int kolumna);
+    int szerokoscTekstu(const QString& tekst) const;
 
     ModelSiatkiWirtualnej* model_;
     std::vector<int> twipy_;

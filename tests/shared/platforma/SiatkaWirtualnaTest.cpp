@@ -1,8 +1,11 @@
 #include "shared/platforma/SiatkaWirtualna.h"
 #include "support/WypisQt.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,5 +89,39 @@ TEST_F(SiatkaWirtualnaTest, EnterIsTakenByTheWindowAndScrollingPutsARowOnTop) {
     EXPECT_EQ(enter.count(), 1);
     siatka.setTopRow(500);
     EXPECT_EQ(siatka.TopRow(), 500);
+}
+
+// A short list (the invoices of a month) cut its long names on the right, with no way to read them whole.
+TEST(SiatkaWirtualnaSzerokosc, ShortListWidensToItsTextsAndCutsALongerOneOnTheLeftWithATooltip) {
+    const QString nazwa = QStringLiteral("Hurtownia Żuraw i S-ka");
+    const QString dluga = QStringLiteral("Przedsiębiorstwo Handlowo-Usługowe Żuraw i Synowie Spółka Jawna");
+    SiatkaWirtualna siatka;
+    siatka.setCols(3);
+    for (int k = 0; k < 3; ++k)
+        siatka.setColWidth(k, 600);
+    siatka.UstawWiersze(2, [&](int w, int k) {
+        return k == 0 ? QString::number(w) : k == 1 ? nazwa : dluga;
+    });
+    const QFontMetrics miara = siatka.fontMetrics();
+    EXPECT_GT(siatka.columnWidth(1), miara.horizontalAdvance(nazwa));
+    EXPECT_LT(siatka.columnWidth(2), miara.horizontalAdvance(dluga));
+    EXPECT_GE(siatka.columnWidth(2), miara.horizontalAdvance(QString(Siatka::SzerokoscTresci, 'x')));
+    EXPECT_EQ(siatka.textElideMode(), Qt::ElideLeft);
+    EXPECT_EQ(siatka.ColWidth(0), 600);
+
+    siatka.resize(1200, 200);
+    siatka.show();
+    const auto dymek = [&siatka](int kolumna) {
+        const QPoint srodek = siatka.visualRect(siatka.model()->index(0, kolumna)).center();
+        QHelpEvent pomoc(QEvent::ToolTip, srodek, siatka.viewport()->mapToGlobal(srodek));
+        QApplication::sendEvent(siatka.viewport(), &pomoc);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(dymek(1), QString());
+    EXPECT_EQ(dymek(2), dluga);
+
+    // A long register keeps the widths its window gave, as a measure of every row would cost too much.
+    siatka.UstawWiersze(Siatka::WierszyDopasowania + 1, [&](int, int) { return dluga; });
+    EXPECT_EQ(siatka.ColWidth(1), 600);
 }
 } // namespace
