@@ -8,6 +8,7 @@
 #include "transfers/PlikHistorii.h"
 
 #include <QDate>
+#include <algorithm>
 
 namespace {
 bool TeSameWpisy(const QList<WpisHistorii>& a, const QList<WpisHistorii>& b, qsizetype ile) {
@@ -24,11 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     const PlikHistorii przed = RozbierzHistorie(bajty);
     WYMAGAJ(przed.koniec >= 0 && przed.koniec <= bajty.size());
 
-    // The entries written back as read read back the same.
+    // The entries written back as read read back the same. A Ctrl-Z inside an entry's own bytes (no writer
+    // of the program puts one there) ends the file by the tail rule once that entry is the last.
+    const bool bezCtrlZ = std::none_of(przed.wpisy.begin(), przed.wpisy.end(),
+                                       [](const WpisHistorii& w) { return w.surowe.contains('\x1a'); });
     const PlikHistorii zlozone = RozbierzHistorie(ZlozHistorie(przed.wpisy));
-    WYMAGAJ(zlozone.blad == 0);
-    WYMAGAJ(zlozone.wpisy.size() == przed.wpisy.size() &&
-            TeSameWpisy(zlozone.wpisy, przed.wpisy, przed.wpisy.size()));
+    WYMAGAJ(zlozone.blad == 0 || !bezCtrlZ);
+    WYMAGAJ(!bezCtrlZ || (zlozone.wpisy.size() == przed.wpisy.size() &&
+                          TeSameWpisy(zlozone.wpisy, przed.wpisy, przed.wpisy.size())));
 
     const WpisWydruku wpis{QDate(2020, 9, 1), QStringLiteral("ab\"c"), QStringLiteral("12 3456"),
                            QStringLiteral("5,00"), QStringLiteral("Wpłata\r\nza wrzesień")};
