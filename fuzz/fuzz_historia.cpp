@@ -56,9 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     WYMAGAJ(CzytajRoboczy(sciezka).startsWith(bajty.left(przed.koniec)));
 
     ObetnijPlik(sciezka, start);
+    // The tail cut away before the append does not come back: an entry's own Ctrl-Z may then end the file.
     const PlikHistorii cofniete = CzytajHistorie(sciezka);
-    WYMAGAJ(cofniete.blad == 0);
-    WYMAGAJ(cofniete.wpisy.size() == przed.wpisy.size() &&
-            TeSameWpisy(cofniete.wpisy, przed.wpisy, przed.wpisy.size()));
+    WYMAGAJ(cofniete.blad == 0 || !bezCtrlZ);
+    WYMAGAJ(!bezCtrlZ || (cofniete.wpisy.size() == przed.wpisy.size() &&
+                          TeSameWpisy(cofniete.wpisy, przed.wpisy, przed.wpisy.size())));
     return 0;
 }
