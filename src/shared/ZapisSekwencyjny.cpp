@@ -666,7 +666,10 @@ qsizetype KoniecRekordow(const QByteArray& dane, int elementowWRekordzie, const 
     if (odczyt.zaDuzy) throw BladPliku(NrBledu::ZaDuzyPlik, sciezka);
     if (OdetnijKoniecPliku(odczyt, elementowWRekordzie) < 0)
         throw BladOdczytu(PodzielNaRekordy(std::move(odczyt), elementowWRekordzie), sciezka);
-    return dane.size() - odczyt.ogon.size();
+    // A lone CR that ends the last record gives way to the CR LF the append starts with: kept, it would
+    // stand before that line end as an empty item of its own.
+    const qsizetype koniec = dane.size() - odczyt.ogon.size();
+    return koniec > 0 && dane[koniec - 1] == '\r' ? koniec - 1 : koniec;
 }
 
 qint64 DopiszRekordy(const QString& sciezka, int elementowWRekordzie, const QList<Rekord>& rekordy,
