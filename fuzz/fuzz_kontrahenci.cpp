@@ -72,11 +72,8 @@ void Dopisanie(const QString& sciezka, const QByteArray& plik, int wybor) {
     Rekord nowy;
     if (Odmowiona([&] { nowy = DopiszNowegoKontrahenta(sciezka, k); }, sciezka, plik, przed.blad)) return;
     const QByteArray zapisany = CzytajRoboczy(sciezka);
-    // Only the tail goes: what the records were stays in front, but for a lone CR ending the last record,
-    // which gives way to the CR LF the new record starts with.
-    QByteArray zostaje = plik.first(plik.size() - przed.ogon.size());
-    if (zostaje.endsWith('\r')) zostaje.chop(1);
-    WYMAGAJ(zapisany.startsWith(zostaje));
+    // Only the tail goes: what the records were stays in front.
+    WYMAGAJ(zapisany.startsWith(plik.first(plik.size() - przed.ogon.size())));
     const OdczytRekordow po = RozbierzRekordy(zapisany, ElementowKontrahenta);
     WYMAGAJ(po.blad == 0);
     WYMAGAJ(po.rekordy.size() == przed.rekordy.size() + 1);

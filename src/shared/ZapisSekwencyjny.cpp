@@ -643,21 +643,28 @@ QByteArray ZlozSurowo(const OdczytRekordow& odczyt) {
     return wynik + ZlozSurowo(odczyt.reszta, odczyt.ogon);
 }
 
+namespace {
+// What an append keeps of the file and writes after it: the new bytes start on a line of their own. A lone
+// CR ending the last record is made a CR LF by an LF alone: another line end after it would stand there as
+// an empty item of its own. The bytes kept are the file's own, so a take-back gives them back whole.
+Dopisek dopisekZa(const QByteArray& obecne, qsizetype koniecRekordow, const QByteArray& nowe) {
+    Dopisek d;
+    d.zostaje = qBound<qsizetype>(0, koniecRekordow, obecne.size());
+    const char ostatni = d.zostaje > 0 ? obecne[d.zostaje - 1] : '\n';
+    d.dane = ostatni == '\n' ? nowe : ostatni == '\r' ? "\n" + nowe : KoniecLinii + nowe;
+    return d;
+}
+} // namespace
+
 QByteArray ZlaczZaRekordami(const QByteArray& obecne, qsizetype koniecRekordow, const QByteArray& nowe) {
-    const qsizetype zostaje = qBound<qsizetype>(0, koniecRekordow, obecne.size());
-    QByteArray wynik = obecne.left(zostaje);
-    if (zostaje > 0 && wynik.back() != '\n') wynik += KoniecLinii;
-    return wynik + nowe;
+    const Dopisek d = dopisekZa(obecne, koniecRekordow, nowe);
+    return obecne.left(d.zostaje) + d.dane;
 }
 
 qint64 DopiszZaRekordami(const QString& sciezka, const QByteArray& nowe,
                          const std::function<qsizetype(const QByteArray& obecne)>& koniecRekordow) {
     return DopiszDoPliku(sciezka, [&](const QByteArray& obecne) {
-        Dopisek dopisek;
-        dopisek.zostaje = obecne.isEmpty() ? 0 : qBound<qsizetype>(0, koniecRekordow(obecne), obecne.size());
-        const bool bezKonca = dopisek.zostaje > 0 && obecne[dopisek.zostaje - 1] != '\n';
-        dopisek.dane = bezKonca ? KoniecLinii + nowe : nowe;
-        return dopisek;
+        return dopisekZa(obecne, obecne.isEmpty() ? 0 : koniecRekordow(obecne), nowe);
     });
 }
 
@@ -666,10 +673,7 @@ qsizetype KoniecRekordow(const QByteArray& dane, int elementowWRekordzie, const 
     if (odczyt.zaDuzy) throw BladPliku(NrBledu::ZaDuzyPlik, sciezka);
     if (OdetnijKoniecPliku(odczyt, elementowWRekordzie) < 0)
         throw BladOdczytu(PodzielNaRekordy(std::move(odczyt), elementowWRekordzie), sciezka);
-    // A lone CR that ends the last record gives way to the CR LF the append starts with: kept, it would
-    // stand before that line end as an empty item of its own.
-    const qsizetype koniec = dane.size() - odczyt.ogon.size();
-    return koniec > 0 && dane[koniec - 1] == '\r' ? koniec - 1 : koniec;
+    return dane.size() - odczyt.ogon.size();
 }
 
 qint64 DopiszRekordy(const QString& sciezka, int elementowWRekordzie, const QList<Rekord>& rekordy,

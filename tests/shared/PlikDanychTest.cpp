@@ -108,6 +108,7 @@ TEST(PlikDanych, AppendLandsOnALineOfItsOwnAfterTheLastWholeRecord) {
         {"Ctrl-Z stuck to the last line", Stary.chopped(2) + "\x1a\r\n", Stary + nowy},
         {"lone CR after the last record", Stary.chopped(2) + "\r", Stary + nowy},
         {"lone CRs as blank lines", Stary.chopped(2) + "\r\r\r", Stary + nowy},
+        {"last item empty, ended by a lone CR", "\"a\"\r\n\r", "\"a\"\r\n\r\n" + nowy},
         {"Ctrl-Z on a line of its own, then a line end", Stary + "\x1a\r\n", Stary + nowy},
     };
     for (const auto& p : przypadki) {
