@@ -59,9 +59,9 @@ WynikArchiwizacji ArchiwizujRok(const QString& sciezkaHistorii, const QString& s
     QByteArray archiwum;
     try {
         if (QFileInfo(sciezkaArchiwum).isFile()) bylo = CzytajPlik(sciezkaArchiwum);
-        archiwum =
-            bylo ? ZlaczZaRekordami(*bylo, KoniecHistorii(*bylo, sciezkaArchiwum), ZlozHistorie(doArchiwum))
-                 : ZlozHistorie(doArchiwum);
+        archiwum = bylo ? ZlaczZaRekordami(*bylo, KoniecHistorii(*bylo, sciezkaArchiwum),
+                                           ZlozHistorie(doArchiwum), PodzialPliku::NaLinie)
+                        : ZlozHistorie(doArchiwum);
     } catch (const BladPliku& b) {
         wynik.blad = b.numer();
         wynik.pozostale = historia.wpisy;

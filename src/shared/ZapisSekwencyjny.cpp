@@ -644,27 +644,36 @@ QByteArray ZlozSurowo(const OdczytRekordow& odczyt) {
 }
 
 namespace {
-// What an append keeps of the file and writes after it: the new bytes start on a line of their own. A lone
-// CR ending the last record is made a CR LF by an LF alone: another line end after it would stand there as
-// an empty item of its own. The bytes kept are the file's own, so a take-back gives them back whole.
-Dopisek dopisekZa(const QByteArray& obecne, qsizetype koniecRekordow, const QByteArray& nowe) {
+// What an append keeps of the file and writes after it: the new bytes start on a line of their own. In a
+// file read item by item a lone CR ending the last record is made a CR LF by an LF alone: another line end
+// after it would stand there as an empty item of its own. The bytes kept are the file's own, so a take-back
+// gives them back whole.
+Dopisek dopisekZa(const QByteArray& obecne, qsizetype koniecRekordow, const QByteArray& nowe,
+                  PodzialPliku podzial) {
     Dopisek d;
     d.zostaje = qBound<qsizetype>(0, koniecRekordow, obecne.size());
     const char ostatni = d.zostaje > 0 ? obecne[d.zostaje - 1] : '\n';
-    d.dane = ostatni == '\n' ? nowe : ostatni == '\r' ? "\n" + nowe : KoniecLinii + nowe;
+    if (ostatni == '\n')
+        d.dane = nowe;
+    else if (ostatni == '\r' && podzial == PodzialPliku::NaElementy)
+        d.dane = "\n" + nowe;
+    else
+        d.dane = KoniecLinii + nowe;
     return d;
 }
 } // namespace
 
-QByteArray ZlaczZaRekordami(const QByteArray& obecne, qsizetype koniecRekordow, const QByteArray& nowe) {
-    const Dopisek d = dopisekZa(obecne, koniecRekordow, nowe);
+QByteArray ZlaczZaRekordami(const QByteArray& obecne, qsizetype koniecRekordow, const QByteArray& nowe,
+                            PodzialPliku podzial) {
+    const Dopisek d = dopisekZa(obecne, koniecRekordow, nowe, podzial);
     return obecne.left(d.zostaje) + d.dane;
 }
 
 qint64 DopiszZaRekordami(const QString& sciezka, const QByteArray& nowe,
-                         const std::function<qsizetype(const QByteArray& obecne)>& koniecRekordow) {
+                         const std::function<qsizetype(const QByteArray& obecne)>& koniecRekordow,
+                         PodzialPliku podzial) {
     return DopiszDoPliku(sciezka, [&](const QByteArray& obecne) {
-        return dopisekZa(obecne, obecne.isEmpty() ? 0 : koniecRekordow(obecne), nowe);
+        return dopisekZa(obecne, obecne.isEmpty() ? 0 : koniecRekordow(obecne), nowe, podzial);
     });
 }
 

@@ -154,10 +154,14 @@ OdczytRekordow CzytajRekordy(const QString& sciezka, int elementowWRekordzie);
 // misread. What follows that end is the file's tail and is cut away; the new bytes start on a line of their
 // own; a missing file is created whole. Failures as DopiszDoPliku; returns where the new bytes start (-1
 // when the append made the file), for a take-back (ObetnijPlik).
+// A lone CR ends a line of a file read item by item, and stays inside the line of one read line by line.
+enum class PodzialPliku { NaElementy, NaLinie };
 qint64 DopiszZaRekordami(const QString& sciezka, const QByteArray& nowe,
-                         const std::function<qsizetype(const QByteArray& obecne)>& koniecRekordow);
+                         const std::function<qsizetype(const QByteArray& obecne)>& koniecRekordow,
+                         PodzialPliku podzial = PodzialPliku::NaElementy);
 // The bytes that such an append leaves, for an operation that appends inside a rewrite.
-QByteArray ZlaczZaRekordami(const QByteArray& obecne, qsizetype koniecRekordow, const QByteArray& nowe);
+QByteArray ZlaczZaRekordami(const QByteArray& obecne, qsizetype koniecRekordow, const QByteArray& nowe,
+                            PodzialPliku podzial = PodzialPliku::NaElementy);
 // Where the last whole record of `elementowWRekordzie` items ends; throws BladPliku 62 (with `sciezka`
 // and the line) when the last one is cut or a text is damaged.
 qsizetype KoniecRekordow(const QByteArray& dane, int elementowWRekordzie, const QString& sciezka);

@@ -24,8 +24,9 @@ bool otwieraWpisWydruku(const OdczytElementow& odczyt) {
 }
 
 qint64 dopiszWpis(const QString& sciezka, const QByteArray& dane) {
-    return DopiszZaRekordami(sciezka, dane,
-                             [&](const QByteArray& obecne) { return KoniecHistorii(obecne, sciezka); });
+    return DopiszZaRekordami(
+        sciezka, dane, [&](const QByteArray& obecne) { return KoniecHistorii(obecne, sciezka); },
+        PodzialPliku::NaLinie);
 }
 
 bool resztaPusta(const QList<LiniaPliku>& linie, qsizetype od) {

@@ -153,6 +153,19 @@ TEST_F(PlikHistoriiTest, AppendBehindAForeignLineIsRefusedAndACtrlZTailIsCutAway
     EXPECT_EQ(BajtyPliku(plik), wydruki + rekord);
 }
 
+// A lone CR stays inside its line in the history file: a record whose last item stands after one must keep
+// it when an entry is appended behind, so the append starts with a whole CR LF of its own.
+TEST_F(PlikHistoriiTest, AppendAfterALineEndingInALoneCrKeepsThatLinesItems) {
+    const QByteArray linia = BajtyPliku(Fixture("transfers/historia_rekordy.dat")).split('\n')[0];
+    const QByteArray bez = linia.left(linia.lastIndexOf(',')) + "\r\r"; // the last item empty, after a CR
+    ZapiszPlik(plik, bez);
+    ASSERT_EQ(CzytajHistorie(plik).wpisy.size(), 1);
+    DopiszRekordyHistorii(plik, {RekordHistorii(PrzelewFakturowy(), 1)});
+    const PlikHistorii po = CzytajHistorie(plik);
+    EXPECT_EQ(po.blad, 0);
+    EXPECT_EQ(po.wpisy.size(), 2);
+}
+
 TEST_F(PlikHistoriiTest, FileInAnotherLetterCaseIsTheCompanysFile) {
     const QString inny = QDir(katalog.path()).filePath("firma.dat");
     ZapiszPlik(inny, {});
