@@ -91,11 +91,7 @@ std::optional<Komunikat> sprawdz(const DanePrzeniesieniaDoECorponet& d, QList<QS
 }
 
 QString opisBledu(const BladPliku& b) {
-    if (b.numer() == NrBledu::BrakPliku || b.numer() == NrBledu::BrakSciezki)
-        return QStringLiteral("brak pliku");
-    if (b.numer() == NrBledu::KoniecPliku && !b.opis().isEmpty())
-        return QStringLiteral("uszkodzona: ") + b.opis();
-    return QStringLiteral("błąd nr %1").arg(b.numer());
+    return OpisNieoznaczonejFaktury(b, QStringLiteral("brak pliku"));
 }
 
 // The invoice a transfer pays, found before anything is written: its path, or what is wrong with it.

@@ -7,5 +7,10 @@
 // first damaged line (the file is not touched), otherwise as ZapiszZnacznikPlatnosci.
 void OznaczFakture(const QString& sciezka, const QString& znacznik);
 
+class BladPliku;
+// Why an invoice was left unmarked, for the closing message: `brakPliku` for a missing file, a damaged
+// invoice with its line, otherwise the error's number.
+QString OpisNieoznaczonejFaktury(const BladPliku& b, const QString& brakPliku);
+
 // The header's item 1 holds `znacznik` already: an interrupted operation marked this invoice.
 bool FakturaOznaczona(const QString& sciezka, const QString& znacznik);

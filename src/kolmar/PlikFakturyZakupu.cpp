@@ -64,7 +64,10 @@ std::optional<QString> SciezkaFakturyZakupu(const QString& sciezkaKolmarDane, co
 }
 
 void ZapiszZnacznikPlatnosci(const QString& sciezka, const QString& znacznik) {
-    const QByteArray dane = CzytajPlik(sciezka);
+    ZapiszZnacznikPlatnosci(sciezka, CzytajPlik(sciezka), znacznik);
+}
+
+void ZapiszZnacznikPlatnosci(const QString& sciezka, const QByteArray& dane, const QString& znacznik) {
     const QList<LiniaPliku> linie = PodzielNaLinie(dane);
     const LiniaPliku* naglowek = liniaNaglowka(linie);
     if (!naglowek || !rekordLinii(*naglowek, ElementowNaglowkaFaktury))

@@ -96,3 +96,5 @@ std::optional<QString> SciezkaFakturyZakupu(const QString& sciezkaKolmarDane, co
 // step or not at all. Throws BladPliku: 53 or 76 for a missing file or folder (nothing is created), 62 for
 // a missing or damaged header (the file is not touched), 75 when it cannot be written.
 void ZapiszZnacznikPlatnosci(const QString& sciezka, const QString& znacznik);
+// The same over the file's bytes as just read.
+void ZapiszZnacznikPlatnosci(const QString& sciezka, const QByteArray& dane, const QString& znacznik);

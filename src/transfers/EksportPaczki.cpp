@@ -211,17 +211,12 @@ Komunikat oznaczFaktury(ZapisyEksportu& zapisy, const DaneEksportu& d,
         try {
             zapisy.oznaczFakture(f.sciezka, f.znacznik);
         } catch (const BladPliku& b) {
-            if (b.numer() == NrBledu::BrakPliku || b.numer() == NrBledu::BrakSciezki) {
-                nieoznaczone.append({f.wiersz, f.nazwa, QStringLiteral("brak pliku faktury")});
-                continue;
-            }
-            // A damaged invoice is named with its line; the others are still marked.
-            if (b.numer() == NrBledu::KoniecPliku && !b.opis().isEmpty()) {
-                nieoznaczone.append({f.wiersz, f.nazwa, QStringLiteral("uszkodzona: ") + b.opis()});
-                continue;
-            }
-            nieoznaczone.append({f.wiersz, f.nazwa, QStringLiteral("błąd nr %1").arg(b.numer())});
-            if (!bladFaktury) bladFaktury = b;
+            nieoznaczone.append(
+                {f.wiersz, f.nazwa, OpisNieoznaczonejFaktury(b, QStringLiteral("brak pliku faktury"))});
+            // A missing or damaged invoice is only named; the others are still marked.
+            const bool tylkoNazwana = b.numer() == NrBledu::BrakPliku || b.numer() == NrBledu::BrakSciezki ||
+                                      (b.numer() == NrBledu::KoniecPliku && !b.opis().isEmpty());
+            if (!tylkoNazwana && !bladFaktury) bladFaktury = b;
         }
     }
     std::sort(nieoznaczone.begin(), nieoznaczone.end(),
