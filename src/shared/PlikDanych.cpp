@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
@@ -132,7 +133,7 @@ int NumerBleduOtwarcia(const QString& sciezka) {
 
 QByteArray CzytajPlik(const QString& sciezka) {
     QFile plik(sciezka);
-    if (QFileInfo(sciezka).isDir() || !plik.open(QIODevice::ReadOnly)) {
+    if (QFileInfo(sciezka).isDir() || !plik.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         throw BladPliku(QFileInfo(sciezka).isDir() ? NrBledu::BrakPliku : NumerBleduOtwarcia(sciezka),
                         sciezka);
     }
@@ -144,8 +145,22 @@ QByteArray CzytajPlik(const QString& sciezka) {
                             .arg(plik.size())
                             .arg(NajwiekszyPlikDanych));
     }
-    QByteArray dane = plik.readAll();
-    if (plik.error() != QFileDevice::NoError) throw BladPliku(NrBledu::BladDostepu, sciezka);
+    // One unbuffered read into a buffer sized once from the file's length; a file that grows meanwhile is
+    // read on to its end, one that shrinks is cut to what was read.
+    QByteArray dane(plik.size(), Qt::Uninitialized);
+    qint64 przeczytane = 0;
+    for (;;) {
+        if (przeczytane == dane.size()) {
+            if (plik.atEnd()) break;
+            if (dane.size() >= NajwiekszyPlikDanych) throw BladPliku(NrBledu::ZaDuzyPlik, sciezka);
+            dane.resize(std::min<qint64>(NajwiekszyPlikDanych, dane.size() + 65536));
+        }
+        const qint64 r = plik.read(dane.data() + przeczytane, dane.size() - przeczytane);
+        if (r < 0) throw BladPliku(NrBledu::BladDostepu, sciezka);
+        if (r == 0) break;
+        przeczytane += r;
+    }
+    dane.truncate(przeczytane);
     return dane;
 }
 
