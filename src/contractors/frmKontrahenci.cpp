@@ -4,6 +4,7 @@
 #include "contractors/KolumnyKontrahentow.h"
 #include "contractors/KomunikatyKontrahentow.h"
 #include "contractors/KontrahentWPrzelewie.h"
+#include "contractors/SzukanieKontrahentow.h"
 #include "contractors/frmFirmaKontrahenta.h"
 #include "shared/BladPliku.h"
 #include "shared/Komunikaty.h"
@@ -220,14 +221,10 @@ void frmKontrahenci::cmdZnajdzK_Click() {
     // 3.
     MSFlexGrid4->UsunPogrubienie(1, OstatniaKolumna);
     // 4.
-    int pierwszy = 0;
-    for (int k = 0; k < MSFlexGrid4->Cols(); ++k) {
-        for (int w = 1; w < MSFlexGrid4->Rows(); ++w) {
-            if (!TekstKomorki(rekordy_[w - 1], k).contains(szukany, Qt::CaseInsensitive)) continue;
-            MSFlexGrid4->setCellFontBold(w, 0, true);
-            if (pierwszy == 0) pierwszy = w;
-        }
-    }
+    const ZnalezieniKontrahenci znalezieni = SzukajKontrahentow(rekordy_, szukany);
+    for (int w : znalezieni.wiersze)
+        MSFlexGrid4->setCellFontBold(w, 0, true);
+    const int pierwszy = znalezieni.pierwszy;
     if (pierwszy > 0) {
         MSFlexGrid4->Zaznacz(pierwszy, 0, pierwszy, OstatniaKolumnaZnalezionego);
         oznaczZaznaczenie();

@@ -1,0 +1,50 @@
+// The contractor list's search over arbitrary registers and texts sought: the byte search finds the same
+// rows, and the same row to work on, as QString::contains over each cell's decoded text, column by column.
+// The input is a choice byte, the text sought and the register; the text is taken either as UTF-16 (any
+// character, a surrogate included) or as windows-1250 bytes with its letters' case changed.
+#include "Wspolne.h"
+#include "contractors/KolumnyKontrahentow.h"
+#include "contractors/SzukanieKontrahentow.h"
+#include "shared/Kodowanie.h"
+
+namespace {
+ZnalezieniKontrahenci PoKomorkach(const QList<Rekord>& rekordy, const QString& szukany) {
+    ZnalezieniKontrahenci wynik;
+    QList<bool> znaleziony(rekordy.size());
+    for (int k = 0; k < int(KolumnyKontrahentow.size()); ++k)
+        for (qsizetype w = 0; w < rekordy.size(); ++w) {
+            if (!TekstKomorki(rekordy[w], k).contains(szukany, Qt::CaseInsensitive)) continue;
+            znaleziony[w] = true;
+            if (wynik.pierwszy == 0) wynik.pierwszy = int(w) + 1;
+        }
+    for (qsizetype w = 0; w < rekordy.size(); ++w)
+        if (znaleziony[w]) wynik.wiersze.append(int(w) + 1);
+    return wynik;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
+    if (rozmiar < 2) return 0;
+    const bool utf16 = dane[0] & 1;
+    const size_t znakow = dane[0] >> 1 & 7;
+    const size_t bajtow = utf16 ? 2 * znakow : znakow;
+    if (rozmiar < 1 + bajtow) return 0;
+    QString szukany;
+    if (utf16) {
+        for (size_t i = 0; i < znakow; ++i)
+            szukany.append(QChar(char16_t(dane[1 + 2 * i] | dane[2 + 2 * i] << 8)));
+    } else {
+        szukany = Dekoduj1250(QByteArrayView(reinterpret_cast<const char*>(dane + 1), qsizetype(znakow)));
+        szukany = dane[0] & 0x10 ? szukany.toUpper() : szukany.toLower();
+    }
+    if (szukany.isEmpty()) return 0;
+    OdczytRekordow odczyt = RozbierzRekordy(Bajty(dane + 1 + bajtow, rozmiar - 1 - bajtow), ElementowKontrahenta);
+    // A field the program replaced holds its own text, searched as such.
+    if (!odczyt.rekordy.isEmpty() && dane[0] & 0x20)
+        odczyt.rekordy.last()[1].zamien(Element::Tekst(odczyt.rekordy.first()[2].tekst() + szukany));
+    const ZnalezieniKontrahenci oczekiwani = PoKomorkach(odczyt.rekordy, szukany);
+    const ZnalezieniKontrahenci znalezieni = SzukajKontrahentow(odczyt.rekordy, szukany);
+    WYMAGAJ(znalezieni.pierwszy == oczekiwani.pierwszy);
+    WYMAGAJ(znalezieni.wiersze == oczekiwani.wiersze);
+    return 0;
+}

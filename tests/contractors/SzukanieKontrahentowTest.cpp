@@ -1,0 +1,78 @@
+#include "contractors/KolumnyKontrahentow.h"
+#include "contractors/SzukanieKontrahentow.h"
+#include "shared/Kodowanie.h"
+#include "support/TestMain.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// The list's search as it was first written, cell by cell over decoded texts: the byte search must find
+// exactly the same rows and the same first one.
+ZnalezieniKontrahenci PoKomorkach(const QList<Rekord>& rekordy, const QString& szukany) {
+    ZnalezieniKontrahenci wynik;
+    QList<bool> znaleziony(rekordy.size());
+    for (int k = 0; k < int(KolumnyKontrahentow.size()); ++k)
+        for (qsizetype w = 0; w < rekordy.size(); ++w) {
+            if (!TekstKomorki(rekordy[w], k).contains(szukany, Qt::CaseInsensitive)) continue;
+            znaleziony[w] = true;
+            if (wynik.pierwszy == 0) wynik.pierwszy = int(w) + 1;
+        }
+    for (qsizetype w = 0; w < rekordy.size(); ++w)
+        if (znaleziony[w]) wynik.wiersze.append(int(w) + 1);
+    return wynik;
+}
+
+// A register as another program writes it, one record a line, in windows-1250: the Polish letters in both
+// cases, a tab and a line break inside quoted texts, bare items with blanks around them, the bytes
+// windows-1250 leaves undefined (written here as #), and one field the program replaced.
+QList<Rekord> Rejestr() {
+    const char* linie[] = {
+        R"(1,"ŻURAW Spółka","Ąnna","Łódź","Długa","","90-001","1234563218","","","7","","","","","ZUR",)"
+        R"("","","PKO","23","","","","","100.5","","","Faktura	styczeń Kowalski","PLN")",
+        R"(2,"żuraw i syn","anna","ŁÓDŹ","DŁUGA","","90-001","","","","7a","","","","","zur2","","","","",)"
+        R"("","","","",  12.50  ,"","",)"
+        "\"FAKTURA\r\nLUTY\",\"PLN\"",
+        R"(3,"Kowalski","Jan","Kraków","Gamma","","31-000","","","","1","","","","","KOW","","","","","",)"
+        R"("","","","#","","","µ mikro","EUR")",
+        R"(4,"Sklep µ","","Kraków","","","","","","","","","","","","","","","","","","","","","","",)"
+        R"("","spółka akcyjna","")",
+    };
+    QByteArray dane;
+    for (const char* l : linie)
+        dane += Koduj1250(QString::fromUtf8(l)) + "\r\n";
+    dane.replace('#', QByteArray("\x81\x83\x88\x90\x98"));
+    OdczytRekordow odczyt = RozbierzRekordy(dane, ElementowKontrahenta);
+    EXPECT_EQ(odczyt.blad, 0);
+    UstawPole(odczyt.rekordy[3], PoleK::Ulica, QString::fromUtf8("Świętokrzyska\tżółta"));
+    return odczyt.rekordy;
+}
+
+TEST(SzukanieKontrahentow, FindsTheSameRowsAsTheCellByCellSearch) {
+    const QList<Rekord> rekordy = Rejestr();
+    ASSERT_EQ(rekordy.size(), 4);
+    const char* szukane[] = {
+        "żuraw", "ŻURAW", "Żuraw SP", "ąnna", "ANNA", "łódź", "ŁóDź", "dł", "kraków", "KRAK", "90-00", "7A",
+        "12.50", "12.5", " 12", "styczeń", "faktura luty", "a\tl", "a l", "µ", "Μ", "μ", "mikro", "\xc2\x81",
+        "ŚWIĘTO", "a ż", "a\tż", "ё", "😀", "zzz", "z", "a", "spółka akcyjna", "SPÓŁKA AKCYJNA", "pln", "eur",
+    };
+    for (const char* s : szukane) {
+        const QString szukany = QString::fromUtf8(s);
+        const ZnalezieniKontrahenci oczekiwani = PoKomorkach(rekordy, szukany);
+        const ZnalezieniKontrahenci znalezieni = SzukajKontrahentow(rekordy, szukany);
+        EXPECT_EQ(znalezieni.pierwszy, oczekiwani.pierwszy) << s;
+        EXPECT_EQ(znalezieni.wiersze, oczekiwani.wiersze) << s;
+    }
+}
+
+TEST(SzukanieKontrahentow, TheRowWorkedOnHasTheEarliestColumnNotTheEarliestRow) {
+    const QList<Rekord> rekordy = Rejestr();
+    // Row 1 holds "kowalski" in its title (the last column), row 3 in its name.
+    const ZnalezieniKontrahenci k = SzukajKontrahentow(rekordy, QStringLiteral("KOWALSKI"));
+    EXPECT_EQ(k.pierwszy, 3);
+    EXPECT_EQ(k.wiersze, (QList<int>{1, 3}));
+    const ZnalezieniKontrahenci s = SzukajKontrahentow(rekordy, QString::fromUtf8("SPÓŁKA"));
+    EXPECT_EQ(s.pierwszy, 1);
+    EXPECT_EQ(s.wiersze, (QList<int>{1, 4}));
+    EXPECT_EQ(SzukajKontrahentow(rekordy, QStringLiteral("nie ma")).wiersze, QList<int>{});
+}
+} // namespace
