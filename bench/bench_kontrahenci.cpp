@@ -1,29 +1,31 @@
-// The contractor list over a register of 50 000 contractors: its load and a search that scans every cell,
-// beside a plain read of the same file. Load and search together should cost at most five plain reads.
+// The contractor list over registers of 5 000 and 50 000 contractors, each beside its floor
+// (PodlogaPlatnosci): the list's load beside a tight read of the records, and the search "z&Najdź", which
+// scans every cell and finds the last contractor, beside a search of the same cells decoded into one reused
+// buffer.
+#include "Podloga.h"
+#include "PodlogaPlatnosci.h"
+#include "Porownanie.h"
+#include "contractors/KolumnyKontrahentow.h"
 #include "contractors/PlikKontrahentow.h"
 #include "contractors/frmKontrahenci.h"
-#include "shared/Kodowanie.h"
 #include "shared/Komunikaty.h"
 #include "shared/PlikDanych.h"
 #include "shared/modZmiene.h"
 #include "shared/platforma/SiatkaWirtualna.h"
 
-#include "GlownaZOknami.h"
 #include <QApplication>
-#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
+#include <map>
 
 namespace {
-constexpr int Kontrahentow = 50000;
 const QString Szukany = QStringLiteral("OSTATNI TYTUL");
+constexpr int Rozmiary[] = {5000, 50000};
 
-QList<Rekord> rejestr() {
+QList<Rekord> rejestr(int kontrahentow) {
     QList<Rekord> rekordy;
-    rekordy.reserve(Kontrahentow);
-    for (int i = 1; i <= Kontrahentow; ++i) {
+    rekordy.reserve(kontrahentow);
+    for (int i = 1; i <= kontrahentow; ++i) {
         Kontrahent k;
         k[PoleK::NrKol] = QString::number(i);
         k[PoleK::Nazwa] = QString::fromUtf8("Przedsiębiorstwo Handlowe Żuraw %1").arg(i);
@@ -42,7 +44,7 @@ QList<Rekord> rejestr() {
         k[PoleK::OstVat] = QStringLiteral("23");
         k[PoleK::OstKwota] = QStringLiteral("%1,50").arg(i);
         k[PoleK::Tytul] =
-            (i == Kontrahentow ? Szukany : QStringLiteral("FAKTURA %1").arg(i)).leftJustified(105);
+            (i == kontrahentow ? Szukany : QStringLiteral("FAKTURA %1").arg(i)).leftJustified(105);
         k[PoleK::Waluta] = QStringLiteral("PLN");
         rekordy.append(NowyRekordKontrahenta(k));
     }
@@ -52,12 +54,14 @@ QList<Rekord> rejestr() {
 struct Folder {
     QTemporaryDir katalog;
     QString sciezka = katalog.filePath(NazwaPlikuKontrahentow);
-    Folder() { ZapiszBezpiecznie(sciezka, ZlozRekordy(rejestr(), Uklad::ElementWLinii)); }
+    explicit Folder(int kontrahentow) {
+        ZapiszBezpiecznie(sciezka, ZlozRekordy(rejestr(kontrahentow), Uklad::ElementWLinii));
+    }
 };
 
-Folder& folder() {
-    static Folder f;
-    return f;
+const Folder& folder(int kontrahentow) {
+    static std::map<int, Folder> foldery;
+    return foldery.try_emplace(kontrahentow, kontrahentow).first->second;
 }
 
 // The search's input box answers with the text sought; a match means no other box.
@@ -67,49 +71,75 @@ class OdpowiedziBench : public OknaDialogowe {
     std::optional<QString> zapytaj(const Zapytanie&) override { return Szukany; }
 };
 
-void OdczytLinii(benchmark::State& stan) {
-    folder();
-    for (auto _ : stan) {
-        QFile f(folder().sciezka);
-        f.open(QIODevice::ReadOnly);
-        const QStringList linie = Dekoduj1250(f.readAll()).split(QStringLiteral("\r\n"));
-        benchmark::DoNotOptimize(linie.data());
-    }
+std::vector<int> polaKolumn() {
+    std::vector<int> pola;
+    for (const KolumnaKontrahentow& k : KolumnyKontrahentow)
+        pola.push_back(int(k.pole) - 1);
+    return pola;
 }
 
-void LadowanieListy(benchmark::State& stan) {
-    Zm().SciezkaDanych = folder().katalog.path();
-    for (auto _ : stan) {
-        frmKontrahenci& lista = RejestrOkien::Zaladuj<frmKontrahenci>();
-        if (lista.findChild<SiatkaWirtualna*>("MSFlexGrid4")->Rows() != Kontrahentow + 1)
-            stan.SkipWithError("wrong row count");
-        stan.PauseTiming();
-        RejestrOkien::ZwolnijWszystkie();
-        stan.ResumeTiming();
-    }
+porownanie::Pomiar listaPodloga(int kontrahentow) {
+    return [kontrahentow](benchmark::State& stan) {
+        const std::string sciezka = folder(kontrahentow).sciezka.toStdString();
+        for (auto _ : stan) {
+            const podloga::Rekordy r = podloga::CzytajRekordy(sciezka, ElementowKontrahenta);
+            if (r.rekordow != size_t(kontrahentow)) stan.SkipWithError("wrong record count");
+        }
+    };
 }
 
-void LadowanieIWyszukiwanie(benchmark::State& stan) {
-    Zm().SciezkaDanych = folder().katalog.path();
-    OdpowiedziBench okna;
-    OknaDialogowe* poprzednie = UstawOknaDialogowe(&okna);
-    for (auto _ : stan) {
+porownanie::Pomiar listaTramel(int kontrahentow) {
+    return [kontrahentow](benchmark::State& stan) {
+        Zm().SciezkaDanych = folder(kontrahentow).katalog.path();
+        for (auto _ : stan) {
+            frmKontrahenci& lista = RejestrOkien::Zaladuj<frmKontrahenci>();
+            if (lista.findChild<SiatkaWirtualna*>("MSFlexGrid4")->Rows() != kontrahentow + 1)
+                stan.SkipWithError("wrong row count");
+            stan.PauseTiming();
+            RejestrOkien::ZwolnijWszystkie();
+            stan.ResumeTiming();
+        }
+    };
+}
+
+porownanie::Pomiar szukaniePodloga(int kontrahentow) {
+    return [kontrahentow](benchmark::State& stan) {
+        const podloga::Rekordy r =
+            podloga::CzytajRekordy(folder(kontrahentow).sciezka.toStdString(), ElementowKontrahenta);
+        const std::vector<int> pola = polaKolumn();
+        const std::u16string szukany = Szukany.toStdU16String();
+        for (auto _ : stan) {
+            const podloga::Szukanie s = podloga::Szukaj(r, ElementowKontrahenta, pola, szukany);
+            if (s.pierwszy != size_t(kontrahentow)) stan.SkipWithError("the search did not find the last");
+        }
+    };
+}
+
+porownanie::Pomiar szukanieTramel(int kontrahentow) {
+    return [kontrahentow](benchmark::State& stan) {
+        Zm().SciezkaDanych = folder(kontrahentow).katalog.path();
+        OdpowiedziBench okna;
+        OknaDialogowe* poprzednie = UstawOknaDialogowe(&okna);
         frmKontrahenci& lista = RejestrOkien::Zaladuj<frmKontrahenci>();
-        lista.findChild<QPushButton*>("cmdZnajdzK")->click();
-        if (lista.findChild<SiatkaWirtualna*>("MSFlexGrid4")->Row() != Kontrahentow)
-            stan.SkipWithError("search did not end on the last row");
-        stan.PauseTiming();
+        auto* znajdz = lista.findChild<QPushButton*>("cmdZnajdzK");
+        auto* siatka = lista.findChild<SiatkaWirtualna*>("MSFlexGrid4");
+        for (auto _ : stan) {
+            znajdz->click();
+            if (siatka->Row() != kontrahentow) stan.SkipWithError("the search did not end on the last row");
+        }
         RejestrOkien::ZwolnijWszystkie();
-        stan.ResumeTiming();
-    }
-    UstawOknaDialogowe(poprzednie);
+        UstawOknaDialogowe(poprzednie);
+    };
 }
 } // namespace
 
-BENCHMARK(OdczytLinii)->Unit(benchmark::kMillisecond);
-BENCHMARK(LadowanieListy)->Unit(benchmark::kMillisecond);
-BENCHMARK(LadowanieIWyszukiwanie)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv) {
-    return UruchomZOknami(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    for (int n : Rozmiary) {
+        const std::string rozmiar = std::to_string(n);
+        porownanie::Para("kontrahenci_lista_" + rozmiar, listaPodloga(n), listaTramel(n));
+        porownanie::Para("kontrahenci_szukanie_" + rozmiar, szukaniePodloga(n), szukanieTramel(n));
+    }
+    return porownanie::Uruchom(argc, argv);
 }

@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
         szukany = dane[0] & 0x10 ? szukany.toUpper() : szukany.toLower();
     }
     if (szukany.isEmpty()) return 0;
-    OdczytRekordow odczyt = RozbierzRekordy(Bajty(dane + 1 + bajtow, rozmiar - 1 - bajtow), ElementowKontrahenta);
+    OdczytRekordow odczyt =
+        RozbierzRekordy(Bajty(dane + 1 + bajtow, rozmiar - 1 - bajtow), ElementowKontrahenta);
     // A field the program replaced holds its own text, searched as such.
     if (!odczyt.rekordy.isEmpty() && dane[0] & 0x20)
         odczyt.rekordy.last()[1].zamien(Element::Tekst(odczyt.rekordy.first()[2].tekst() + szukany));

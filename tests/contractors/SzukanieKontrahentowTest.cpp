@@ -1,5 +1,5 @@
-#include "contractors/KolumnyKontrahentow.h"
 #include "contractors/SzukanieKontrahentow.h"
+#include "contractors/KolumnyKontrahentow.h"
 #include "shared/Kodowanie.h"
 #include "support/TestMain.h"
 
@@ -51,9 +51,42 @@ TEST(SzukanieKontrahentow, FindsTheSameRowsAsTheCellByCellSearch) {
     const QList<Rekord> rekordy = Rejestr();
     ASSERT_EQ(rekordy.size(), 4);
     const char* szukane[] = {
-        "żuraw", "ŻURAW", "Żuraw SP", "ąnna", "ANNA", "łódź", "ŁóDź", "dł", "kraków", "KRAK", "90-00", "7A",
-        "12.50", "12.5", " 12", "styczeń", "faktura luty", "a\tl", "a l", "µ", "Μ", "μ", "mikro", "\xc2\x81",
-        "ŚWIĘTO", "a ż", "a\tż", "ё", "😀", "zzz", "z", "a", "spółka akcyjna", "SPÓŁKA AKCYJNA", "pln", "eur",
+        "żuraw",
+        "ŻURAW",
+        "Żuraw SP",
+        "ąnna",
+        "ANNA",
+        "łódź",
+        "ŁóDź",
+        "dł",
+        "kraków",
+        "KRAK",
+        "90-00",
+        "7A",
+        "12.50",
+        "12.5",
+        " 12",
+        "styczeń",
+        "faktura luty",
+        "a\tl",
+        "a l",
+        "µ",
+        "Μ",
+        "μ",
+        "mikro",
+        "\xc2\x81",
+        "ŚWIĘTO",
+        "a ż",
+        "a\tż",
+        "ё",
+        "😀",
+        "zzz",
+        "z",
+        "a",
+        "spółka akcyjna",
+        "SPÓŁKA AKCYJNA",
+        "pln",
+        "eur",
     };
     for (const char* s : szukane) {
         const QString szukany = QString::fromUtf8(s);

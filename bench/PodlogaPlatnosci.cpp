@@ -1,0 +1,201 @@
+#include "PodlogaPlatnosci.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace podloga {
+namespace {
+struct Wycinek {
+    uint32_t poczatek, dlugosc;
+};
+
+bool bialy(char c) {
+    return c == ' ' || c == '\t';
+}
+bool koniecElementu(char c) {
+    return c == ',' || c == '\r' || c == '\n';
+}
+
+// Cuts `d[0..n)` into `elementy` (cleared, its room kept); false when a quote is never closed.
+bool potnij(const char* d, size_t n, std::vector<Wycinek>& elementy) {
+    elementy.clear();
+    size_t p = 0;
+    bool poPrzecinku = false;
+    while (p < n || poPrzecinku) {
+        while (p < n && bialy(d[p]))
+            ++p;
+        Wycinek e;
+        if (p < n && d[p] == '"') {
+            const char* k = static_cast<const char*>(std::memchr(d + p + 1, '"', n - p - 1));
+            if (!k) return false;
+            e = {uint32_t(p + 1), uint32_t(k - d - p - 1)};
+            p = size_t(k - d) + 1;
+            while (p < n && !koniecElementu(d[p]))
+                ++p;
+        } else {
+            const size_t t = p;
+            while (p < n && !koniecElementu(d[p]))
+                ++p;
+            size_t k = p;
+            while (k > t && bialy(d[k - 1]))
+                --k;
+            e = {uint32_t(t), uint32_t(k - t)};
+        }
+        poPrzecinku = false;
+        if (p < n) {
+            if (d[p] == ',') {
+                poPrzecinku = true;
+                ++p;
+            } else {
+                p += d[p] == '\r' && p + 1 < n && d[p + 1] == '\n' ? 2 : 1;
+            }
+        }
+        elementy.push_back(e);
+    }
+    return true;
+}
+
+// The whole file into `bufor`, which keeps its room from one file to the next; false when unreadable.
+bool czytaj(const char* sciezka, std::string& bufor) {
+    const int fd = ::open(sciezka, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    bool dobrze = ::fstat(fd, &st) == 0;
+    if (dobrze) {
+        bufor.resize(size_t(st.st_size));
+        size_t przeczytane = 0;
+        while (przeczytane < bufor.size()) {
+            const ssize_t r = ::read(fd, bufor.data() + przeczytane, bufor.size() - przeczytane);
+            if (r <= 0) break;
+            przeczytane += size_t(r);
+        }
+        bufor.resize(przeczytane);
+    }
+    ::close(fd);
+    return dobrze;
+}
+
+// The code page's characters, case-folded the simple way: what windows-1250 holds of Latin-1 and Latin
+// Extended-A, and the micro sign.
+char16_t zlozony(char16_t z) {
+    if ((z >= u'A' && z <= u'Z') || (z >= 0xC0 && z <= 0xDE && z != 0xD7)) return char16_t(z + 0x20);
+    if ((z >= 0x100 && z <= 0x137) || (z >= 0x14A && z <= 0x177)) return char16_t(z | 1);
+    if (((z >= 0x139 && z <= 0x148) || (z >= 0x179 && z <= 0x17E)) && (z & 1)) return char16_t(z + 1);
+    if (z == 0x178) return 0xFF;
+    if (z == 0xB5) return 0x3BC;
+    return z;
+}
+
+// Every byte decoded, and as the list's cell shows it case-folded.
+struct Znaki1250 {
+    char16_t znaki[256];
+    char16_t zlozone[256];
+    Znaki1250() {
+        char wszystkie[256];
+        for (int b = 0; b < 256; ++b)
+            wszystkie[b] = char(b);
+        const std::u16string tekst = Dekoduj1250(wszystkie, 256);
+        for (int b = 0; b < 256; ++b) {
+            const char16_t z = znaki[b] = tekst[size_t(b)];
+            zlozone[b] = z == u'\t' || z == u'\r' || z == u'\n' ? u' ' : zlozony(z);
+        }
+    }
+};
+
+const Znaki1250& znaki1250() {
+    static const Znaki1250 z;
+    return z;
+}
+
+// Items of the invoice files.
+constexpr int ElementowFaktury = 19;
+constexpr int Znacznik = 0, Klucz = 12, Konto = 14, NumerFaktury = 15, DataZakupu = 16, Termin = 18;
+constexpr int Nazwa1 = 1, Skrot = 9;
+constexpr int WartoscNetto = 3, StawkaVat = 4, WartoscBrutto = 5, Kontrahent = 12;
+} // namespace
+
+ListaFaktur CzytajFaktury(const std::string& folderFirmy, int rok, int miesiac) {
+    ListaFaktur lista;
+    std::string bufor;
+    std::vector<Wycinek> e;
+    std::u16string tekst;
+    const Znaki1250& z = znaki1250();
+    char sciezka[4096];
+    std::snprintf(sciezka, sizeof sciezka, "%s/Parametry/NumZ%02d.dat", folderFirmy.c_str(), rok % 100);
+    if (!czytaj(sciezka, bufor) || !potnij(bufor.data(), bufor.size(), e) || e.size() < size_t(3 * miesiac))
+        return lista;
+    const Wycinek ile = e[size_t(3 * (miesiac - 1) + 2)];
+    const int faktur = std::atoi(std::string(bufor, ile.poczatek, ile.dlugosc).c_str());
+    const auto dekoduj = [&](const Wycinek& w) {
+        tekst.resize(w.dlugosc);
+        for (uint32_t i = 0; i < w.dlugosc; ++i)
+            tekst[i] = z.znaki[static_cast<unsigned char>(bufor[w.poczatek + i])];
+        lista.znakow += tekst.size();
+    };
+    const auto grosze = [&](const Wycinek& w) {
+        return Grosze(bufor.data() + w.poczatek, w.dlugosc).value_or(0);
+    };
+    for (int n = 1; n <= faktur; ++n) {
+        std::snprintf(sciezka, sizeof sciezka, "%s/Faktury/Fz%02d%02d%05d.dat", folderFirmy.c_str(),
+                      rok % 100, miesiac, n);
+        if (!czytaj(sciezka, bufor) || !potnij(bufor.data(), bufor.size(), e) || e.size() < ElementowFaktury)
+            continue;
+        // The texts a row shows, the header's key compared with the file's name, the amounts of the lines.
+        for (int i : {Znacznik, Nazwa1, Nazwa1 + 1, Nazwa1 + 2, Nazwa1 + 3, Nazwa1 + 4, Nazwa1 + 5,
+                      Nazwa1 + 6, Nazwa1 + 7, Skrot, Konto, NumerFaktury, DataZakupu, Termin})
+            dekoduj(e[size_t(i)]);
+        const Wycinek klucz = e[Klucz];
+        if (klucz.dlugosc < 15 || std::memcmp(bufor.data() + klucz.poczatek + klucz.dlugosc - 15,
+                                              std::strrchr(sciezka, '/') + 1, 15) != 0)
+            continue;
+        int64_t netto = 0, vat = 0, brutto = 0;
+        const size_t pozycji = e.size() / ElementowFaktury;
+        for (size_t p = 1; p < pozycji; ++p) {
+            const Wycinek* pozycja = &e[p * ElementowFaktury];
+            const int64_t wartosc = grosze(pozycja[WartoscNetto]);
+            netto += wartosc;
+            brutto += grosze(pozycja[WartoscBrutto]);
+            const int64_t stawka = grosze(pozycja[StawkaVat]);
+            vat += (stawka * wartosc + 5000) / 10000;
+        }
+        if (pozycji > 1) dekoduj(e[(pozycji - 1) * ElementowFaktury + Kontrahent]);
+        lista.netto += netto;
+        lista.vat += vat;
+        lista.brutto += brutto;
+        ++lista.faktur;
+    }
+    return lista;
+}
+
+Szukanie Szukaj(const Rekordy& rekordy, int n, const std::vector<int>& pola, const std::u16string& szukany) {
+    const Znaki1250& tablica = znaki1250();
+    std::u16string igla(szukany.size(), u'\0');
+    for (size_t i = 0; i < szukany.size(); ++i)
+        igla[i] = zlozony(szukany[i]);
+    Szukanie wynik;
+    std::u16string komorka;
+    size_t kolumnaPierwszego = pola.size();
+    for (size_t r = 0; r < rekordy.rekordow; ++r) {
+        const Element* rekord = &rekordy.elementy[r * size_t(n)];
+        for (size_t k = 0; k < pola.size(); ++k) {
+            const Element& e = rekord[pola[k]];
+            komorka.resize(e.dlugosc);
+            for (uint32_t i = 0; i < e.dlugosc; ++i)
+                komorka[i] = tablica.zlozone[static_cast<unsigned char>(rekordy.dane[e.poczatek + i])];
+            if (std::u16string_view(komorka).find(igla) == std::u16string_view::npos) continue;
+            if (k < kolumnaPierwszego) {
+                kolumnaPierwszego = k;
+                wynik.pierwszy = r + 1;
+            }
+            ++wynik.znalezionych;
+            break;
+        }
+    }
+    return wynik;
+}
+
+} // namespace podloga
