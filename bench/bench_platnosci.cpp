@@ -1,5 +1,10 @@
-// The payments window opened over a month of 1 000 Kolmar purchase invoices, beside a plain read of the
-// same files. The opening should cost at most five plain reads.
+// The payments window opened over a month of 100 and of 1 000 Kolmar purchase invoices, each beside its
+// floor (PodlogaPlatnosci): every invoice read in one read, cut, its amounts summed from the bytes and the
+// texts its row shows decoded.
+#include "Podloga.h"
+#include "PodlogaPlatnosci.h"
+#include "Porownanie.h"
+#include "invoices/ListaFaktur.h"
 #include "invoices/frmPlatnosciZ.h"
 #include "kolmar/PlikFakturyZakupu.h"
 #include "shared/Kodowanie.h"
@@ -8,16 +13,15 @@
 #include "shared/modZmiene.h"
 #include "shared/platforma/SiatkaWirtualna.h"
 
-#include "GlownaZOknami.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <map>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-constexpr int Faktur = 1000;
 constexpr int Pozycji = 5;
 
 // An invoice as Kolmar writes it: a header and its lines, bare decimals and quoted texts.
@@ -43,57 +47,63 @@ QByteArray Faktura(int numer) {
 
 struct Kolmar {
     QTemporaryDir katalog;
-    QString faktury = katalog.filePath("FIRMA/Faktury");
-    Kolmar() {
+    QString firma = katalog.filePath("FIRMA");
+    explicit Kolmar(int faktur) {
         QDir(katalog.path()).mkpath("FIRMA/Faktury");
         QDir(katalog.path()).mkpath("FIRMA/Parametry");
         QByteArray numeracja;
         for (int m = 1; m <= 12; ++m)
-            numeracja += QByteArray::number(m) + ",1," + QByteArray::number(m == 7 ? Faktur : 0) + "\r\n";
+            numeracja += QByteArray::number(m) + ",1," + QByteArray::number(m == 7 ? faktur : 0) + "\r\n";
         ZapiszBezpiecznie(katalog.filePath("FIRMA/Parametry/NumZ24.dat"), numeracja);
-        for (int n = 1; n <= Faktur; ++n)
-            ZapiszBezpiecznie(QDir(faktury).filePath(NazwaFakturyZakupu(2024, 7, n)), Faktura(n));
+        for (int n = 1; n <= faktur; ++n)
+            ZapiszBezpiecznie(QDir(firma).filePath("Faktury/" + NazwaFakturyZakupu(2024, 7, n)), Faktura(n));
     }
 };
 
-Kolmar& kolmar() {
-    static Kolmar k;
-    return k;
+const Kolmar& kolmar(int faktur) {
+    static std::map<int, Kolmar> foldery;
+    return foldery.try_emplace(faktur, faktur).first->second;
 }
 
-// What the goal is measured against: every invoice file read, decoded and cut into lines.
-void OdczytFaktur(benchmark::State& stan) {
-    const QDir folder(kolmar().faktury);
-    for (auto _ : stan) {
-        qsizetype linii = 0;
-        for (int n = 1; n <= Faktur; ++n) {
-            QFile f(folder.filePath(NazwaFakturyZakupu(2024, 7, n)));
-            f.open(QIODevice::ReadOnly);
-            linii += Dekoduj1250(f.readAll()).split(QStringLiteral("\r\n")).size();
+porownanie::Pomiar oknoPodloga(int faktur) {
+    return [faktur](benchmark::State& stan) {
+        const std::string firma = kolmar(faktur).firma.toStdString();
+        for (auto _ : stan) {
+            const podloga::ListaFaktur lista = podloga::CzytajFaktury(firma, 2024, 7);
+            if (lista.faktur != size_t(faktur)) stan.SkipWithError("wrong invoice count");
         }
-        benchmark::DoNotOptimize(linii);
-    }
+    };
 }
 
-void OtwarcieOkna(benchmark::State& stan) {
-    ZegarStaly zegar{QDateTime(QDate(2024, 7, 16), QTime(9, 0))};
-    StanWspolny& z = Zm();
-    z.SciezkaKolmar = kolmar().katalog.path();
-    z.FolderFirmyKolmar = QStringLiteral("FIRMA");
-    for (auto _ : stan) {
-        frmPlatnosciZ& okno = RejestrOkien::Zaladuj<frmPlatnosciZ>();
-        if (okno.findChild<SiatkaWirtualna*>("MSFlexGrid11")->Rows() != Faktur + 1)
-            stan.SkipWithError("wrong row count");
-        stan.PauseTiming();
-        RejestrOkien::ZwolnijWszystkie();
-        stan.ResumeTiming();
-    }
+porownanie::Pomiar oknoTramel(int faktur) {
+    return [faktur](benchmark::State& stan) {
+        ZegarStaly zegar{QDateTime(QDate(2024, 7, 16), QTime(9, 0))};
+        StanWspolny& z = Zm();
+        z.SciezkaKolmar = kolmar(faktur).katalog.path();
+        z.FolderFirmyKolmar = QStringLiteral("FIRMA");
+        // The same invoices and amounts as the floor's.
+        const podloga::ListaFaktur p = podloga::CzytajFaktury(kolmar(faktur).firma.toStdString(), 2024, 7);
+        const ListaFaktur l = CzytajListeFaktur(*KolmarFirmy::Utworz(z.SciezkaKolmar, z.FolderFirmyKolmar),
+                                                {RodzajListy::Otwarcie, 2024, 7, QDate(2024, 7, 16), {}});
+        if (l.sumy.faktur != faktur || l.sumy.netto != p.netto || l.sumy.vat != p.vat ||
+            l.sumy.brutto != p.brutto)
+            stan.SkipWithError("the list and its floor disagree");
+        for (auto _ : stan) {
+            frmPlatnosciZ& okno = RejestrOkien::Zaladuj<frmPlatnosciZ>();
+            if (okno.findChild<SiatkaWirtualna*>("MSFlexGrid11")->Rows() != faktur + 1)
+                stan.SkipWithError("wrong row count");
+            stan.PauseTiming();
+            RejestrOkien::ZwolnijWszystkie();
+            stan.ResumeTiming();
+        }
+    };
 }
 } // namespace
 
-BENCHMARK(OdczytFaktur)->Unit(benchmark::kMillisecond);
-BENCHMARK(OtwarcieOkna)->Unit(benchmark::kMillisecond);
-
 int main(int argc, char** argv) {
-    return UruchomZOknami(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    for (int n : {100, 1000})
+        porownanie::Para("platnosci_okno_" + std::to_string(n), oknoPodloga(n), oknoTramel(n));
+    return porownanie::Uruchom(argc, argv);
 }

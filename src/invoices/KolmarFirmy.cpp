@@ -1,6 +1,7 @@
 #include "invoices/KolmarFirmy.h"
 
 #include "kolmar/NumeracjaFakturZakupu.h"
+#include "shared/BladPliku.h"
 #include "shared/Sciezki.h"
 #include "shared/modZmiene.h"
 
@@ -13,11 +14,28 @@ std::optional<KolmarFirmy> KolmarFirmy::ZeStanu() {
     return Utworz(Zm().SciezkaKolmarDane, Zm().FolderFirmyKolmar);
 }
 
-std::optional<QString> KolmarFirmy::faktura(const QString& nazwa) const {
-    if (!PoprawnaNazwaFakturyZakupu(nazwa)) return std::nullopt;
+const QString& KolmarFirmy::folderFaktur() const {
     if (folderFaktur_.isEmpty())
         folderFaktur_ = ZnajdzBezWielkosciLiter(dane_, {firma_, QStringLiteral("Faktury")});
-    return ZnajdzBezWielkosciLiter(folderFaktur_, {nazwa});
+    return folderFaktur_;
+}
+
+std::optional<QString> KolmarFirmy::faktura(const QString& nazwa) const {
+    if (!PoprawnaNazwaFakturyZakupu(nazwa)) return std::nullopt;
+    return ZnajdzBezWielkosciLiter(folderFaktur(), {nazwa});
+}
+
+PlikFakturyZakupu KolmarFirmy::czytajFakture(const QString& nazwa) const {
+    PlikFakturyZakupu plik;
+    if (!PoprawnaNazwaFakturyZakupu(nazwa)) {
+        plik.blad = NrBledu::BrakPliku;
+        return plik;
+    }
+    // The name as Kolmar writes it opens the file; the folder is searched only when it is not there.
+    plik = CzytajFaktureZakupu(Sciezka(folderFaktur(), nazwa));
+    if (plik.blad != NrBledu::BrakPliku) return plik;
+    const QString inna = *faktura(nazwa);
+    return inna == plik.sciezka ? plik : CzytajFaktureZakupu(inna);
 }
 
 QString KolmarFirmy::numeracja(int rok) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kolmar/PlikFakturyZakupu.h"
 #include "shared/Komunikaty.h"
 
 #include <QString>
@@ -18,10 +19,13 @@ class KolmarFirmy {
     // The invoice's file; std::nullopt for a name that is not "Fz", nine digits, ".dat". The invoice
     // folder is looked for once: a month lists thousands of invoices.
     std::optional<QString> faktura(const QString& nazwa) const;
+    // The invoice read from that file; a name that is no invoice's reads as a missing file (53).
+    PlikFakturyZakupu czytajFakture(const QString& nazwa) const;
     QString numeracja(int rok) const; // Parametry/NumZ<yy>.dat
 
   private:
     KolmarFirmy(QString dane, QString firma) : dane_(std::move(dane)), firma_(std::move(firma)) {}
+    const QString& folderFaktur() const;
     QString dane_;
     QString firma_;
     mutable QString folderFaktur_;

@@ -59,8 +59,8 @@ void dodaj(ListaFaktur& lista, WierszFaktury wiersz) {
 // The listing of one invoice; false when the listing stops at it.
 bool czytajFakture(ListaFaktur& lista, const ZapytanieListy& z, const KolmarFirmy& kolmar,
                    const QString& nazwa) {
-    const QString sciezka = *kolmar.faktura(nazwa);
-    const PlikFakturyZakupu plik = CzytajFaktureZakupu(sciezka);
+    const PlikFakturyZakupu plik = kolmar.czytajFakture(nazwa);
+    const QString& sciezka = plik.sciezka;
     if (plik.blad == NrBledu::BrakPliku) {
         dodaj(lista, WierszBrakujacejFaktury(nazwa));
         return true;

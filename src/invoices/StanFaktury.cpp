@@ -2,6 +2,7 @@
 
 #include "kolmar/ZnacznikPlatnosci.h"
 #include "shared/GroszeDoZapisu.h"
+#include "shared/Kodowanie.h"
 #include "shared/Kwota.h"
 #include "shared/KwotaTolerancyjna.h"
 #include "shared/ProceduryPlikowe.h"
@@ -55,6 +56,22 @@ double stawkaVat(const QString& tekst) {
     return CzytajKwoteTolerancyjnie(t);
 }
 
+// An invoice line's amount and rate, read from the item's bytes where it still has them: a month's list
+// reads every line of a thousand invoices.
+double kwota(const Element& e) {
+    return e.zPliku() ? CzytajKwoteTolerancyjnie(e.bajtyTekstu()) : CzytajKwoteTolerancyjnie(e.tekst());
+}
+
+double stawkaVat(const Element& e) {
+    if (!e.zPliku()) return stawkaVat(e.tekst());
+    const QByteArrayView t = Przytnij1250(e.bajtyTekstu());
+    // No character of the code page but the ASCII letters lower-cases to one.
+    if (t.isEmpty() || t.compare("np", Qt::CaseInsensitive) == 0 ||
+        t.compare("zw", Qt::CaseInsensitive) == 0 || t == "0")
+        return 0;
+    return CzytajKwoteTolerancyjnie(t);
+}
+
 // The cash mark the filters colour by: the package number of a marker of full length, else the payment
 // method's first letter; a marker without a number gives the method's letter upper-cased.
 bool znakGotowki(const QString& znacznik, const QString& sposob) {
@@ -98,10 +115,10 @@ std::optional<KwotyFaktury> ObliczKwotyFaktury(const QList<PozycjaFakturyZakupu>
     double brutto = 0;
     KwotyFaktury kwoty;
     for (const PozycjaFakturyZakupu& p : pozycje) {
-        const double wartosc = CzytajKwoteTolerancyjnie(p.tekst(PozycjaWartoscNetto));
+        const double wartosc = kwota(p.elementy.value(PozycjaWartoscNetto));
         netto += wartosc;
-        brutto += CzytajKwoteTolerancyjnie(p.tekst(PozycjaWartoscBrutto));
-        const std::optional<qint64> vat = grosze(stawkaVat(p.tekst(PozycjaVat)) * wartosc / 100);
+        brutto += kwota(p.elementy.value(PozycjaWartoscBrutto));
+        const std::optional<qint64> vat = grosze(stawkaVat(p.elementy.value(PozycjaVat)) * wartosc / 100);
         if (!vat) return std::nullopt;
         kwoty.vat = DodajGrosze(kwoty.vat, *vat);
     }

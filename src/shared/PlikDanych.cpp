@@ -14,6 +14,7 @@
 #ifdef Q_OS_UNIX
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -131,22 +132,62 @@ int NumerBleduOtwarcia(const QString& sciezka) {
     return NrBledu::BladDostepu;
 }
 
+namespace {
+[[noreturn]] void bladZaDuzego(const QString& sciezka, qint64 rozmiar) {
+    throw BladPliku(NrBledu::ZaDuzyPlik, sciezka,
+                    QStringLiteral("Plik %1 jest za duży do odczytania: ma %2 bajtów, a program czyta "
+                                   "pliki do %3 bajtów.")
+                        .arg(QDir::toNativeSeparators(sciezka))
+                        .arg(rozmiar)
+                        .arg(NajwiekszyPlikDanych));
+}
+} // namespace
+
+#ifdef Q_OS_UNIX
+// A list opens a thousand invoices at once: each is read with an open, a stat, its reads and a close, and
+// nothing more.
+QByteArray CzytajPlik(const QString& sciezka) {
+    const int fd = ::open(QFile::encodeName(sciezka).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw BladPliku(NumerBleduOtwarcia(sciezka), sciezka);
+    const struct Zamknij {
+        int fd;
+        ~Zamknij() { ::close(fd); }
+    } zamknij{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) throw BladPliku(NrBledu::BladDostepu, sciezka);
+    if (S_ISDIR(st.st_mode)) throw BladPliku(NrBledu::BrakPliku, sciezka);
+    if (st.st_size > NajwiekszyPlikDanych) bladZaDuzego(sciezka, st.st_size);
+    // One read into a buffer sized once from the file's length; a file that grows meanwhile is read on to
+    // its end, one that shrinks is cut to what was read.
+    QByteArray dane(qsizetype(st.st_size), Qt::Uninitialized);
+    qsizetype przeczytane = 0;
+    char proba[4096];
+    for (;;) {
+        const bool pelny = przeczytane == dane.size();
+        ssize_t r;
+        do {
+            r = pelny ? ::read(fd, proba, sizeof proba)
+                      : ::read(fd, dane.data() + przeczytane, size_t(dane.size() - przeczytane));
+        } while (r < 0 && errno == EINTR);
+        if (r < 0) throw BladPliku(NrBledu::BladDostepu, sciezka);
+        if (r == 0) break;
+        if (pelny) {
+            if (dane.size() + r > NajwiekszyPlikDanych) throw BladPliku(NrBledu::ZaDuzyPlik, sciezka);
+            dane.append(proba, r);
+        }
+        przeczytane += r;
+    }
+    dane.truncate(przeczytane);
+    return dane;
+}
+#else
 QByteArray CzytajPlik(const QString& sciezka) {
     QFile plik(sciezka);
     if (QFileInfo(sciezka).isDir() || !plik.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         throw BladPliku(QFileInfo(sciezka).isDir() ? NrBledu::BrakPliku : NumerBleduOtwarcia(sciezka),
                         sciezka);
     }
-    if (plik.size() > NajwiekszyPlikDanych) {
-        throw BladPliku(NrBledu::ZaDuzyPlik, sciezka,
-                        QStringLiteral("Plik %1 jest za duży do odczytania: ma %2 bajtów, a program czyta "
-                                       "pliki do %3 bajtów.")
-                            .arg(QDir::toNativeSeparators(sciezka))
-                            .arg(plik.size())
-                            .arg(NajwiekszyPlikDanych));
-    }
-    // One unbuffered read into a buffer sized once from the file's length; a file that grows meanwhile is
-    // read on to its end, one that shrinks is cut to what was read.
+    if (plik.size() > NajwiekszyPlikDanych) bladZaDuzego(sciezka, plik.size());
     QByteArray dane(plik.size(), Qt::Uninitialized);
     qint64 przeczytane = 0;
     for (;;) {
@@ -163,6 +204,7 @@ QByteArray CzytajPlik(const QString& sciezka) {
     dane.truncate(przeczytane);
     return dane;
 }
+#endif
 
 void ZapiszBezpiecznie(const QString& sciezka, const std::function<bool(QIODevice&)>& pisz) {
     SprawdzCelZapisu(sciezka);
