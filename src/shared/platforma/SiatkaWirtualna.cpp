@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QSet>
 #include <QToolTip>
 #include <optional>
 
@@ -187,9 +188,17 @@ void SiatkaWirtualna::dopasujSzerokosc(int kolumna) {
     const int naglowek = QFontMetrics(pogrubiona).horizontalAdvance(model_->naglowki[k]) + MarginesKomorki;
     int tresc = 0;
     if (model_->wierszy <= Siatka::WierszyDopasowania) {
-        for (int w = 1; w <= model_->wierszy; ++w)
-            tresc = std::max(tresc, szerokoscTekstu(model_->tekst(w, kolumna)));
-        tresc = std::min(tresc, szerokoscTekstu(QString(Siatka::SzerokoscTresci, QLatin1Char('x'))));
+        // Measuring a text is dear and a column's texts repeat (dates, amounts, marks): each is measured
+        // once, and none after the column has reached the widest it may grow to.
+        const int najszersza = szerokoscTekstu(QString(Siatka::SzerokoscTresci, QLatin1Char('x')));
+        QSet<QString> zmierzone;
+        for (int w = 1; w <= model_->wierszy && tresc < najszersza; ++w) {
+            QString tekst = model_->tekst(w, kolumna);
+            if (zmierzone.contains(tekst)) continue;
+            tresc = std::max(tresc, szerokoscTekstu(tekst));
+            zmierzone.insert(std::move(tekst));
+        }
+        tresc = std::min(tresc, najszersza);
     }
     setColumnWidth(kolumna, std::max({z, naglowek, szerokoscTekstu(wzory_[k]), tresc}));
 }
