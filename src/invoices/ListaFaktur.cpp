@@ -114,6 +114,11 @@ ListaFaktur CzytajListeFaktur(const KolmarFirmy& kolmar, const ZapytanieListy& z
         lista.przerwanie = UszkodzonaLinia{sciezka, numeracja.linia, numeracja.blad};
         return lista;
     }
+    // The rows sized ahead from the numbering: a listing keeps at most one row per invoice it counts.
+    qsizetype faktur = 0;
+    for (int m = 1; m <= MiesiecyNumeracjiFaktur; ++m)
+        if (miesiacListy(z, m)) faktur += numeracja.liczby[m - 1];
+    lista.wiersze.reserve(faktur);
     for (int m = 1; m <= MiesiecyNumeracjiFaktur; ++m) {
         if (!miesiacListy(z, m)) continue;
         for (int n = 1; n <= numeracja.liczby[m - 1]; ++n)

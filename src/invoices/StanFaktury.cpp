@@ -93,7 +93,9 @@ QDate DataKolmaru(const QString& tekst) {
 
 QString DataKolmaruRMD(const QString& tekst) {
     if (tekst.size() < 10) return tekst;
-    return tekst.mid(6, 4) + QLatin1Char('-') + tekst.mid(3, 2) + QLatin1Char('-') + tekst.left(2);
+    const QChar* z = tekst.constData();
+    const QChar rmd[] = {z[6], z[7], z[8], z[9], QLatin1Char('-'), z[3], z[4], QLatin1Char('-'), z[0], z[1]};
+    return QString(rmd, 10);
 }
 
 QString TekstElementu(const Element& element) {

@@ -282,20 +282,26 @@ void frmPlatnosciZ::pokazListe(ListaFaktur lista) {
 void frmPlatnosciZ::pokazFaktury() {
     pokazane_.clear();
     const qsizetype wierszy = wybor_.lista().wiersze.size();
-    pokazane_.reserve(wierszy);
-    for (qsizetype i = 0; i < wierszy; ++i)
-        pokazane_.append(wybor_.wierszFaktury(i));
+    if (wybor_.przelewow() > 0) {
+        pokazane_.reserve(wierszy);
+        for (qsizetype i = 0; i < wierszy; ++i)
+            pokazane_.append(wybor_.wierszFaktury(i));
+    }
     // A tab in Kolmar's text shows as a blank; the text itself stays as read.
     MSFlexGrid11->UstawWiersze(int(wierszy), [this](int w, int k) {
-        return QString(pokazane_[w - 1].komorki[k]).replace(QLatin1Char('\t'), QLatin1Char(' '));
+        return QString(pokazany(w).komorki[k]).replace(QLatin1Char('\t'), QLatin1Char(' '));
     });
     for (qsizetype i = 0; i < wierszy; ++i)
         koloruj(int(i) + 1);
     pokazSumy();
 }
 
+const WierszFaktury& frmPlatnosciZ::pokazany(int wiersz) const {
+    return pokazane_.isEmpty() ? wybor_.lista().wiersze[wiersz - 1] : pokazane_[wiersz - 1];
+}
+
 void frmPlatnosciZ::koloruj(int wiersz) {
-    for (const KolorKomorek& k : pokazane_[wiersz - 1].kolory) {
+    for (const KolorKomorek& k : pokazany(wiersz).kolory) {
         for (int c = k.od; c <= k.doKolumny; ++c) {
             MSFlexGrid11->setCellBackColor(wiersz, c, k.kolor);
             MSFlexGrid11->setCellForeColor(wiersz, c, Czarny);
@@ -305,6 +311,7 @@ void frmPlatnosciZ::koloruj(int wiersz) {
 
 void frmPlatnosciZ::pokazWierszFaktury(int wiersz) {
     if (wiersz < 1 || wiersz >= MSFlexGrid11->Rows()) return;
+    if (pokazane_.isEmpty()) pokazane_ = wybor_.lista().wiersze;
     pokazane_[wiersz - 1] = wybor_.wierszFaktury(wiersz - 1);
     const quint32 tlo = KolorBGR(MSFlexGrid11->palette().color(QPalette::Base));
     const quint32 tekst = KolorBGR(MSFlexGrid11->palette().color(QPalette::Text));

@@ -43,6 +43,7 @@ class frmPlatnosciZ : public OknoBazowe {
     void pokazListe(ListaFaktur lista);
     void pokazFaktury();
     void pokazWierszFaktury(int wiersz);
+    const WierszFaktury& pokazany(int wiersz) const;
     void koloruj(int wiersz);
     void pokazPrzelewy();
     void pokazSumy();
@@ -89,7 +90,9 @@ class frmPlatnosciZ : public OknoBazowe {
     PoleTekstowe* txtRazemKwota = nullptr;
 
     WyborPlatnosci wybor_;
-    QList<WierszFaktury> pokazane_; // the invoice rows as the grid shows them: a month may list thousands
+    // The invoice rows as the grid shows them, kept only while a transfer is chosen: until then they are
+    // the listing's own rows, and a month may list thousands.
+    QList<WierszFaktury> pokazane_;
     std::optional<ZapytanieListy> zapytanie_;
     QDate dzis_;
 };

@@ -99,13 +99,31 @@ bool GroszeWZakresie(qint64 grosze) {
     return grosze >= -najwiecej && grosze <= najwiecej;
 }
 
-QString GroszeNaTekst(qint64 grosze) {
+namespace {
+// "-1234,50" written backwards from the end of `bufor`; returns where it starts. A list writes five
+// amounts a row for thousands of rows, so no string is built on the way.
+char* zlotyIGrosze(qint64 grosze, char* koniec) {
     // Unsigned, so that even the smallest qint64 has its value without a negation.
     const quint64 bez = grosze < 0 ? 0 - quint64(grosze) : quint64(grosze);
-    return QStringLiteral("%1%2,%3")
-        .arg(grosze < 0 ? QStringLiteral("-") : QString())
-        .arg(bez / 100)
-        .arg(bez % 100, 2, 10, QLatin1Char('0'));
+    char* p = koniec;
+    *--p = char('0' + bez % 10);
+    *--p = char('0' + bez / 10 % 10);
+    *--p = ',';
+    quint64 zlote = bez / 100;
+    do {
+        *--p = char('0' + zlote % 10);
+        zlote /= 10;
+    } while (zlote != 0);
+    if (grosze < 0) *--p = '-';
+    return p;
+}
+constexpr int DlugoscKwoty = 24; // a sign, 17 digits, a comma and two
+} // namespace
+
+QString GroszeNaTekst(qint64 grosze) {
+    char bufor[DlugoscKwoty];
+    const char* p = zlotyIGrosze(grosze, bufor + DlugoscKwoty);
+    return QString::fromLatin1(p, bufor + DlugoscKwoty - p);
 }
 
 qint64 DodajGrosze(qint64 a, qint64 b) {
@@ -116,9 +134,13 @@ qint64 DodajGrosze(qint64 a, qint64 b) {
 }
 
 QString KwotaNajkrotsza(qint64 grosze) {
-    QString tekst = GroszeNaTekst(grosze);
-    while (tekst.endsWith(QLatin1Char('0')) && tekst.contains(QLatin1Char(',')))
-        tekst.chop(1);
-    if (tekst.endsWith(QLatin1Char(','))) tekst.chop(1);
-    return tekst;
+    char bufor[DlugoscKwoty];
+    const char* p = zlotyIGrosze(grosze, bufor + DlugoscKwoty);
+    // The zeros of the grosze go, and the comma with them when nothing is left after it.
+    const char* k = bufor + DlugoscKwoty;
+    if (k[-1] == '0') {
+        --k;
+        if (k[-1] == '0') k -= 2;
+    }
+    return QString::fromLatin1(p, k - p);
 }

@@ -3,6 +3,7 @@
 #include "support/TestMain.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 TEST(Kwota, ReadsEveryAmountFormTheWindowsAccept) {
@@ -101,6 +102,9 @@ TEST(KwotaNajkrotsza, HasACommaAndNoTrailingZeros) {
         {-30, "-0,3"},
         {10000155, "100001,55"},
         {100000000000, "1000000000"},
+        {std::numeric_limits<qint64>::max(), "92233720368547758,07"},
+        {std::numeric_limits<qint64>::min(), "-92233720368547758,08"},
+        {-std::numeric_limits<qint64>::max() + 7, "-92233720368547758"},
     };
     for (const auto& [grosze, tekst] : przypadki) {
         SCOPED_TRACE(grosze);
