@@ -209,16 +209,20 @@ int Siatka::szerokoscTekstu(const QString& tekst, const QFontMetrics& miara) con
 // The header always shows whole; a cell widens its column only while the grid is short, and only up to
 // SzerokoscTresci characters.
 void Siatka::dopasujKolumne(int wiersz, int kolumna, const QString& tekst) {
-    if (isColumnHidden(kolumna) || tekst.isEmpty()) return;
-    int potrzeba = 0;
-    if (wiersz == 0) {
-        potrzeba = szerokoscTekstu(tekst, horizontalHeader()->fontMetrics());
-    } else {
-        if (rowCount() > WierszyDopasowania || !dopasowanieKolumn_[size_t(kolumna)]) return;
-        const QFontMetrics miara = fontMetrics();
-        potrzeba =
-            std::min(szerokoscTekstu(tekst, miara), szerokoscTekstu(QString(SzerokoscTresci, 'x'), miara));
+    if (wiersz > 0) {
+        if (rowCount() <= WierszyDopasowania) poszerzDoTresci(kolumna, tekst);
+        return;
     }
+    if (isColumnHidden(kolumna) || tekst.isEmpty()) return;
+    const int potrzeba = szerokoscTekstu(tekst, horizontalHeader()->fontMetrics());
+    if (potrzeba > columnWidth(kolumna)) setColumnWidth(kolumna, potrzeba);
+}
+
+void Siatka::poszerzDoTresci(int kolumna, const QString& tekst) {
+    if (isColumnHidden(kolumna) || tekst.isEmpty() || !dopasowanieKolumn_[size_t(kolumna)]) return;
+    const QFontMetrics miara = fontMetrics();
+    const int potrzeba =
+        std::min(szerokoscTekstu(tekst, miara), szerokoscTekstu(QString(SzerokoscTresci, 'x'), miara));
     if (potrzeba > columnWidth(kolumna)) setColumnWidth(kolumna, potrzeba);
 }
 
@@ -259,6 +263,30 @@ bool Siatka::AddItem(const QStringList& komorki) {
     for (QString& p : pola)
         p.replace(QLatin1Char('\t'), QLatin1Char(' '));
     return AddItem(pola.join(QLatin1Char('\t')));
+}
+
+void Siatka::DodajWiersze(const QList<QStringList>& wiersze) {
+    const int bylo = rowCount();
+    const int kolumn = columnCount();
+    setRowCount(bylo + int(wiersze.size()));
+    std::vector<QString> najdluzsze(static_cast<size_t>(kolumn));
+    for (int w = 0; w < int(wiersze.size()); ++w) {
+        const QStringList& komorki = wiersze[w];
+        const bool dopasowanie = bylo + w + 1 <= WierszyDopasowania;
+        for (int c = 0; c < kolumn; ++c) {
+            QTableWidgetItem* k = nowaKomorka(c);
+            if (c < komorki.size()) {
+                QString tekst = komorki[c];
+                tekst.replace(QLatin1Char('\t'), QLatin1Char(' '));
+                if (dopasowanie && tekst.size() > najdluzsze[size_t(c)].size()) najdluzsze[size_t(c)] = tekst;
+                k->setText(tekst);
+                ustawWyrownanieOgolne(k, c);
+            }
+            setItem(bylo + w, c, k);
+        }
+    }
+    for (int c = 0; c < kolumn; ++c)
+        poszerzDoTresci(c, najdluzsze[size_t(c)]);
 }
 
 bool Siatka::RemoveItem(int wiersz) {

@@ -302,3 +302,36 @@ TEST(SiatkaSzerokosc, TabInsideACellNeverShiftsColumns) {
     EXPECT_EQ(siatka.TextMatrix(1, 2), "2026-12-14");
 }
 } // namespace
+
+namespace {
+// Rows added in one step must look as rows added one by one: the same texts and alignment, and columns as
+// wide, widened by the first rows only and never by a row past them.
+TEST(SiatkaWiersze, RowsAddedAtOnceLookAsRowsAddedOneByOne) {
+    QList<QStringList> wiersze;
+    for (int i = 1; i <= Siatka::WierszyDopasowania + 50; ++i)
+        wiersze.append(
+            {QString::number(i), QStringLiteral("Firma\t%1").arg(i), QStringLiteral("%1,50").arg(i)});
+    wiersze[3][2] = QStringLiteral("1234567,89");
+    wiersze[Siatka::WierszyDopasowania + 10][1] = QString(30, 'W'); // past the rows that set the widths
+    wiersze[4] = {QStringLiteral("5")};                             // a short row leaves its cells empty
+    Siatka jedenPoDrugim, naraz;
+    for (Siatka* s : {&jedenPoDrugim, &naraz}) {
+        s->setCols(3);
+        for (int c = 0; c < 3; ++c)
+            s->setColWidth(c, 100);
+    }
+    for (const QStringList& w : wiersze)
+        jedenPoDrugim.AddItem(w);
+    naraz.DodajWiersze(wiersze.mid(0, 2));
+    naraz.DodajWiersze(wiersze.mid(2));
+    ASSERT_EQ(naraz.Rows(), jedenPoDrugim.Rows());
+    for (int w = 1; w < naraz.Rows(); ++w)
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(naraz.TextMatrix(w, c), jedenPoDrugim.TextMatrix(w, c)) << w << "," << c;
+            EXPECT_EQ(naraz.CellAlignment(w, c), jedenPoDrugim.CellAlignment(w, c)) << w << "," << c;
+        }
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(naraz.columnWidth(c), jedenPoDrugim.columnWidth(c)) << c;
+    EXPECT_EQ(naraz.TextMatrix(2, 1), "Firma 2");
+}
+} // namespace
