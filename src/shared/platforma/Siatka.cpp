@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QToolTip>
 #include <algorithm>
@@ -59,9 +58,28 @@ Qt::Alignment WyrownanieQt(Wyrownanie w) {
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+// Optional ASCII white space, a sign, digits with a decimal comma or point, digits on at least one side of
+// it. Checked by hand: every cell added is asked, and a pattern match cost more than the rest of adding it.
+bool wygladaJakLiczba(QStringView t) {
+    const auto bialy = [](QChar z) { return z == u' ' || (z.unicode() >= 9 && z.unicode() <= 13); };
+    const auto cyfra = [](QChar z) { return z >= u'0' && z <= u'9'; };
+    qsizetype i = 0, n = t.size();
+    while (i < n && bialy(t[i]))
+        ++i;
+    while (n > i && bialy(t[n - 1]))
+        --n;
+    if (i < n && (t[i] == u'+' || t[i] == u'-')) ++i;
+    qsizetype calych = 0, ulamka = 0;
+    for (; i < n && cyfra(t[i]); ++i)
+        ++calych;
+    if (i < n && (t[i] == u',' || t[i] == u'.'))
+        for (++i; i < n && cyfra(t[i]); ++i)
+            ++ulamka;
+    return i == n && calych + ulamka > 0;
+}
+
 std::optional<double> Liczba(const QString& tekst) {
-    static const QRegularExpression wzor(QStringLiteral(R"(^\s*[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)\s*$)"));
-    if (!wzor.match(tekst).hasMatch()) return std::nullopt;
+    if (!wygladaJakLiczba(tekst)) return std::nullopt;
     QString t = tekst.trimmed();
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     return QLocale::c().toDouble(t);
@@ -152,7 +170,8 @@ void Siatka::ustawWyrownanieOgolne(QTableWidgetItem* k, int kolumna) const {
     if (const auto& w = wyrownanieKolumn_[size_t(kolumna)])
         k->setTextAlignment(WyrownanieQt(*w));
     else
-        k->setTextAlignment(WyrownanieQt(Liczba(k->text()) ? Wyrownanie::DoPrawej : Wyrownanie::DoLewej));
+        k->setTextAlignment(
+            WyrownanieQt(wygladaJakLiczba(k->text()) ? Wyrownanie::DoPrawej : Wyrownanie::DoLewej));
 }
 
 void Siatka::setRows(int liczba) {

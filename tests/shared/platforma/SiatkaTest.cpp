@@ -335,3 +335,37 @@ TEST(SiatkaWiersze, RowsAddedAtOnceLookAsRowsAddedOneByOne) {
     EXPECT_EQ(naraz.TextMatrix(2, 1), "Firma 2");
 }
 } // namespace
+
+namespace {
+// A number is aligned right only where it reads whole as one: a sign, digits on either side of one decimal
+// comma or point, ASCII blanks around; anything else is a text, aligned left.
+TEST(SiatkaWyrownanie, OnlyAWholeNumberIsAlignedRight) {
+    const struct {
+        const char* tekst;
+        Wyrownanie wyrownanie;
+    } przypadki[] = {
+        {"12", Wyrownanie::DoPrawej},
+        {" -1,50 ", Wyrownanie::DoPrawej},
+        {"+.5", Wyrownanie::DoPrawej},
+        {"7.", Wyrownanie::DoPrawej},
+        {"\t3\r", Wyrownanie::DoPrawej},
+        {",", Wyrownanie::DoLewej},
+        {"-", Wyrownanie::DoLewej},
+        {"1 234", Wyrownanie::DoLewej},
+        {"1,2,3", Wyrownanie::DoLewej},
+        {"12a", Wyrownanie::DoLewej},
+        {"--1", Wyrownanie::DoLewej},
+        {"\xc2\xa0"
+         "12",
+         Wyrownanie::DoLewej},
+        {"\xd9\xa3", Wyrownanie::DoLewej},
+        {"", Wyrownanie::DoLewej},
+    };
+    Siatka siatka;
+    siatka.setCols(2);
+    for (const auto& p : przypadki) {
+        siatka.AddItem(QStringList{"1", QString::fromUtf8(p.tekst)});
+        EXPECT_EQ(siatka.CellAlignment(siatka.Rows() - 1, 1), p.wyrownanie) << p.tekst;
+    }
+}
+} // namespace
