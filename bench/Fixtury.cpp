@@ -9,9 +9,9 @@
 
 namespace fixtury {
 namespace {
-QList<RekordPaczki> paczka(int numer) {
+QList<RekordPaczki> paczka(int numer, int przelewow) {
     QList<RekordPaczki> rekordy;
-    for (int i = 1; i <= Przelewow; ++i) {
+    for (int i = 1; i <= przelewow; ++i) {
         PrzelewReczny p;
         p.nazwa1 = QString::fromUtf8("Przedsiębiorstwo Handlowe Żuraw %1").arg(i);
         p.nazwa2 = QString::fromUtf8("Spółka z ograniczoną odpowiedzialnością");
@@ -62,13 +62,14 @@ QString NazwaRejestru() {
     return QStringLiteral("kontrah.dta");
 }
 
-void ZapiszMiesiac(const QString& folderDanych, Uklad uklad) {
+void ZapiszMiesiac(const QString& folderDanych, Uklad uklad, int przelewow) {
     QDir(folderDanych).mkpath(QStringLiteral("Paczki"));
     QList<LiniaNumeracji> linie = NowaNumeracja(TypNumeracji::Ciagla);
-    linie[Miesiac - 1] = {Miesiac, 1, Paczek, 1, Paczek * Przelewow, "c"};
+    linie[Miesiac - 1] = {Miesiac, 1, Paczek, 1, Paczek * przelewow, "c"};
     ZapiszNumeracje(SciezkaNumeracji(folderDanych, Rok), linie);
     for (int n = 1; n <= Paczek; ++n)
-        ZapiszBezpiecznie(*SciezkaPlikuPaczki(folderDanych, Rok, Miesiac, n), ZlozRekordy(paczka(n), uklad));
+        ZapiszBezpiecznie(*SciezkaPlikuPaczki(folderDanych, Rok, Miesiac, n),
+                          ZlozRekordy(paczka(n, przelewow), uklad));
 }
 
 QString NazwaUkladu(Uklad uklad) {

@@ -22,7 +22,7 @@ QByteArray PlikRejestru(); // one record a line
 QString NazwaRejestru();   // in the folder given to Przygotuj
 
 // The numbering table and the package files of the month, under `folderDanych`.
-void ZapiszMiesiac(const QString& folderDanych, Uklad uklad);
+void ZapiszMiesiac(const QString& folderDanych, Uklad uklad, int przelewow = Przelewow);
 QString NazwaUkladu(Uklad uklad); // the folder of each layout under the folder given to Przygotuj
 
 // Everything above in `folder`: the register and one data folder for each layout.

@@ -254,9 +254,13 @@ bool zamknieta(const char* d, Pozycja e) {
 } // namespace
 
 Paczka CzytajPaczke(const std::string& sciezka) {
-    Paczka p;
     const std::string dane = CzytajPlik(sciezka);
-    const char* d = dane.data();
+    return RozbierzPaczke(dane.data(), dane.size());
+}
+
+Paczka RozbierzPaczke(const char* d, size_t rozmiar) {
+    Paczka p;
+    const size_t koniec = rozmiar > 0 && d[rozmiar - 1] == '\x1a' ? rozmiar - 1 : rozmiar;
     struct Teksty {
         Pozycja termin{}, data{}, nr{};
     } biezacy, ostatniPelny, ostatniNiepusty;
@@ -264,7 +268,7 @@ Paczka CzytajPaczke(const std::string& sciezka) {
     bool zamknietyRekord = false, niepustyRekord = false, poprzedniPrzecinek = false;
     size_t elementow = 0, pelnych = 0;
     long niepusty = -1;
-    const bool zamkniety = rozbierz(d, bezCtrlZ(dane), [&](const Pozycja& e) {
+    const bool zamkniety = rozbierz(d, koniec, [&](const Pozycja& e) {
         const int i = int(elementow % ElementowPaczki);
         if (e.rodzaj != Rodzaj::Pusty || e.przecinek || poprzedniPrzecinek) {
             niepusty = long(elementow);

@@ -59,6 +59,8 @@ struct Paczka {
     std::u16string terminSplaty, dataSplaty, nrPrzelewu; // of the last record
 };
 Paczka CzytajPaczke(const std::string& sciezka);
+// The same from the bytes of a file already read.
+Paczka RozbierzPaczke(const char* dane, size_t rozmiar);
 
 struct Lista {
     std::vector<Paczka> paczki;

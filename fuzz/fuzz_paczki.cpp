@@ -1,5 +1,6 @@
 // A package file and the month's list over it: the list never fails on a damaged file, counts only complete
-// records, and its month total is the sum of its packages.
+// records, shows the last one's texts as the record reader reads them, and its month total is the sum of
+// its packages.
 #include "Wspolne.h"
 #include "shared/Kwota.h"
 #include "transfers/ListaPaczek.h"
@@ -30,6 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     WYMAGAJ(lista.bruttoMiesiaca == p.brutto);
     const OdczytRekordow odczyt = CzytajPaczke(sciezka);
     WYMAGAJ(p.przelewow == odczyt.rekordy.size());
+    WYMAGAJ(p.blad == odczyt.blad);
+    if (!odczyt.rekordy.isEmpty()) {
+        const RekordPaczki& ostatni = odczyt.rekordy.last();
+        WYMAGAJ(p.terminSplaty == ostatni[PaczkaTerminSplaty].tekst());
+        WYMAGAJ(p.dataSplaty == ostatni[PaczkaDataSplaty].tekst());
+        WYMAGAJ(p.nrOstatniegoPrzelewu == ostatni[PaczkaNrPrzel].tekst());
+    }
     // The list reads amounts and the state from the items' bytes; the records' decoded texts give the same.
     qint64 netto = 0, vat = 0, brutto = 0, splacono = 0;
     for (const RekordPaczki& r : odczyt.rekordy) {

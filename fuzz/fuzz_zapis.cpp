@@ -1,5 +1,5 @@
-// The record reader and writer: what is read is written back byte for byte, and what the writer writes reads
-// back as the same items, in either layout.
+// The record reader and writer: what is read is written back byte for byte, what the writer writes reads back
+// as the same items, in either layout, and the walker that keeps no item sees the records the reader keeps.
 #include "Wspolne.h"
 #include "shared/ZapisSekwencyjny.h"
 
@@ -10,6 +10,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
 
     const OdczytRekordow odczyt = RozbierzRekordy(plik, elementow);
     WYMAGAJ(ZlozSurowo(odczyt) == plik);
+
+    // The walker that keeps no item hands over what the reader keeps.
+    qsizetype r = 0;
+    const PrzejscieRekordow przejscie = PrzejdzRekordy(plik, elementow, [&](const WidokElementu* e) {
+        WYMAGAJ(r < odczyt.rekordy.size());
+        for (int i = 0; i < elementow; ++i)
+            WYMAGAJ(e[i].rodzaj == odczyt.rekordy[r][i].rodzaj() &&
+                    e[i].bajty == odczyt.rekordy[r][i].bajtyTekstu());
+        ++r;
+    });
+    WYMAGAJ(przejscie.rekordow == odczyt.rekordy.size());
+    WYMAGAJ(przejscie.blad == odczyt.blad && przejscie.liniaBledu == odczyt.liniaBledu);
 
     for (Uklad uklad : {Uklad::RekordWLinii, Uklad::ElementWLinii})
         SprawdzZapisRekordow(odczyt, elementow, uklad);

@@ -7,6 +7,7 @@
 #include "shared/TekstPliku.h"
 
 #include <QLocale>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cstring>
 #include <mutex>
@@ -576,6 +577,70 @@ OdczytRekordow CzytajRekordy(const QString& sciezka, int elementowWRekordzie) {
         wynik.blad = b.numer();
         return wynik;
     }
+}
+
+PrzejscieRekordow PrzejdzRekordy(const QByteArray& dane, int elementowWRekordzie,
+                                 const std::function<void(const WidokElementu* elementy)>& rekord) {
+    PrzejscieRekordow wynik;
+    if (elementowWRekordzie <= 0 || dane.size() > NajwiekszyPlikDanych) {
+        const OdczytRekordow odczyt = RozbierzRekordy(dane, elementowWRekordzie);
+        wynik.blad = odczyt.blad;
+        wynik.liniaBledu = odczyt.liniaBledu;
+        return wynik;
+    }
+    const qsizetype n = KoniecTekstuPliku(dane);
+    const char* d = dane.constData();
+    QVarLengthArray<WidokElementu, 32> biezacy(elementowWRekordzie);
+    const QVarLengthArray<WidokElementu, 32> puste(elementowWRekordzie);
+    qsizetype wRekordzie = 0;
+    qsizetype poczatekRekordu = 0;
+    // Records of blank lines only are the file's tail unless an item follows them, so they wait for one.
+    qsizetype czekajacych = 0;
+    bool tylkoPusteLinie = true;
+    const auto oddajCzekajace = [&] {
+        for (; czekajacych > 0; --czekajacych, ++wynik.rekordow)
+            rekord(puste.data());
+    };
+    qsizetype pos = 0;
+    bool poPrzecinku = false;
+    while (pos < n || poPrzecinku) {
+        const Skan s = skanuj(d, n, pos);
+        if (s.uciety) {
+            oddajCzekajace();
+            wynik.blad = NrBledu::KoniecPliku;
+            wynik.liniaBledu = LiniaWPliku(dane, pos);
+            return wynik;
+        }
+        const Separator separator = separatorOd(d, n, s.koniec);
+        const bool pustaLinia = s.rodzaj == RodzajElementu::Pusty && separator != Przecinek && !poPrzecinku;
+        if (!pustaLinia) {
+            oddajCzekajace();
+            tylkoPusteLinie = false;
+        }
+        if (wRekordzie == 0) poczatekRekordu = pos;
+        biezacy[wRekordzie++] = {QByteArrayView(d + s.poczatekTekstu, s.koniecTekstu - s.poczatekTekstu),
+                                 s.rodzaj};
+        if (wRekordzie == elementowWRekordzie) {
+            if (tylkoPusteLinie) {
+                ++czekajacych;
+            } else {
+                rekord(biezacy.data());
+                ++wynik.rekordow;
+            }
+            wRekordzie = 0;
+            tylkoPusteLinie = true;
+        }
+        poPrzecinku = separator == Przecinek;
+        pos = s.koniec + DlugoscSeparatora[separator];
+    }
+    if (wRekordzie > 0 && !tylkoPusteLinie) {
+        Plik plik;
+        plik.dane = dane;
+        plik.koniec = n;
+        wynik.blad = NrBledu::KoniecPliku;
+        wynik.liniaBledu = plik.linia(quint32(poczatekRekordu)) + 1;
+    }
+    return wynik;
 }
 
 namespace {

@@ -148,6 +148,22 @@ OdczytRekordow RozbierzRekordy(const QByteArray& dane, int elementowWRekordzie);
 // Reads a whole file; a missing file or folder comes back as its error number with no records.
 OdczytRekordow CzytajRekordy(const QString& sciezka, int elementowWRekordzie);
 
+// One item of a record walked over and not kept: the bytes its tekst() would decode, and its form.
+struct WidokElementu {
+    QByteArrayView bajty;
+    RodzajElementu rodzaj = RodzajElementu::Pusty;
+};
+struct PrzejscieRekordow {
+    qsizetype rekordow = 0; // the complete records handed over
+    int blad = 0;           // as OdczytRekordow
+    int liniaBledu = 0;     // as OdczytRekordow
+};
+// Hands every complete record of `dane` to `rekord`, in order, as RozbierzRekordy would read them (the
+// file's tail, a cut record and a damaged text by the same rules), without keeping any item: for a reader
+// that sums a few items of thousands of records. The views point into `dane` and last only for the call.
+PrzejscieRekordow PrzejdzRekordy(const QByteArray& dane, int elementowWRekordzie,
+                                 const std::function<void(const WidokElementu* elementy)>& rekord);
+
 // The one way the program appends to a file of records. `koniecRekordow` reads the file's present bytes
 // with the reader of its kind and answers where its last whole record ends, or throws BladPliku when the
 // file ends inside a record (62) or holds what its reader cannot read: a record glued to it would be

@@ -1,7 +1,9 @@
 #include "transfers/ListaPaczek.h"
 
 #include "shared/BladPliku.h"
+#include "shared/Kodowanie.h"
 #include "shared/Kwota.h"
+#include "shared/PlikDanych.h"
 #include "transfers/NumeracjaPaczek.h"
 #include "transfers/PlikPaczki.h"
 #include "transfers/SciezkaPlikuPaczki.h"
@@ -22,40 +24,40 @@ const std::array<KolumnaListyPaczek, 10> KolumnyListyPaczek = {{
     {"ilPrzel", 400},
 }};
 
-namespace {
-// Read from the item's bytes: a month's list sums a few hundred thousand amounts and shows none of them.
-qint64 grosze(const Element& e) {
-    return (e.zPliku() ? CzytajGrosze1250(e.bajtyTekstu()) : CzytajGrosze(e.tekst())).value_or(0);
-}
-} // namespace
-
 PaczkaNaLiscie CzytajPaczkeNaListe(const QString& sciezka, int numer) {
     PaczkaNaLiscie p;
     p.numer = numer;
     p.sciezka = sciezka;
-    const ElementyPaczki odczyt = CzytajElementyPaczki(sciezka);
-    if (odczyt.blad == NrBledu::BrakPliku || odczyt.blad == NrBledu::BrakSciezki) {
-        p.brak = true;
+    QByteArray dane;
+    try {
+        dane = CzytajPlik(sciezka);
+    } catch (const BladPliku& b) {
+        p.brak = b.numer() == NrBledu::BrakPliku || b.numer() == NrBledu::BrakSciezki;
+        p.blad = p.brak ? 0 : b.numer();
         return p;
     }
-    p.blad = odczyt.blad;
+    // The records are summed as they are cut, from their bytes, and none is kept: a month's list sums a
+    // few hundred thousand amounts and shows none of them, and a list of every item of each package cost
+    // more in the heap's paging than in the reading.
+    const auto grosze = [](const WidokElementu& e) { return CzytajGrosze1250(e.bajty).value_or(0); };
     bool zamknieta = false;
-    for (qsizetype r = 0; r < odczyt.rekordow; ++r) {
-        const Element* e = odczyt.rekord(r);
+    QByteArrayView termin, dataSplaty, nrPrzelewu;
+    const PrzejscieRekordow przejscie = PrzejdzRekordy(dane, ElementowPaczki, [&](const WidokElementu* e) {
         p.netto = DodajGrosze(p.netto, grosze(e[PaczkaKwotaN]));
         p.vat = DodajGrosze(p.vat, grosze(e[PaczkaVat]));
         p.brutto = DodajGrosze(p.brutto, grosze(e[PaczkaKwotaB]));
         p.splacono = DodajGrosze(p.splacono, grosze(e[PaczkaSplacono]));
-        zamknieta = zamknieta || StatusZamkniety(e[PaczkaStatus]);
-    }
-    p.przelewow = int(odczyt.rekordow);
-    p.status = StanPaczki(odczyt.rekordow, zamknieta);
-    if (odczyt.rekordow > 0) {
-        const Element* ostatni = odczyt.rekord(odczyt.rekordow - 1);
-        p.terminSplaty = ostatni[PaczkaTerminSplaty].tekst();
-        p.dataSplaty = ostatni[PaczkaDataSplaty].tekst();
-        p.nrOstatniegoPrzelewu = ostatni[PaczkaNrPrzel].tekst();
-    }
+        zamknieta = zamknieta || StatusZamkniety1250(e[PaczkaStatus].bajty);
+        termin = e[PaczkaTerminSplaty].bajty;
+        dataSplaty = e[PaczkaDataSplaty].bajty;
+        nrPrzelewu = e[PaczkaNrPrzel].bajty;
+    });
+    p.blad = przejscie.blad;
+    p.przelewow = int(przejscie.rekordow);
+    p.status = StanPaczki(przejscie.rekordow, zamknieta);
+    p.terminSplaty = Dekoduj1250(termin);
+    p.dataSplaty = Dekoduj1250(dataSplaty);
+    p.nrOstatniegoPrzelewu = Dekoduj1250(nrPrzelewu);
     return p;
 }
 

@@ -13,11 +13,14 @@ QString TekstStatusu(StatusPaczki status) {
     return QString::fromLatin1(Teksty[static_cast<int>(status)]);
 }
 
+// The state word is ASCII, so an item read from a file is compared as its bytes stand.
+bool StatusZamkniety1250(QByteArrayView status) {
+    return Przytnij1250(status) == QByteArrayView(Teksty[static_cast<int>(StatusPaczki::Zamknieta)]);
+}
+
 bool StatusZamkniety(const Element& status) {
-    const char* zamknieta = Teksty[static_cast<int>(StatusPaczki::Zamknieta)];
-    // The state word is ASCII, so an item read from a file is compared as its bytes stand.
-    if (status.zPliku()) return Przytnij1250(status.bajtyTekstu()) == QByteArrayView(zamknieta);
-    return status.tekst().trimmed() == QLatin1String(zamknieta);
+    if (status.zPliku()) return StatusZamkniety1250(status.bajtyTekstu());
+    return status.tekst().trimmed() == QLatin1String(Teksty[static_cast<int>(StatusPaczki::Zamknieta)]);
 }
 
 bool RekordZamkniety(const RekordPaczki& rekord) {

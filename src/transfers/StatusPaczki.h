@@ -15,4 +15,5 @@ QString TekstStatusu(StatusPaczki status);
 StatusPaczki StanPaczki(const QList<RekordPaczki>& rekordy);
 StatusPaczki StanPaczki(qsizetype rekordow, bool ktorysZamkniety);
 bool RekordZamkniety(const RekordPaczki& rekord);
-bool StatusZamkniety(const Element& status); // item 24
+bool StatusZamkniety(const Element& status);     // item 24
+bool StatusZamkniety1250(QByteArrayView status); // item 24 as its bytes stand in the file

@@ -52,6 +52,15 @@ void zglosUszkodzonePaczki(const ListaPaczek& lista, int krok) {
         return;
     }
 }
+
+// The rows go in at once, so that each column is fitted to its texts once rather than at every row.
+void pokazListe(Siatka* siatka, const ListaPaczek& lista, bool przebudowa) {
+    QList<QStringList> wiersze;
+    wiersze.reserve(lista.paczki.size());
+    for (const PaczkaNaLiscie& p : lista.paczki)
+        wiersze.append(KomorkiListyPaczek(p, siatka->Rows() + int(wiersze.size()), przebudowa));
+    siatka->DodajWiersze(wiersze);
+}
 } // namespace
 
 // Load: the month of today, the current company's labels, the print settings and the month's packages.
@@ -103,8 +112,7 @@ void frmPrzelewB::Form_Load() {
         return;
     }
     MSFlexGrid2->WyczyscDoNaglowka();
-    for (const PaczkaNaLiscie& p : w.lista.paczki)
-        MSFlexGrid2->AddItem(KomorkiListyPaczek(p, MSFlexGrid2->Rows(), false));
+    pokazListe(MSFlexGrid2, w.lista, false);
     zglosUszkodzonePaczki(w.lista, 18);
 
     // 19-21. Totals and the state of the month's last package.
@@ -166,8 +174,7 @@ void frmPrzelewB::OdswiezListePaczek() {
     const ListaPaczek lista =
         CzytajListePaczek(z.SciezkaDanych, txtROKA->text().toInt(), txtMiesiac->text().toInt(), false);
     if (lista.blad != 0) return;
-    for (const PaczkaNaLiscie& p : lista.paczki)
-        MSFlexGrid2->AddItem(KomorkiListyPaczek(p, MSFlexGrid2->Rows(), true));
+    pokazListe(MSFlexGrid2, lista, true);
     if (!lista.paczki.isEmpty()) z.SciezkaPaczki = lista.paczki.last().sciezka;
     zglosUszkodzonePaczki(lista, 3);
     // 4. The count, the month and the state's colour follow the list too, so no label describes an older

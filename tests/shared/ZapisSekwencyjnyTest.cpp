@@ -1,5 +1,6 @@
 #include "shared/ZapisSekwencyjny.h"
 #include "shared/BladPliku.h"
+#include "shared/Kodowanie.h"
 #include "shared/PlikDanych.h"
 #include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
@@ -19,6 +20,23 @@ struct Oczekiwany {
 
 QByteArray bajtyFixture(const QString& nazwa) {
     return BajtyPliku(Fixture(nazwa));
+}
+
+// The walker that keeps no item must hand over the same records, items and error as the reader.
+void SprawdzPrzejscie(const QByteArray& dane, int elementow) {
+    const OdczytRekordow odczyt = RozbierzRekordy(dane, elementow);
+    qsizetype r = 0;
+    const PrzejscieRekordow przejscie = PrzejdzRekordy(dane, elementow, [&](const WidokElementu* e) {
+        ASSERT_LT(r, odczyt.rekordy.size());
+        for (int i = 0; i < elementow; ++i) {
+            EXPECT_EQ(e[i].rodzaj, odczyt.rekordy[r][i].rodzaj()) << r << "," << i;
+            EXPECT_EQ(Dekoduj1250(e[i].bajty), odczyt.rekordy[r][i].tekst()) << r << "," << i;
+        }
+        ++r;
+    });
+    EXPECT_EQ(przejscie.rekordow, odczyt.rekordy.size());
+    EXPECT_EQ(przejscie.blad, odczyt.blad);
+    EXPECT_EQ(przejscie.liniaBledu, odczyt.liniaBledu);
 }
 
 struct PrzypadekOdczytu {
@@ -104,6 +122,7 @@ TEST(ZapisSekwencyjny, CutRecordIsError62WithCompleteRecordsKept) {
         ASSERT_EQ(odczyt.rekordy.size(), 1);
         EXPECT_EQ(odczyt.rekordy[0][2].tekst(), "b");
         EXPECT_EQ(ZlozSurowo(odczyt), p.dane); // nothing of a damaged file is lost on a rewrite
+        SprawdzPrzejscie(p.dane, 3);
     }
 }
 
@@ -141,12 +160,42 @@ TEST(ZapisSekwencyjny, BlankLinesAndCtrlZAfterTheRecordsEndTheFile) {
         const qsizetype rekordow = OdetnijKoniecPliku(elementy, p.elementow);
         EXPECT_EQ(rekordow, p.blad ? -1 : p.rekordow);
         EXPECT_EQ(PodzielNaRekordy(RozbierzElementy(p.dane), p.elementow).blad, p.blad);
+        SprawdzPrzejscie(p.dane, p.elementow);
     }
     // The empty last item of a record written one item a line reads back as that item.
     const OdczytRekordow odczyt = RozbierzRekordy("\"a\"\r\n\"b\"\r\n\r\n\r\n", 3);
     ASSERT_EQ(odczyt.rekordy.size(), 1);
     EXPECT_EQ(odczyt.rekordy[0][2].rodzaj(), RodzajElementu::Pusty);
     EXPECT_EQ(odczyt.ogon, "\r\n");
+}
+
+// Blank lines a record needs are its items, blank lines after the last item are the tail: a walker that
+// cannot look ahead must hold records of blank lines back until an item follows them.
+TEST(ZapisSekwencyjny, WalkerHandsOverTheRecordsTheReaderKeeps) {
+    struct {
+        const char* opis;
+        QByteArray dane;
+        int elementow;
+    } przypadki[] = {
+        {"records of blank lines, then an item", "\"a\"\r\n\r\n\r\n\r\n\r\n\"b\"\r\n", 2},
+        {"records of blank lines at the end", "\"a\"\r\n\r\n\r\n\r\n\r\n", 2},
+        {"blank lines before a cut record", "\"a\",1\r\n\r\n\r\n\"b\"\r\n", 2},
+        {"blank lines before a damaged text", "\"a\",1\r\n\r\n\r\n\"b", 2},
+        {"cut record after a line break in a text", "\"a\nb\",1\r\"c\"\r\n", 2},
+        {"empty items between commas", ",,\r\n,,\r\n", 3},
+        {"one item a line", "\"a\"\r\n12.5\r\n\r\n\"x,y\"\r\n", 2},
+        {"final Ctrl-Z", "\"a\",1\x1a", 2},
+        {"empty file", "", 2},
+        {"no record at all", "", 0},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        SprawdzPrzejscie(p.dane, p.elementow);
+    }
+    for (const auto& p : PrzypadkiOdczytu) {
+        SCOPED_TRACE(p.opis);
+        SprawdzPrzejscie(p.dane, 1);
+    }
 }
 
 Rekord pierwszyRekord() {

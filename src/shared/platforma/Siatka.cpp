@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QToolTip>
 #include <algorithm>
@@ -59,9 +58,28 @@ Qt::Alignment WyrownanieQt(Wyrownanie w) {
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+// Optional ASCII white space, a sign, digits with a decimal comma or point, digits on at least one side of
+// it. Checked by hand: every cell added is asked, and a pattern match cost more than the rest of adding it.
+bool wygladaJakLiczba(QStringView t) {
+    const auto bialy = [](QChar z) { return z == u' ' || (z.unicode() >= 9 && z.unicode() <= 13); };
+    const auto cyfra = [](QChar z) { return z >= u'0' && z <= u'9'; };
+    qsizetype i = 0, n = t.size();
+    while (i < n && bialy(t[i]))
+        ++i;
+    while (n > i && bialy(t[n - 1]))
+        --n;
+    if (i < n && (t[i] == u'+' || t[i] == u'-')) ++i;
+    qsizetype calych = 0, ulamka = 0;
+    for (; i < n && cyfra(t[i]); ++i)
+        ++calych;
+    if (i < n && (t[i] == u',' || t[i] == u'.'))
+        for (++i; i < n && cyfra(t[i]); ++i)
+            ++ulamka;
+    return i == n && calych + ulamka > 0;
+}
+
 std::optional<double> Liczba(const QString& tekst) {
-    static const QRegularExpression wzor(QStringLiteral(R"(^\s*[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)\s*$)"));
-    if (!wzor.match(tekst).hasMatch()) return std::nullopt;
+    if (!wygladaJakLiczba(tekst)) return std::nullopt;
     QString t = tekst.trimmed();
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     return QLocale::c().toDouble(t);
@@ -152,7 +170,8 @@ void Siatka::ustawWyrownanieOgolne(QTableWidgetItem* k, int kolumna) const {
     if (const auto& w = wyrownanieKolumn_[size_t(kolumna)])
         k->setTextAlignment(WyrownanieQt(*w));
     else
-        k->setTextAlignment(WyrownanieQt(Liczba(k->text()) ? Wyrownanie::DoPrawej : Wyrownanie::DoLewej));
+        k->setTextAlignment(
+            WyrownanieQt(wygladaJakLiczba(k->text()) ? Wyrownanie::DoPrawej : Wyrownanie::DoLewej));
 }
 
 void Siatka::setRows(int liczba) {
@@ -209,16 +228,20 @@ int Siatka::szerokoscTekstu(const QString& tekst, const QFontMetrics& miara) con
 // The header always shows whole; a cell widens its column only while the grid is short, and only up to
 // SzerokoscTresci characters.
 void Siatka::dopasujKolumne(int wiersz, int kolumna, const QString& tekst) {
-    if (isColumnHidden(kolumna) || tekst.isEmpty()) return;
-    int potrzeba = 0;
-    if (wiersz == 0) {
-        potrzeba = szerokoscTekstu(tekst, horizontalHeader()->fontMetrics());
-    } else {
-        if (rowCount() > WierszyDopasowania || !dopasowanieKolumn_[size_t(kolumna)]) return;
-        const QFontMetrics miara = fontMetrics();
-        potrzeba =
-            std::min(szerokoscTekstu(tekst, miara), szerokoscTekstu(QString(SzerokoscTresci, 'x'), miara));
+    if (wiersz > 0) {
+        if (rowCount() <= WierszyDopasowania) poszerzDoTresci(kolumna, tekst);
+        return;
     }
+    if (isColumnHidden(kolumna) || tekst.isEmpty()) return;
+    const int potrzeba = szerokoscTekstu(tekst, horizontalHeader()->fontMetrics());
+    if (potrzeba > columnWidth(kolumna)) setColumnWidth(kolumna, potrzeba);
+}
+
+void Siatka::poszerzDoTresci(int kolumna, const QString& tekst) {
+    if (isColumnHidden(kolumna) || tekst.isEmpty() || !dopasowanieKolumn_[size_t(kolumna)]) return;
+    const QFontMetrics miara = fontMetrics();
+    const int potrzeba =
+        std::min(szerokoscTekstu(tekst, miara), szerokoscTekstu(QString(SzerokoscTresci, 'x'), miara));
     if (potrzeba > columnWidth(kolumna)) setColumnWidth(kolumna, potrzeba);
 }
 
@@ -259,6 +282,30 @@ bool Siatka::AddItem(const QStringList& komorki) {
     for (QString& p : pola)
         p.replace(QLatin1Char('\t'), QLatin1Char(' '));
     return AddItem(pola.join(QLatin1Char('\t')));
+}
+
+void Siatka::DodajWiersze(const QList<QStringList>& wiersze) {
+    const int bylo = rowCount();
+    const int kolumn = columnCount();
+    setRowCount(bylo + int(wiersze.size()));
+    std::vector<QString> najdluzsze(static_cast<size_t>(kolumn));
+    for (int w = 0; w < int(wiersze.size()); ++w) {
+        const QStringList& komorki = wiersze[w];
+        const bool dopasowanie = bylo + w + 1 <= WierszyDopasowania;
+        for (int c = 0; c < kolumn; ++c) {
+            QTableWidgetItem* k = nowaKomorka(c);
+            if (c < komorki.size()) {
+                QString tekst = komorki[c];
+                tekst.replace(QLatin1Char('\t'), QLatin1Char(' '));
+                if (dopasowanie && tekst.size() > najdluzsze[size_t(c)].size()) najdluzsze[size_t(c)] = tekst;
+                k->setText(tekst);
+                ustawWyrownanieOgolne(k, c);
+            }
+            setItem(bylo + w, c, k);
+        }
+    }
+    for (int c = 0; c < kolumn; ++c)
+        poszerzDoTresci(c, najdluzsze[size_t(c)]);
 }
 
 bool Siatka::RemoveItem(int wiersz) {

@@ -47,6 +47,9 @@ class Siatka : public QTableWidget {
     bool AddItem(const QString& tekst, int indeks);
     // The cells one by one: a tab inside a cell's own text shows as a blank and never shifts a column.
     bool AddItem(const QStringList& komorki);
+    // Rows at the end in one step, each given as AddItem takes its cells; the columns then widen once, each
+    // to its longest text among the first WierszyDopasowania rows, rather than cell by cell.
+    void DodajWiersze(const QList<QStringList>& wiersze);
     bool RemoveItem(int wiersz); // also the last data row, leaving the header
     void WyczyscDoNaglowka();
 
@@ -97,6 +100,7 @@ class Siatka : public QTableWidget {
     void stylKolumnyStalej(QTableWidgetItem* k, int kolumna) const;
     int szerokoscTekstu(const QString& tekst, const QFontMetrics& miara) const;
     void dopasujKolumne(int wiersz, int kolumna, const QString& tekst);
+    void poszerzDoTresci(int kolumna, const QString& tekst);
 
     int stalychKolumn_ = 1;
     std::vector<std::optional<Wyrownanie>> wyrownanieKolumn_;

@@ -302,3 +302,70 @@ TEST(SiatkaSzerokosc, TabInsideACellNeverShiftsColumns) {
     EXPECT_EQ(siatka.TextMatrix(1, 2), "2026-12-14");
 }
 } // namespace
+
+namespace {
+// Rows added in one step must look as rows added one by one: the same texts and alignment, and columns as
+// wide, widened by the first rows only and never by a row past them.
+TEST(SiatkaWiersze, RowsAddedAtOnceLookAsRowsAddedOneByOne) {
+    QList<QStringList> wiersze;
+    for (int i = 1; i <= Siatka::WierszyDopasowania + 50; ++i)
+        wiersze.append(
+            {QString::number(i), QStringLiteral("Firma\t%1").arg(i), QStringLiteral("%1,50").arg(i)});
+    wiersze[3][2] = QStringLiteral("1234567,89");
+    wiersze[Siatka::WierszyDopasowania + 10][1] = QString(30, 'W'); // past the rows that set the widths
+    wiersze[4] = {QStringLiteral("5")};                             // a short row leaves its cells empty
+    Siatka jedenPoDrugim, naraz;
+    for (Siatka* s : {&jedenPoDrugim, &naraz}) {
+        s->setCols(3);
+        for (int c = 0; c < 3; ++c)
+            s->setColWidth(c, 100);
+    }
+    for (const QStringList& w : wiersze)
+        jedenPoDrugim.AddItem(w);
+    naraz.DodajWiersze(wiersze.mid(0, 2));
+    naraz.DodajWiersze(wiersze.mid(2));
+    ASSERT_EQ(naraz.Rows(), jedenPoDrugim.Rows());
+    for (int w = 1; w < naraz.Rows(); ++w)
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(naraz.TextMatrix(w, c), jedenPoDrugim.TextMatrix(w, c)) << w << "," << c;
+            EXPECT_EQ(naraz.CellAlignment(w, c), jedenPoDrugim.CellAlignment(w, c)) << w << "," << c;
+        }
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(naraz.columnWidth(c), jedenPoDrugim.columnWidth(c)) << c;
+    EXPECT_EQ(naraz.TextMatrix(2, 1), "Firma 2");
+}
+} // namespace
+
+namespace {
+// A number is aligned right only where it reads whole as one: a sign, digits on either side of one decimal
+// comma or point, ASCII blanks around; anything else is a text, aligned left.
+TEST(SiatkaWyrownanie, OnlyAWholeNumberIsAlignedRight) {
+    const struct {
+        const char* tekst;
+        Wyrownanie wyrownanie;
+    } przypadki[] = {
+        {"12", Wyrownanie::DoPrawej},
+        {" -1,50 ", Wyrownanie::DoPrawej},
+        {"+.5", Wyrownanie::DoPrawej},
+        {"7.", Wyrownanie::DoPrawej},
+        {"\t3\r", Wyrownanie::DoPrawej},
+        {",", Wyrownanie::DoLewej},
+        {"-", Wyrownanie::DoLewej},
+        {"1 234", Wyrownanie::DoLewej},
+        {"1,2,3", Wyrownanie::DoLewej},
+        {"12a", Wyrownanie::DoLewej},
+        {"--1", Wyrownanie::DoLewej},
+        {"\xc2\xa0"
+         "12",
+         Wyrownanie::DoLewej},
+        {"\xd9\xa3", Wyrownanie::DoLewej},
+        {"", Wyrownanie::DoLewej},
+    };
+    Siatka siatka;
+    siatka.setCols(2);
+    for (const auto& p : przypadki) {
+        siatka.AddItem(QStringList{"1", QString::fromUtf8(p.tekst)});
+        EXPECT_EQ(siatka.CellAlignment(siatka.Rows() - 1, 1), p.wyrownanie) << p.tekst;
+    }
+}
+} // namespace
