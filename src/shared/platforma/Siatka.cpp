@@ -86,6 +86,10 @@ QColor KolorZBGR(quint32 kolor) {
     return QColor(int(kolor & 0xFF), int((kolor >> 8) & 0xFF), int((kolor >> 16) & 0xFF));
 }
 
+bool TekstLiczbowy(const QString& tekst) {
+    return Liczba(tekst).has_value();
+}
+
 quint32 KolorBGR(const QColor& kolor) {
     return quint32(kolor.blue()) << 16 | quint32(kolor.green()) << 8 | quint32(kolor.red());
 }
@@ -152,7 +156,8 @@ void Siatka::ustawWyrownanieOgolne(QTableWidgetItem* k, int kolumna) const {
     if (const auto& w = wyrownanieKolumn_[size_t(kolumna)])
         k->setTextAlignment(WyrownanieQt(*w));
     else
-        k->setTextAlignment(WyrownanieQt(Liczba(k->text()) ? Wyrownanie::DoPrawej : Wyrownanie::DoLewej));
+        k->setTextAlignment(
+            WyrownanieQt(TekstLiczbowy(k->text()) ? Wyrownanie::DoPrawej : Wyrownanie::DoLewej));
 }
 
 void Siatka::setRows(int liczba) {
