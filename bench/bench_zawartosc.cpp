@@ -83,6 +83,19 @@ porownanie::Pomiar pokazaniePodloga(int przelewow) {
     };
 }
 
+// The columns the window fits to their longest text: all but the names, titles and addresses.
+const QList<int>& kolumnyLiczbowe() {
+    static const QList<int> k = [] {
+        QList<int> wynik;
+        for (int c = 0; c < KolumnSiatkiPaczki; ++c)
+            if (!QList<int>{PaczkaNazwa1, PaczkaNazwa2, PaczkaTytulem, PaczkaUlica, PaczkaAdres, PaczkaBank}
+                     .contains(KolumnySiatkiPaczki[size_t(c)].pole))
+                wynik.append(c);
+        return wynik;
+    }();
+    return k;
+}
+
 // What the window does to show a package: the view read, each column's width taken from its longest text,
 // the rows in sight drawn.
 porownanie::Pomiar pokazanieTramel(int przelewow) {
@@ -92,8 +105,8 @@ porownanie::Pomiar pokazanieTramel(int przelewow) {
             const WidokPaczki widok = CzytajWidokPaczki(p.sciezka, {Dzis.year(), Dzis.month(), 1}, false);
             if (widok.wiersze.size() != przelewow) stan.SkipWithError("wrong row count");
             qsizetype znakow = 0;
-            for (int k = 0; k < KolumnSiatkiPaczki; ++k)
-                znakow += widok.wiersze.najdluzszy(k).size();
+            for (const QString& t : widok.wiersze.najdluzsze(kolumnyLiczbowe()))
+                znakow += t.size();
             for (int w = 0; w < qMin(przelewow, WierszyWidocznych); ++w)
                 for (int k = 0; k < KolumnSiatkiPaczki; ++k)
                     znakow += widok.wiersze.tekst(w, k).size();

@@ -68,8 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
             for (int k = 0; k < KolumnSiatkiPaczki; ++k)
                 najdluzsze[size_t(k)] = std::max(najdluzsze[size_t(k)], oczekiwany[k].size());
         }
+        QList<int> kolumny;
         for (int k = 0; k < KolumnSiatkiPaczki; ++k)
-            WYMAGAJ(widok.wiersze.najdluzszy(k).size() == najdluzsze[size_t(k)]);
+            kolumny.append(k);
+        const QStringList znalezione = widok.wiersze.najdluzsze(kolumny);
+        for (int k = 0; k < KolumnSiatkiPaczki; ++k)
+            WYMAGAJ(znalezione[k].size() == najdluzsze[size_t(k)]);
     }
     return 0;
 }

@@ -143,31 +143,40 @@ QStringList WierszePaczki::operator[](qsizetype wiersz) const {
     return komorki;
 }
 
-QString WierszePaczki::najdluzszy(int kolumna) const {
-    if (kolumna < 0 || kolumna >= KolumnSiatkiPaczki) return {};
-    const int pole = KolumnySiatkiPaczki[size_t(kolumna)].pole;
-    qsizetype najdluzszy = -1;
-    qsizetype dlugosc = -1;
+QStringList WierszePaczki::najdluzsze(const QList<int>& kolumny) const {
+    struct Najdluzszy {
+        int kolumna;
+        int pole;
+        qsizetype dlugosc = -1;
+        qsizetype wiersz = -1;
+    };
+    std::vector<Najdluzszy> szukane;
+    for (int k : kolumny)
+        szukane.push_back(
+            {k, k >= 0 && k < KolumnSiatkiPaczki ? KolumnySiatkiPaczki[size_t(k)].pole : BezPola});
+    const auto dlugosc = [this](const Wiersz& w, const Najdluzszy& n) -> qsizetype {
+        if (n.kolumna < 0 || n.kolumna >= KolumnSiatkiPaczki) return 0;
+        if (w.zmieniony != Niezmieniony) return zmienione_[w.zmieniony].value(n.kolumna).size();
+        if (n.pole == BezPola) return Cyfr(quint64(w.rekord) + 1);
+        const Element* rekord = elementy_.rekord(w.rekord);
+        if (n.kolumna == KolumnaReszty && !zEksportu_) return DlugoscReszty(reszta(rekord));
+        const Element& e = rekord[n.pole];
+        return e.zPliku() ? e.bajtyTekstu().size() : e.tekst().size(); // one byte a character
+    };
     for (qsizetype i = 0; i < size(); ++i) {
         const Wiersz& w = wiersze_[size_t(i)];
-        qsizetype d = 0;
-        if (w.zmieniony != Niezmieniony) {
-            d = zmienione_[w.zmieniony].value(kolumna).size();
-        } else if (pole == BezPola) {
-            d = Cyfr(quint64(w.rekord) + 1);
-        } else {
-            const Element& e = elementy_.rekord(w.rekord)[pole];
-            if (kolumna == KolumnaReszty && !zEksportu_)
-                d = DlugoscReszty(reszta(elementy_.rekord(w.rekord)));
-            else
-                d = e.zPliku() ? e.bajtyTekstu().size() : e.tekst().size(); // one byte a character
-        }
-        if (d > dlugosc) {
-            dlugosc = d;
-            najdluzszy = i;
+        for (Najdluzszy& n : szukane) {
+            const qsizetype d = dlugosc(w, n);
+            if (d > n.dlugosc) {
+                n.dlugosc = d;
+                n.wiersz = i;
+            }
         }
     }
-    return najdluzszy < 0 ? QString() : tekst(najdluzszy, kolumna);
+    QStringList wynik;
+    for (const Najdluzszy& n : szukane)
+        wynik.append(n.wiersz < 0 ? QString() : tekst(n.wiersz, n.kolumna));
+    return wynik;
 }
 
 void WierszePaczki::zamien(qsizetype wiersz, const QStringList& komorki) {

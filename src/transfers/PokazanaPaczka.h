@@ -56,9 +56,9 @@ class WierszePaczki {
     bool isEmpty() const { return wiersze_.empty(); }
     QString tekst(qsizetype wiersz, int kolumna) const;
     QStringList operator[](qsizetype wiersz) const;
-    // A text of the column with the most characters, found from the items' lengths: a column of figures is
-    // then fitted by measuring one text instead of each.
-    QString najdluzszy(int kolumna) const;
+    // For each column given, a text of it with the most characters, found from the items' lengths in one
+    // pass over the rows: a column of figures is then fitted by measuring one text instead of each.
+    QStringList najdluzsze(const QList<int>& kolumny) const;
 
     // The row's cells as the grid now shows them.
     void zamien(qsizetype wiersz, const QStringList& komorki);

@@ -124,9 +124,17 @@ void frmPrzelewB::MSFlexGrid1_Click() {
 // The designed widths, widened where a header would not fit at the font in use, or a figure shown: the
 // longest text of such a column is found from the rows' lengths and measured alone.
 void frmPrzelewB::dopasujKolumnyZawartosci() {
+    static const QList<int> liczbowe = [] {
+        QList<int> k;
+        for (int c = 0; c < KolumnSiatkiPaczki; ++c)
+            if (!TekstSwobodny(c)) k.append(c);
+        return k;
+    }();
+    const QStringList najdluzsze = zawartosc_.najdluzsze(liczbowe);
     for (int c = 0; c < KolumnSiatkiPaczki; ++c) {
+        const qsizetype i = liczbowe.indexOf(c);
         MSFlexGrid1->setColWidth(c, KolumnySiatkiPaczki[size_t(c)].szerokosc,
-                                 TekstSwobodny(c) ? QString() : zawartosc_.najdluzszy(c));
+                                 i < 0 ? QString() : najdluzsze[i]);
         const int naglowek = MSFlexGrid1->horizontalHeader()->sectionSizeHint(c);
         if (MSFlexGrid1->columnWidth(c) < naglowek) MSFlexGrid1->setColumnWidth(c, naglowek);
     }

@@ -167,7 +167,7 @@ TEST_F(WidokPaczkiTest, EditedAndDeletedRowsAreShownAsTheGridLeftThem) {
     EXPECT_EQ(numery, (QStringList{"2", "3"}));
 }
 
-// A figure column is fitted to the one text najdluzszy finds from the items' lengths: it must be as long as
+// A figure column is fitted to the one text najdluzsze finds from the items' lengths: it must be as long as
 // the longest cell, the worked-out rest (negative, with one or two decimals) and an edited row included.
 TEST_F(WidokPaczkiTest, LongestTextOfAColumnIsAsLongAsItsLongestCell) {
     QByteArray b = BajtyPliku(paczka);
@@ -177,12 +177,17 @@ TEST_F(WidokPaczkiTest, LongestTextOfAColumnIsAsLongAsItsLongestCell) {
     for (bool zEksportu : {false, true}) {
         SCOPED_TRACE(zEksportu);
         WierszePaczki wiersze = CzytajWidokPaczki(paczka, {2020, 7, 1}, zEksportu).wiersze;
+        QList<int> kolumny;
+        for (int k = KolumnSiatkiPaczki; k >= 0; --k) // in any order, and one past the columns
+            kolumny << k;
         for (int zmiana = 0; zmiana < 2; ++zmiana) {
-            for (int k = 0; k < KolumnSiatkiPaczki; ++k) {
+            const QStringList najdluzsze = wiersze.najdluzsze(kolumny);
+            ASSERT_EQ(najdluzsze.size(), kolumny.size());
+            for (qsizetype i = 0; i < kolumny.size(); ++i) {
                 qsizetype najdluzszy = 0;
                 for (qsizetype w = 0; w < wiersze.size(); ++w)
-                    najdluzszy = qMax(najdluzszy, wiersze.tekst(w, k).size());
-                EXPECT_EQ(wiersze.najdluzszy(k).size(), najdluzszy) << k << " " << zmiana;
+                    najdluzszy = qMax(najdluzszy, wiersze.tekst(w, kolumny[i]).size());
+                EXPECT_EQ(najdluzsze[i].size(), najdluzszy) << kolumny[i] << " " << zmiana;
             }
             QStringList dluzszy = wiersze[0];
             for (QString& komorka : dluzszy)
@@ -190,6 +195,7 @@ TEST_F(WidokPaczkiTest, LongestTextOfAColumnIsAsLongAsItsLongestCell) {
             wiersze.zamien(0, dluzszy);
         }
     }
-    EXPECT_EQ(CzytajWidokPaczki(paczka, {2020, 7, 1}, false).wiersze.najdluzszy(10), "-0,5");
+    EXPECT_EQ(CzytajWidokPaczki(paczka, {2020, 7, 1}, false).wiersze.najdluzsze({10, 0}),
+              (QStringList{"-0,5", "1"}));
 }
 } // namespace
