@@ -148,6 +148,13 @@ std::u16string Dekoduj1250(const char* bajty, size_t dlugosc) {
     return wynik;
 }
 
+void Dekoduj1250(const char* bajty, size_t dlugosc, char16_t* cel) {
+    for (size_t i = 0; i < dlugosc; ++i) {
+        const unsigned char b = static_cast<unsigned char>(bajty[i]);
+        cel[i] = b < 0x80 ? char16_t(b) : Gorne1250[b - 0x80];
+    }
+}
+
 std::optional<int64_t> Grosze(const char* bajty, size_t dlugosc) {
     const auto* d = reinterpret_cast<const unsigned char*>(bajty);
     size_t i = 0, n = dlugosc;

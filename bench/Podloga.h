@@ -35,6 +35,9 @@ struct Rekordy {
 Rekordy CzytajRekordy(const std::string& sciezka, int n);
 
 std::u16string Dekoduj1250(const char* bajty, size_t dlugosc);
+// The same into `cel`, which holds at least `dlugosc` characters: for a reader that decodes many texts into
+// one buffer.
+void Dekoduj1250(const char* bajty, size_t dlugosc, char16_t* cel);
 // An amount in grosze: optional sign, digits, a comma or point, digits; white space around; rounded half up
 // at the third decimal; at most 15 digits before the comma.
 std::optional<int64_t> Grosze(const char* bajty, size_t dlugosc);

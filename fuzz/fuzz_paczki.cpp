@@ -1,15 +1,18 @@
 // A package file and the month's list over it: the list never fails on a damaged file, counts only complete
 // records, shows the last one's texts as the record reader reads them, and its month total is the sum of
-// its packages.
+// its packages. The package shown in the contents grid makes each cell, its total and its state as the
+// records' decoded texts give them.
 #include "Wspolne.h"
 #include "shared/Kwota.h"
 #include "transfers/ListaPaczek.h"
 #include "transfers/NumeracjaPaczek.h"
 #include "transfers/PlikPaczki.h"
+#include "transfers/PokazanaPaczka.h"
 #include "transfers/SciezkaPlikuPaczki.h"
 
 #include <QDir>
 #include <algorithm>
+#include <array>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     const QString folder = FolderRoboczy();
@@ -53,5 +56,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
         });
     WYMAGAJ(p.przelewow == 0 || (p.status == StatusPaczki::Zamknieta) == zamknieta);
     (void)KomorkiListyPaczek(p, 1, false);
+
+    const int kolumnaReszty = KolumnaPolaPaczki(PaczkaKwDoSplaty);
+    for (bool zEksportu : {false, true}) {
+        const WidokPaczki widok = CzytajWidokPaczki(sciezka, {2020, 7, 1}, zEksportu);
+        WYMAGAJ(widok.wiersze.size() == odczyt.rekordy.size());
+        WYMAGAJ(widok.splacono == splacono);
+        WYMAGAJ(odczyt.rekordy.isEmpty() || (widok.paczka->status == StatusPaczki::Zamknieta) == zamknieta);
+        std::array<qsizetype, KolumnSiatkiPaczki> najdluzsze{};
+        for (qsizetype w = 0; w < odczyt.rekordy.size(); ++w) {
+            const RekordPaczki& r = odczyt.rekordy[w];
+            QStringList oczekiwany = WierszSiatkiPaczki(TekstyRekordu(r), int(w) + 1);
+            if (!zEksportu) {
+                const qint64 reszta = CzytajGrosze(r[PaczkaKwotaB].tekst()).value_or(0) -
+                                      CzytajGrosze(r[PaczkaSplacono].tekst()).value_or(0);
+                oczekiwany[kolumnaReszty] = reszta == 0 ? QStringLiteral("0") : KwotaNajkrotsza(reszta);
+            }
+            WYMAGAJ(widok.wiersze[w] == oczekiwany);
+            for (int k = 0; k < KolumnSiatkiPaczki; ++k)
+                najdluzsze[size_t(k)] = std::max(najdluzsze[size_t(k)], oczekiwany[k].size());
+        }
+        QList<int> kolumny;
+        for (int k = 0; k < KolumnSiatkiPaczki; ++k)
+            kolumny.append(k);
+        const QStringList znalezione = widok.wiersze.najdluzsze(kolumny);
+        for (int k = 0; k < KolumnSiatkiPaczki; ++k)
+            WYMAGAJ(znalezione[k].size() == najdluzsze[size_t(k)]);
+    }
     return 0;
 }

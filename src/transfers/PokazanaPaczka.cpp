@@ -24,14 +24,34 @@ std::optional<int> Cyfry(QStringView tekst) {
     return wartosc;
 }
 
-qint64 Grosze(const QString& kwota) {
-    return CzytajGrosze(kwota).value_or(0);
+// Read from the item's bytes: a package's sum is of every transfer, and hardly any of them is drawn.
+qint64 Grosze(const Element& e) {
+    return (e.zPliku() ? CzytajGrosze1250(e.bajtyTekstu()) : CzytajGrosze(e.tekst())).value_or(0);
 }
 
 // Nearly every transfer pays its whole amount: the common rest is not formatted anew each time.
 QString Reszta(qint64 grosze) {
     return grosze == 0 ? QStringLiteral("0") : KwotaNajkrotsza(grosze);
 }
+
+qsizetype Cyfr(quint64 liczba) {
+    qsizetype cyfr = 1;
+    for (; liczba >= 10; liczba /= 10)
+        ++cyfr;
+    return cyfr;
+}
+
+// The length of Reszta(grosze), without making the text.
+qsizetype DlugoscReszty(qint64 grosze) {
+    if (grosze == 0) return 1;
+    const quint64 bez = grosze < 0 ? 0 - quint64(grosze) : quint64(grosze);
+    qsizetype dlugosc = (grosze < 0 ? 1 : 0) + Cyfr(bez / 100);
+    const quint64 setne = bez % 100;
+    if (setne != 0) dlugosc += setne % 10 == 0 ? 2 : 3;
+    return dlugosc;
+}
+
+const int KolumnaReszty = KolumnaPolaPaczki(PaczkaKwDoSplaty);
 } // namespace
 
 std::optional<NumerPaczki> NumerZNazwyPliku(const QString& nazwa) {
@@ -93,11 +113,92 @@ Komunikat KomunikatBleduKwoty() {
             QStringLiteral(" Popraw")};
 }
 
+WierszePaczki::WierszePaczki(ElementyPaczki elementy, bool zEksportu)
+    : elementy_(std::move(elementy)), zEksportu_(zEksportu) {
+    wiersze_.resize(size_t(elementy_.rekordow));
+    for (size_t r = 0; r < wiersze_.size(); ++r)
+        wiersze_[r] = {qint32(r), Niezmieniony};
+}
+
+qint64 WierszePaczki::reszta(const Element* rekord) const {
+    return Grosze(rekord[PaczkaKwotaB]) - Grosze(rekord[PaczkaSplacono]);
+}
+
+QString WierszePaczki::tekst(qsizetype wiersz, int kolumna) const {
+    if (wiersz < 0 || wiersz >= size() || kolumna < 0 || kolumna >= KolumnSiatkiPaczki) return {};
+    const Wiersz& w = wiersze_[size_t(wiersz)];
+    if (w.zmieniony != Niezmieniony) return zmienione_[w.zmieniony].value(kolumna);
+    const int pole = KolumnySiatkiPaczki[size_t(kolumna)].pole;
+    if (pole == BezPola) return QString::number(w.rekord + 1);
+    const Element* e = elementy_.rekord(w.rekord);
+    if (kolumna == KolumnaReszty && !zEksportu_) return Reszta(reszta(e));
+    return e[pole].tekst();
+}
+
+QStringList WierszePaczki::operator[](qsizetype wiersz) const {
+    QStringList komorki;
+    komorki.reserve(KolumnSiatkiPaczki);
+    for (int k = 0; k < KolumnSiatkiPaczki; ++k)
+        komorki.append(tekst(wiersz, k));
+    return komorki;
+}
+
+QStringList WierszePaczki::najdluzsze(const QList<int>& kolumny) const {
+    struct Najdluzszy {
+        int kolumna;
+        int pole;
+        qsizetype dlugosc = -1;
+        qsizetype wiersz = -1;
+    };
+    std::vector<Najdluzszy> szukane;
+    for (int k : kolumny)
+        szukane.push_back(
+            {k, k >= 0 && k < KolumnSiatkiPaczki ? KolumnySiatkiPaczki[size_t(k)].pole : BezPola});
+    const auto dlugosc = [this](const Wiersz& w, const Najdluzszy& n) -> qsizetype {
+        if (n.kolumna < 0 || n.kolumna >= KolumnSiatkiPaczki) return 0;
+        if (w.zmieniony != Niezmieniony) return zmienione_[w.zmieniony].value(n.kolumna).size();
+        if (n.pole == BezPola) return Cyfr(quint64(w.rekord) + 1);
+        const Element* rekord = elementy_.rekord(w.rekord);
+        if (n.kolumna == KolumnaReszty && !zEksportu_) return DlugoscReszty(reszta(rekord));
+        const Element& e = rekord[n.pole];
+        return e.zPliku() ? e.bajtyTekstu().size() : e.tekst().size(); // one byte a character
+    };
+    for (qsizetype i = 0; i < size(); ++i) {
+        const Wiersz& w = wiersze_[size_t(i)];
+        for (Najdluzszy& n : szukane) {
+            const qsizetype d = dlugosc(w, n);
+            if (d > n.dlugosc) {
+                n.dlugosc = d;
+                n.wiersz = i;
+            }
+        }
+    }
+    QStringList wynik;
+    for (const Najdluzszy& n : szukane)
+        wynik.append(n.wiersz < 0 ? QString() : tekst(n.wiersz, n.kolumna));
+    return wynik;
+}
+
+void WierszePaczki::zamien(qsizetype wiersz, const QStringList& komorki) {
+    if (wiersz < 0 || wiersz >= size()) return;
+    Wiersz& w = wiersze_[size_t(wiersz)];
+    if (w.zmieniony == Niezmieniony) {
+        w.zmieniony = qint32(zmienione_.size());
+        zmienione_.append(komorki);
+    } else {
+        zmienione_[w.zmieniony] = komorki;
+    }
+}
+
+void WierszePaczki::usun(qsizetype wiersz) {
+    if (wiersz >= 0 && wiersz < size()) wiersze_.erase(wiersze_.begin() + wiersz);
+}
+
 WidokPaczki CzytajWidokPaczki(const QString& sciezka, const NumerPaczki& nr, bool zEksportu) {
     WidokPaczki widok;
     widok.numer = nr.numer;
     widok.kolorSplacono = zEksportu ? KoloryZawartosci::SplaconoZEksportu : KoloryZawartosci::SplaconoZListy;
-    const ElementyPaczki odczyt = CzytajElementyPaczki(sciezka);
+    ElementyPaczki odczyt = CzytajElementyPaczki(sciezka);
     if (odczyt.blad == NrBledu::BrakPliku || odczyt.blad == NrBledu::BrakSciezki) {
         widok.komunikat = KomunikatBrakuPaczki();
         return widok;
@@ -107,30 +208,17 @@ WidokPaczki CzytajWidokPaczki(const QString& sciezka, const NumerPaczki& nr, boo
         widok.komunikat =
             KomunikatBleduPaczki(BladOdczytu(odczyt.blad, odczyt.liniaBledu, sciezka), KrokOdczytu);
 
-    // Each item is decoded once, straight into its cell: a package may hold hundreds of transfers.
-    const int kolumnaBrutto = KolumnaPolaPaczki(PaczkaKwotaB);
-    const int kolumnaSplacono = KolumnaPolaPaczki(PaczkaSplacono);
-    const int kolumnaReszty = KolumnaPolaPaczki(PaczkaKwDoSplaty);
-    const int kolumnaStatusu = KolumnaPolaPaczki(PaczkaStatus);
-    const QString tekstZamknietej = TekstStatusu(StatusPaczki::Zamknieta);
+    // Only the sum and the state are needed now; the cells are decoded when the grid draws them.
     bool zamknieta = false;
-    widok.wiersze.reserve(odczyt.rekordow);
     for (qsizetype r = 0; r < odczyt.rekordow; ++r) {
         const Element* e = odczyt.rekord(r);
-        QStringList wiersz;
-        wiersz.reserve(KolumnSiatkiPaczki);
-        for (const KolumnaSiatkiPaczki& k : KolumnySiatkiPaczki)
-            wiersz.append(k.pole == BezPola ? QString::number(r + 1) : e[k.pole].tekst());
-        const qint64 splacono = Grosze(wiersz[kolumnaSplacono]);
-        widok.splacono = DodajGrosze(widok.splacono, splacono);
-        // From the list the rest is worked out; a package sent to the bank shows what it stored.
-        if (!zEksportu) wiersz[kolumnaReszty] = Reszta(Grosze(wiersz[kolumnaBrutto]) - splacono);
-        zamknieta = zamknieta || wiersz[kolumnaStatusu].trimmed() == tekstZamknietej;
-        widok.wiersze.append(std::move(wiersz));
+        widok.splacono = DodajGrosze(widok.splacono, Grosze(e[PaczkaSplacono]));
+        zamknieta = zamknieta || StatusZamkniety(e[PaczkaStatus]);
     }
     const StatusPaczki status = StanPaczki(odczyt.rekordow, zamknieta);
     widok.statusTekst = odczyt.rekordow == 0 ? QString() : TekstStatusu(status);
     widok.paczka = PokazanaPaczka{sciezka, nr, status, zEksportu};
+    widok.wiersze = WierszePaczki(std::move(odczyt), zEksportu);
     return widok;
 }
 

@@ -2,12 +2,14 @@
 
 #include "shared/BladPliku.h"
 #include "shared/Komunikaty.h"
+#include "transfers/PlikPaczki.h"
 #include "transfers/StatusPaczki.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 // The package shown in the contents grid of the transfer window. Whatever shows a package (a click on
 // the month's list or on a file sent to the bank, a transfer just added) remembers its own file, number
@@ -41,11 +43,64 @@ inline constexpr quint32 SplaconoZEksportu = 0x0000FF; // "Spłacono", shown fro
 inline constexpr quint32 ZaznaczonyNumer = 0x00FF00;   // "Nrkol" clicked
 } // namespace KoloryZawartosci
 
+// The rows of the contents grid, 28 cells each, rows counted from 0. A package may hold thousands of
+// transfers and a grid draws only the rows in sight, so a cell's text is made from the file's items when it
+// is asked for; a row edited or deleted in the grid is kept here as the grid shows it.
+class WierszePaczki {
+  public:
+    WierszePaczki() = default;
+    // From the list the rest to pay is worked out; a package sent to the bank shows what it stored.
+    WierszePaczki(ElementyPaczki elementy, bool zEksportu);
+
+    qsizetype size() const { return qsizetype(wiersze_.size()); }
+    bool isEmpty() const { return wiersze_.empty(); }
+    QString tekst(qsizetype wiersz, int kolumna) const;
+    QStringList operator[](qsizetype wiersz) const;
+    // For each column given, a text of it with the most characters, found from the items' lengths in one
+    // pass over the rows: a column of figures is then fitted by measuring one text instead of each.
+    QStringList najdluzsze(const QList<int>& kolumny) const;
+
+    // The row's cells as the grid now shows them.
+    void zamien(qsizetype wiersz, const QStringList& komorki);
+    // The rows after it move up and keep their running numbers.
+    void usun(qsizetype wiersz);
+
+    class Iterator {
+      public:
+        Iterator(const WierszePaczki* wiersze, qsizetype i) : wiersze_(wiersze), i_(i) {}
+        QStringList operator*() const { return (*wiersze_)[i_]; }
+        Iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        bool operator==(const Iterator& inny) const { return i_ == inny.i_; }
+
+      private:
+        const WierszePaczki* wiersze_;
+        qsizetype i_;
+    };
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, size()}; }
+
+  private:
+    static constexpr qint32 Niezmieniony = -1;
+    struct Wiersz {
+        qint32 rekord;    // in the file, from 0
+        qint32 zmieniony; // in zmienione_, or Niezmieniony
+    };
+    qint64 reszta(const Element* rekord) const;
+
+    ElementyPaczki elementy_;
+    bool zEksportu_ = false;
+    std::vector<Wiersz> wiersze_;
+    QList<QStringList> zmienione_;
+};
+
 // What the contents grid shows of one package.
 struct WidokPaczki {
     std::optional<PokazanaPaczka> paczka; // none: the grid stays empty, no package is shown
     int numer = 0;                        // the package number the click named, also when it has no file
-    QList<QStringList> wiersze;           // 28 cells each
+    WierszePaczki wiersze;
     quint32 kolorSplacono = KoloryZawartosci::SplaconoZListy;
     qint64 splacono = 0;                // grosze, the sum of "Spłacono"
     QString statusTekst;                // the package's state, "" for a package without records

@@ -2,6 +2,7 @@
 
 #include "shared/platforma/PoleTekstowe.h"
 #include "shared/platforma/Siatka.h"
+#include "shared/platforma/SiatkaWirtualna.h"
 #include "transfers/Banknoty.h"
 #include "transfers/ListaPaczek.h"
 #include "transfers/RekordPaczki.h"
@@ -406,7 +407,7 @@ QGroupBox* frmPrzelewB::zbudujBanknoty() {
 QGroupBox* frmPrzelewB::zbudujZawartoscPaczki() {
     Frame2 = new RamkaZeSciezka(TytulRamkiBezPaczki(), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    MSFlexGrid1 = new Siatka(Frame2);
+    MSFlexGrid1 = new SiatkaWirtualna(Frame2);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     Label3 = new QLabel(Frame2);
     Label3->setObjectName(QStringLiteral("Label3"));
@@ -524,11 +525,18 @@ QGroupBox* frmPrzelewB::zbudujWyslane() {
 void frmPrzelewB::ustawSiatki() {
     MSFlexGrid1->setFixedCols(0);
     MSFlexGrid1->setCols(KolumnSiatkiPaczki);
+    MSFlexGrid1->setLiczbyDoPrawej(true);
     for (int c = 0; c < KolumnSiatkiPaczki; ++c) {
-        MSFlexGrid1->setColWidth(c, KolumnySiatkiPaczki[size_t(c)].szerokosc);
-        MSFlexGrid1->setTextMatrix(0, c, NaglowekKolumnyPaczki(c));
+        MSFlexGrid1->setNaglowek(c, NaglowekKolumnyPaczki(c));
         MSFlexGrid1->setCellFontBold(0, c, true);
+        // The window fits the columns itself, from each one's longest text.
+        MSFlexGrid1->setColDopasowanie(c, false);
+        MSFlexGrid1->setColWidth(c, KolumnySiatkiPaczki[size_t(c)].szerokosc);
     }
+    const int brutto = KolumnaPolaPaczki(PaczkaKwotaB);
+    MSFlexGrid1->setColBackColor(brutto, KoloryZawartosci::Brutto);
+    MSFlexGrid1->setColForeColor(brutto, KoloryZawartosci::Tekst);
+    MSFlexGrid1->setColForeColor(KolumnaPolaPaczki(PaczkaSplacono), KoloryZawartosci::Tekst);
     MSFlexGrid2->setCols(int(KolumnyListyPaczek.size()));
     for (int c = 0; c < MSFlexGrid2->Cols(); ++c) {
         MSFlexGrid2->setColWidth(c, KolumnyListyPaczek[size_t(c)].szerokosc);
@@ -571,7 +579,7 @@ void frmPrzelewB::polacz() {
     connect(cmdPlatnosci, &QPushButton::clicked, this, &frmPrzelewB::cmdPlatnosci_Click);
     connect(cmdZmien, &QPushButton::clicked, this, &frmPrzelewB::OdswiezListePaczek);
     polaczKontrahenta();
-    connect(MSFlexGrid1, &Siatka::Click, this, &frmPrzelewB::MSFlexGrid1_Click);
+    connect(MSFlexGrid1, &SiatkaWirtualna::Click, this, &frmPrzelewB::MSFlexGrid1_Click);
     connect(MSFlexGrid2, &Siatka::Click, this, &frmPrzelewB::MSFlexGrid2_Click);
     connect(FileList1, &QListWidget::itemClicked, this, &frmPrzelewB::FileList1_Click);
     const auto przycisk = [this](const char* nazwa) { return findChild<QPushButton*>(QLatin1String(nazwa)); };

@@ -17,6 +17,7 @@ class QPushButton;
 class QRadioButton;
 class PoleTekstowe;
 class Siatka;
+class SiatkaWirtualna;
 enum class StatusPaczki;
 enum class PolePrzelewu;
 struct KontrahentDoPrzelewu;
@@ -104,6 +105,8 @@ class frmPrzelewB : public OknoBazowe {
     void pokazZawartosc(const WidokPaczki& widok);
     void wyczyscZawartosc();
     void dopasujKolumnyZawartosci();
+    // The rows of the package shown, from which the contents grid draws its cells.
+    WierszePaczki zawartosc_;
 
     // Adding the transfer to a package (frmPrzelewBDoPaczki.cpp).
     void cmdDoPaczki_Click();
@@ -124,7 +127,7 @@ class frmPrzelewB : public OknoBazowe {
     // Package list and state.
     PoleTekstowe* txtROKA = nullptr;
     PoleTekstowe* txtMiesiac = nullptr;
-    Siatka* MSFlexGrid1 = nullptr;
+    SiatkaWirtualna* MSFlexGrid1 = nullptr;
     Siatka* MSFlexGrid2 = nullptr;
     RamkaZeSciezka* Frame2 = nullptr;
     QLabel* Label3 = nullptr;

@@ -6,6 +6,7 @@
 #include "shared/Komunikaty.h"
 #include "shared/modZmiene.h"
 #include "shared/platforma/Siatka.h"
+#include "shared/platforma/SiatkaWirtualna.h"
 #include "transfers/EksportPaczki.h"
 #include "transfers/StatusPaczki.h"
 #include "transfers/ZapisyEksportu.h"

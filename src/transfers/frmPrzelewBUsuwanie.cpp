@@ -7,6 +7,7 @@
 #include "shared/Kwota.h"
 #include "shared/modZmiene.h"
 #include "shared/platforma/Siatka.h"
+#include "shared/platforma/SiatkaWirtualna.h"
 #include "transfers/NumeracjaPaczek.h"
 #include "transfers/UsuwaniePaczek.h"
 #include "transfers/ZapisyPaczek.h"
@@ -35,7 +36,7 @@ void frmPrzelewB::CmdUsunpaczke_Click() {
     Pokaz(wynik.komunikaty);
     if (!wynik.usunieto) return;
     MSFlexGrid1->WyczyscDoNaglowka();
-    MSFlexGrid1->setCols(KolumnSiatkiPaczki);
+    zawartosc_ = {};
     pokazana_.reset();
 }
 
@@ -48,7 +49,8 @@ void frmPrzelewB::cmdUsunRekord_Click() {
         usuwanie.usunRekord(z.SciezkaDanych, Pokazana(), wiersz, z.DataDzis);
     if (wynik.usunieto) {
         // The rows keep their old numbers until the package is shown again.
-        MSFlexGrid1->RemoveItem(wiersz);
+        zawartosc_.usun(wiersz - 1);
+        MSFlexGrid1->UsunWiersz(wiersz);
         Label3->setText(GroszeNaTekst(wynik.splacono));
     }
     Pokaz(wynik.komunikaty);

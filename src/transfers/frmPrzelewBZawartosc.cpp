@@ -6,7 +6,7 @@
 #include "shared/Komunikaty.h"
 #include "shared/Kwota.h"
 #include "shared/modZmiene.h"
-#include "shared/platforma/Siatka.h"
+#include "shared/platforma/SiatkaWirtualna.h"
 #include "transfers/EdycjaKomorkiPaczki.h"
 #include "transfers/RekordPaczki.h"
 #include "transfers/ZapisyPaczek.h"
@@ -32,7 +32,7 @@ bool TekstSwobodny(int kolumna) {
     return false;
 }
 
-QStringList Wiersz(const Siatka* siatka, int wiersz) {
+QStringList Wiersz(const SiatkaWirtualna* siatka, int wiersz) {
     QStringList komorki;
     for (int c = 0; c < siatka->Cols(); ++c)
         komorki.append(siatka->TextMatrix(wiersz, c));
@@ -42,21 +42,12 @@ QStringList Wiersz(const Siatka* siatka, int wiersz) {
 
 // The grid, the frame, the total and the state show `widok`, and it becomes the package shown.
 void frmPrzelewB::pokazZawartosc(const WidokPaczki& widok) {
-    MSFlexGrid1->WyczyscDoNaglowka();
-    MSFlexGrid1->setCols(KolumnSiatkiPaczki);
-    const int brutto = KolumnaPolaPaczki(PaczkaKwotaB);
-    const int splacono = KolumnaPolaPaczki(PaczkaSplacono);
-    for (const QStringList& wiersz : widok.wiersze) {
-        // Cell by cell: a tab inside a stored name must not shift the columns.
-        MSFlexGrid1->AddItem(QString());
-        const int w = MSFlexGrid1->Rows() - 1;
-        for (int c = 0; c < wiersz.size(); ++c)
-            MSFlexGrid1->setTextMatrix(w, c, wiersz[c]);
-        MSFlexGrid1->setCellBackColor(w, splacono, widok.kolorSplacono);
-        MSFlexGrid1->setCellForeColor(w, splacono, KoloryZawartosci::Tekst);
-        MSFlexGrid1->setCellBackColor(w, brutto, KoloryZawartosci::Brutto);
-        MSFlexGrid1->setCellForeColor(w, brutto, KoloryZawartosci::Tekst);
-    }
+    zawartosc_ = widok.wiersze;
+    // Cell by cell from the rows: a tab inside a stored name stays in its cell.
+    MSFlexGrid1->UstawWiersze(int(zawartosc_.size()), [this](int wiersz, int kolumna) {
+        return zawartosc_.tekst(wiersz - 1, kolumna);
+    });
+    MSFlexGrid1->setColBackColor(KolumnaPolaPaczki(PaczkaSplacono), widok.kolorSplacono);
     MSFlexGrid1->setRow(MSFlexGrid1->Rows() - 1);
     dopasujKolumnyZawartosci();
     pokazana_ = widok.paczka;
@@ -120,8 +111,9 @@ void frmPrzelewB::MSFlexGrid1_Click() {
     const EdycjaKomorkiPaczki::Wynik wynik =
         edycja.zapisz(paczka, wiersz, kolumna, Wiersz(MSFlexGrid1, wiersz), odpowiedz);
     if (wynik.zapisano) {
-        for (int c = 0; c < wynik.wiersz.size(); ++c)
-            MSFlexGrid1->setTextMatrix(wiersz, c, wynik.wiersz[c]);
+        zawartosc_.zamien(wiersz - 1, wynik.wiersz);
+        MSFlexGrid1->ZmienionyWiersz(wiersz);
+        dopasujKolumnyZawartosci();
         Label3->setText(GroszeNaTekst(wynik.splacono));
         Zm().SciezkaPaczki = paczka.sciezka;
     }
@@ -129,15 +121,22 @@ void frmPrzelewB::MSFlexGrid1_Click() {
     if (wynik.pokazPonownie) pokazZawartosc(CzytajWidokPaczki(paczka.sciezka, paczka.nr, paczka.zEksportu));
 }
 
-// The designed widths, widened where a header or a cell shown would not fit at the font in use.
+// The designed widths, widened where a header would not fit at the font in use, or a figure shown: the
+// longest text of such a column is found from the rows' lengths and measured alone.
 void frmPrzelewB::dopasujKolumnyZawartosci() {
-    const QAbstractItemView* widok = MSFlexGrid1; // the cells' own size hints are public there
+    static const QList<int> liczbowe = [] {
+        QList<int> k;
+        for (int c = 0; c < KolumnSiatkiPaczki; ++c)
+            if (!TekstSwobodny(c)) k.append(c);
+        return k;
+    }();
+    const QStringList najdluzsze = zawartosc_.najdluzsze(liczbowe);
     for (int c = 0; c < KolumnSiatkiPaczki; ++c) {
-        MSFlexGrid1->setColWidth(c, KolumnySiatkiPaczki[size_t(c)].szerokosc);
-        int szerokosc =
-            qMax(MSFlexGrid1->columnWidth(c), MSFlexGrid1->horizontalHeader()->sectionSizeHint(c));
-        if (!TekstSwobodny(c)) szerokosc = qMax(szerokosc, widok->sizeHintForColumn(c));
-        MSFlexGrid1->setColumnWidth(c, szerokosc);
+        const qsizetype i = liczbowe.indexOf(c);
+        MSFlexGrid1->setColWidth(c, KolumnySiatkiPaczki[size_t(c)].szerokosc,
+                                 i < 0 ? QString() : najdluzsze[i]);
+        const int naglowek = MSFlexGrid1->horizontalHeader()->sectionSizeHint(c);
+        if (MSFlexGrid1->columnWidth(c) < naglowek) MSFlexGrid1->setColumnWidth(c, naglowek);
     }
 }
 
@@ -148,6 +147,7 @@ void frmPrzelewB::CmdWyczyscM1_Click() {
 // Nothing is shown any more: the grid keeps its header and the frame names no package.
 void frmPrzelewB::wyczyscZawartosc() {
     MSFlexGrid1->WyczyscDoNaglowka();
+    zawartosc_ = {};
     MSFlexGrid1->setCols(KolumnSiatkiPaczki);
     dopasujKolumnyZawartosci();
     Frame2->setTitle(TytulRamkiBezPaczki());

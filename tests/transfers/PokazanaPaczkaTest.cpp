@@ -146,4 +146,56 @@ TEST_F(WidokPaczkiTest, DamagedFileShowsItsCompleteRecordsAndTheErrorWithItsLine
         EXPECT_EQ(w.komunikat->przyciski, Przyciski::OK);
     }
 }
+// The grid draws a row from the file until it is edited or deleted; a deleted row's followers keep their
+// running numbers until the package is shown again, and an edited one shows what the edit left.
+TEST_F(WidokPaczkiTest, EditedAndDeletedRowsAreShownAsTheGridLeftThem) {
+    WierszePaczki wiersze = WidokZListy(dane, paczka).wiersze;
+    const QStringList trzeci = wiersze[2];
+    QStringList zmieniony = wiersze[1];
+    zmieniony[7] = "Kaucja";
+    wiersze.zamien(1, zmieniony);
+    wiersze.usun(0);
+    ASSERT_EQ(wiersze.size(), 2);
+    EXPECT_EQ(wiersze[0], zmieniony);
+    EXPECT_EQ(wiersze[1], trzeci);
+    EXPECT_EQ(wiersze.tekst(1, 0), "3");
+    EXPECT_EQ(wiersze.tekst(2, 0), "");  // past the rows
+    EXPECT_EQ(wiersze.tekst(0, 28), ""); // past the columns
+    QStringList numery;
+    for (const QStringList& w : wiersze)
+        numery << w[0];
+    EXPECT_EQ(numery, (QStringList{"2", "3"}));
+}
+
+// A figure column is fitted to the one text najdluzsze finds from the items' lengths: it must be as long as
+// the longest cell, the worked-out rest (negative, with one or two decimals) and an edited row included.
+TEST_F(WidokPaczkiTest, LongestTextOfAColumnIsAsLongAsItsLongestCell) {
+    QByteArray b = BajtyPliku(paczka);
+    b.replace("\"20,25\"", "\"50,5\"");                       // a rest of -0,5
+    b.replace("\"1230,00\"\r\n\"0\"", "\"1229,9\"\r\n\"0\""); // of 0,1
+    ZapiszPlik(paczka, b);
+    for (bool zEksportu : {false, true}) {
+        SCOPED_TRACE(zEksportu);
+        WierszePaczki wiersze = CzytajWidokPaczki(paczka, {2020, 7, 1}, zEksportu).wiersze;
+        QList<int> kolumny;
+        for (int k = KolumnSiatkiPaczki; k >= 0; --k) // in any order, and one past the columns
+            kolumny << k;
+        for (int zmiana = 0; zmiana < 2; ++zmiana) {
+            const QStringList najdluzsze = wiersze.najdluzsze(kolumny);
+            ASSERT_EQ(najdluzsze.size(), kolumny.size());
+            for (qsizetype i = 0; i < kolumny.size(); ++i) {
+                qsizetype najdluzszy = 0;
+                for (qsizetype w = 0; w < wiersze.size(); ++w)
+                    najdluzszy = qMax(najdluzszy, wiersze.tekst(w, kolumny[i]).size());
+                EXPECT_EQ(najdluzsze[i].size(), najdluzszy) << kolumny[i] << " " << zmiana;
+            }
+            QStringList dluzszy = wiersze[0];
+            for (QString& komorka : dluzszy)
+                komorka += QString::fromUtf8("ąę—12345");
+            wiersze.zamien(0, dluzszy);
+        }
+    }
+    EXPECT_EQ(CzytajWidokPaczki(paczka, {2020, 7, 1}, false).wiersze.najdluzsze({10, 0}),
+              (QStringList{"-0,5", "1"}));
+}
 } // namespace

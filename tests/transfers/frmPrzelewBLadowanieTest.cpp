@@ -1,8 +1,9 @@
 #include "frmPrzelewBTestBaza.h"
 
+#include "invoices/frmPlatnosciZ.h"
 #include "shared/platforma/Program.h"
 #include "shared/platforma/Siatka.h"
-#include "invoices/frmPlatnosciZ.h"
+#include "shared/platforma/SiatkaWirtualna.h"
 #include "transfers/NumeracjaPaczek.h"
 
 #include <QGroupBox>
@@ -28,7 +29,7 @@ class frmPrzelewBLadowanieTest : public frmPrzelewBTestBaza {
                         : QByteArray::number(m) + ",0,0,0,0,\"c\"\r\n";
         zapisz(QStringLiteral("NumP20.dat"), b);
     }
-    QStringList wiersz(Siatka* s, int w) {
+    template <class S> QStringList wiersz(S* s, int w) {
         QStringList komorki;
         for (int c = 0; c < s->Cols(); ++c)
             komorki << s->TextMatrix(w, c);
@@ -77,7 +78,7 @@ TEST_F(frmPrzelewBLadowanieTest, CaptionLabelsAndSharedValuesOfTheLoad) {
 }
 
 TEST_F(frmPrzelewBLadowanieTest, GridsHaveTheirColumns) {
-    Siatka* zawartosc = kontrolka<Siatka>(QStringLiteral("MSFlexGrid1"));
+    SiatkaWirtualna* zawartosc = kontrolka<SiatkaWirtualna>(QStringLiteral("MSFlexGrid1"));
     ASSERT_EQ(zawartosc->Cols(), 28);
     EXPECT_EQ(wiersz(zawartosc, 0).mid(0, 4),
               (QStringList{"Nrkol", "Nazwa Kontrahenta ", "Imie Kontrahenta ", "Konto"}));

@@ -2,6 +2,7 @@
 
 #include "frmPrzelewBTestBaza.h"
 #include "shared/platforma/Siatka.h"
+#include "shared/platforma/SiatkaWirtualna.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -31,13 +32,13 @@ class frmPrzelewBPaczkiBaza : public frmPrzelewBTestBaza {
         return b.replace(i, b.indexOf("\r\n", i) - i, lipiec);
     }
 
-    Siatka* zawartosc() { return kontrolka<Siatka>(QStringLiteral("MSFlexGrid1")); }
+    SiatkaWirtualna* zawartosc() { return kontrolka<SiatkaWirtualna>(QStringLiteral("MSFlexGrid1")); }
     Siatka* lista() { return kontrolka<Siatka>(QStringLiteral("MSFlexGrid2")); }
     QListWidget* wyslane() { return kontrolka<QListWidget>(QStringLiteral("FileList1")); }
     QString etykieta(const char* nazwa) { return kontrolka<QLabel>(QString::fromUtf8(nazwa))->text(); }
     QString ramka() { return kontrolka<QGroupBox>(QStringLiteral("Frame2"))->title(); }
     void nacisnij(const char* przycisk) { kontrolka<QPushButton>(QString::fromUtf8(przycisk))->click(); }
-    QStringList wiersz(Siatka* s, int w) {
+    template <class S> QStringList wiersz(S* s, int w) {
         QStringList komorki;
         for (int c = 0; c < s->Cols(); ++c)
             komorki << s->TextMatrix(w, c);
@@ -49,6 +50,14 @@ class frmPrzelewBPaczkiBaza : public frmPrzelewBTestBaza {
         ASSERT_NE(komorka, nullptr);
         s->scrollToItem(komorka);
         QTest::mouseClick(s->viewport(), Qt::LeftButton, {}, s->visualItemRect(komorka).center());
+        ASSERT_EQ(s->MouseRow(), w);
+        ASSERT_EQ(s->MouseCol(), k);
+    }
+    void kliknijKomorke(SiatkaWirtualna* s, int w, int k) {
+        const QModelIndex komorka = s->model()->index(w - 1, k);
+        ASSERT_TRUE(komorka.isValid());
+        s->scrollTo(komorka);
+        QTest::mouseClick(s->viewport(), Qt::LeftButton, {}, s->visualRect(komorka).center());
         ASSERT_EQ(s->MouseRow(), w);
         ASSERT_EQ(s->MouseCol(), k);
     }

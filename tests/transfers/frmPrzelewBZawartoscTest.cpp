@@ -21,7 +21,7 @@ class frmPrzelewBZawartoscTest : public frmPrzelewBPaczkiBaza {
 TEST_F(frmPrzelewBZawartoscTest, PackageShownFromTheList) {
     okno();
     pokazZListy(1);
-    Siatka* s = zawartosc();
+    SiatkaWirtualna* s = zawartosc();
     ASSERT_EQ(s->Rows(), 4);
     EXPECT_EQ(wiersz(s, 2), (QStringList{"2",
                                          "Jan",
@@ -73,7 +73,7 @@ TEST_F(frmPrzelewBZawartoscTest, PackageShownFromAFileSentToTheBank) {
     okno();
     pokazZListy(1);
     kliknijWyslany("FIRMA202007_03.TXT");
-    Siatka* s = zawartosc();
+    SiatkaWirtualna* s = zawartosc();
     ASSERT_EQ(s->Rows(), 4);
     EXPECT_EQ(s->TextMatrix(1, 24), "Zamknieta");
     EXPECT_EQ(s->TextMatrix(2, 10), "29,75");
@@ -313,7 +313,7 @@ TEST_F(frmPrzelewBZawartoscTest, TabInAStoredNameStaysInItsCell) {
 TEST_F(frmPrzelewBZawartoscTest, ColumnsHoldTheirHeadersAndFigures) {
     okno();
     pokazZListy(1);
-    Siatka* s = zawartosc();
+    SiatkaWirtualna* s = zawartosc();
     const QFontMetrics m(s->font());
     for (int k = 0; k < s->Cols(); ++k)
         EXPECT_GE(s->columnWidth(k), s->horizontalHeader()->sectionSizeHint(k)) << k;

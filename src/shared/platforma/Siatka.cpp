@@ -104,6 +104,10 @@ QColor KolorZBGR(quint32 kolor) {
     return QColor(int(kolor & 0xFF), int((kolor >> 8) & 0xFF), int((kolor >> 16) & 0xFF));
 }
 
+bool TekstLiczbowy(const QString& tekst) {
+    return wygladaJakLiczba(tekst);
+}
+
 quint32 KolorBGR(const QColor& kolor) {
     return quint32(kolor.blue()) << 16 | quint32(kolor.green()) << 8 | quint32(kolor.red());
 }
@@ -171,7 +175,7 @@ void Siatka::ustawWyrownanieOgolne(QTableWidgetItem* k, int kolumna) const {
         k->setTextAlignment(WyrownanieQt(*w));
     else
         k->setTextAlignment(
-            WyrownanieQt(wygladaJakLiczba(k->text()) ? Wyrownanie::DoPrawej : Wyrownanie::DoLewej));
+            WyrownanieQt(TekstLiczbowy(k->text()) ? Wyrownanie::DoPrawej : Wyrownanie::DoLewej));
 }
 
 void Siatka::setRows(int liczba) {

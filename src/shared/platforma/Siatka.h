@@ -10,6 +10,8 @@ enum class Wyrownanie { DoLewej, DoPrawej, DoSrodka };
 // Colours as the windows give them: 0xBBGGRR, or a system colour 0x800000nn.
 QColor KolorZBGR(quint32 kolor);
 quint32 KolorBGR(const QColor& kolor);
+// A number with a decimal comma or point, blanks around: what a grid aligns right unless told otherwise.
+bool TekstLiczbowy(const QString& tekst);
 
 // The table every list window shows. Rows are counted as the windows count them: row 0 is the
 // header (the fixed row), data rows start at 1; column 0 is a fixed column unless setFixedCols(0).

@@ -88,8 +88,22 @@ class ModelSiatkiWirtualnej : public QAbstractTableModel {
     void ustawKolumny(int liczba) {
         beginResetModel();
         naglowki.resize(size_t(liczba));
-        wyrownanieKolumn.resize(size_t(liczba), Wyrownanie::DoLewej);
+        wyrownanieKolumn.resize(size_t(liczba));
+        tloKolumn.resize(size_t(liczba));
+        tekstKolumn.resize(size_t(liczba));
         endResetModel();
+    }
+
+    void usunWiersz(int wiersz) {
+        beginRemoveRows({}, wiersz - 1, wiersz - 1);
+        --wierszy;
+        QHash<quint64, StylKomorki> przesuniete;
+        for (auto it = style.cbegin(); it != style.cend(); ++it) {
+            const int w = int(quint32(it.key() >> 32));
+            if (w != wiersz) przesuniete.insert(klucz(w > wiersz ? w - 1 : w, int(quint32(it.key()))), *it);
+        }
+        style = std::move(przesuniete);
+        endRemoveRows();
     }
 
     int wierszy = 0;
@@ -101,16 +115,30 @@ class ModelSiatkiWirtualnej : public QAbstractTableModel {
 
     Wyrownanie wyrownanie(int wiersz, int kolumna, const StylKomorki* s) const {
         if (s && s->wyrownanie) return *s->wyrownanie;
-        if (wiersz > 0 && size_t(kolumna) < wyrownanieKolumn.size()) return wyrownanieKolumn[size_t(kolumna)];
+        if (wiersz > 0 && size_t(kolumna) < wyrownanieKolumn.size() && wyrownanieKolumn[size_t(kolumna)])
+            return *wyrownanieKolumn[size_t(kolumna)];
+        if (wiersz > 0 && liczbyDoPrawej && TekstLiczbowy(tekst(wiersz, kolumna)))
+            return Wyrownanie::DoPrawej;
         return Wyrownanie::DoLewej;
     }
 
-    std::vector<Wyrownanie> wyrownanieKolumn;
+    bool stala(int wiersz, int kolumna) const { return stalaKolumna && wiersz > 0 && kolumna == 0; }
+    std::optional<quint32> kolorKolumny(const std::vector<std::optional<quint32>>& kolory, int wiersz,
+                                        int kolumna) const {
+        if (wiersz < 1 || kolumna < 0 || size_t(kolumna) >= kolory.size()) return std::nullopt;
+        return kolory[size_t(kolumna)];
+    }
+
+    std::vector<std::optional<Wyrownanie>> wyrownanieKolumn;
+    std::vector<std::optional<quint32>> tloKolumn;
+    std::vector<std::optional<quint32>> tekstKolumn;
+    bool liczbyDoPrawej = false;
+    bool stalaKolumna = true;
 
   private:
     QVariant wyglad(int wiersz, int kolumna, int rola) const {
         const StylKomorki* s = styl(wiersz, kolumna);
-        const bool stala = wiersz > 0 && kolumna == 0;
+        const bool stala = this->stala(wiersz, kolumna);
         switch (rola) {
         case Qt::FontRole:
             if (s && s->pogrubiona) {
@@ -121,9 +149,11 @@ class ModelSiatkiWirtualnej : public QAbstractTableModel {
             return {};
         case Qt::BackgroundRole:
             if (s && s->tlo) return QBrush(KolorZBGR(*s->tlo));
+            if (const auto k = kolorKolumny(tloKolumn, wiersz, kolumna)) return QBrush(KolorZBGR(*k));
             return stala ? QVariant(tloStalej) : QVariant();
         case Qt::ForegroundRole:
             if (s && s->tekst) return QBrush(KolorZBGR(*s->tekst));
+            if (const auto k = kolorKolumny(tekstKolumn, wiersz, kolumna)) return QBrush(KolorZBGR(*k));
             return stala ? QVariant(tekstStalej) : QVariant();
         case Qt::TextAlignmentRole:
             return int(NaQt(wyrownanie(wiersz, kolumna, s)));
@@ -174,6 +204,7 @@ void SiatkaWirtualna::setCols(int liczba) {
     model_->ustawKolumny(liczba);
     twipy_.resize(size_t(liczba), 0);
     wzory_.resize(size_t(liczba));
+    dopasowanie_.resize(size_t(liczba), true);
 }
 
 int SiatkaWirtualna::szerokoscTekstu(const QString& tekst) const {
@@ -187,7 +218,7 @@ void SiatkaWirtualna::dopasujSzerokosc(int kolumna) {
     pogrubiona.setBold(true);
     const int naglowek = QFontMetrics(pogrubiona).horizontalAdvance(model_->naglowki[k]) + MarginesKomorki;
     int tresc = 0;
-    if (model_->wierszy <= Siatka::WierszyDopasowania) {
+    if (model_->wierszy <= Siatka::WierszyDopasowania && dopasowanie_[k]) {
         // Measuring a text is dear and a column's texts repeat (dates, amounts, marks): each is measured
         // once, and none after the column has reached the widest it may grow to.
         const int najszersza = szerokoscTekstu(QString(Siatka::SzerokoscTresci, QLatin1Char('x')));
@@ -233,6 +264,15 @@ void SiatkaWirtualna::UstawWiersze(int liczba, Zrodlo zrodlo) {
 
 void SiatkaWirtualna::WyczyscDoNaglowka() {
     UstawWiersze(0, {});
+}
+
+void SiatkaWirtualna::UsunWiersz(int wiersz) {
+    if (wiersz >= 1 && wiersz < Rows()) model_->usunWiersz(wiersz);
+}
+
+void SiatkaWirtualna::ZmienionyWiersz(int wiersz) {
+    if (wiersz < 1 || wiersz >= Rows()) return;
+    emit model_->dataChanged(model_->index(wiersz - 1, 0), model_->index(wiersz - 1, Cols() - 1));
 }
 
 int SiatkaWirtualna::Row() const {
@@ -296,7 +336,9 @@ void SiatkaWirtualna::setCellBackColor(int wiersz, int kolumna, quint32 kolor) {
 quint32 SiatkaWirtualna::CellBackColor(int wiersz, int kolumna) const {
     const StylKomorki* s = model_->styl(wiersz, kolumna);
     if (s && s->tlo) return *s->tlo;
-    return KolorBGR(wiersz > 0 && kolumna == 0 ? model_->tloStalej.color() : palette().color(QPalette::Base));
+    if (const auto k = model_->kolorKolumny(model_->tloKolumn, wiersz, kolumna)) return *k;
+    return KolorBGR(model_->stala(wiersz, kolumna) ? model_->tloStalej.color()
+                                                   : palette().color(QPalette::Base));
 }
 
 void SiatkaWirtualna::setCellForeColor(int wiersz, int kolumna, quint32 kolor) {
@@ -306,6 +348,7 @@ void SiatkaWirtualna::setCellForeColor(int wiersz, int kolumna, quint32 kolor) {
 quint32 SiatkaWirtualna::CellForeColor(int wiersz, int kolumna) const {
     const StylKomorki* s = model_->styl(wiersz, kolumna);
     if (s && s->tekst) return *s->tekst;
+    if (const auto k = model_->kolorKolumny(model_->tekstKolumn, wiersz, kolumna)) return *k;
     return KolorBGR(palette().color(QPalette::Text));
 }
 
@@ -321,6 +364,32 @@ void SiatkaWirtualna::setColAlignment(int kolumna, Wyrownanie w) {
     if (kolumna < 0 || kolumna >= Cols()) return;
     model_->wyrownanieKolumn[size_t(kolumna)] = w;
     viewport()->update();
+}
+
+void SiatkaWirtualna::setLiczbyDoPrawej(bool doPrawej) {
+    model_->liczbyDoPrawej = doPrawej;
+    viewport()->update();
+}
+
+void SiatkaWirtualna::setColBackColor(int kolumna, quint32 kolor) {
+    if (kolumna < 0 || kolumna >= Cols()) return;
+    model_->tloKolumn[size_t(kolumna)] = kolor;
+    viewport()->update();
+}
+
+void SiatkaWirtualna::setColForeColor(int kolumna, quint32 kolor) {
+    if (kolumna < 0 || kolumna >= Cols()) return;
+    model_->tekstKolumn[size_t(kolumna)] = kolor;
+    viewport()->update();
+}
+
+void SiatkaWirtualna::setFixedCols(int liczba) {
+    model_->stalaKolumna = liczba > 0;
+    viewport()->update();
+}
+
+void SiatkaWirtualna::setColDopasowanie(int kolumna, bool dopasowanie) {
+    if (kolumna >= 0 && kolumna < Cols()) dopasowanie_[size_t(kolumna)] = dopasowanie;
 }
 
 void SiatkaWirtualna::UsunPogrubienie(int odKolumny, int doKolumny) {

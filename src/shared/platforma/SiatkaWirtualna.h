@@ -33,6 +33,10 @@ class SiatkaWirtualna : public QTableView {
     // Replaces every data row; the data cells lose their colours and bold, the header keeps its own.
     void UstawWiersze(int liczba, Zrodlo zrodlo);
     void WyczyscDoNaglowka();
+    // The window's data has lost the row: the rows below move up with their colours and bold.
+    void UsunWiersz(int wiersz);
+    // The window's data of the row has changed: it is drawn again.
+    void ZmienionyWiersz(int wiersz);
 
     int Row() const;
     int Col() const;
@@ -53,6 +57,16 @@ class SiatkaWirtualna : public QTableView {
     void setCellAlignment(int wiersz, int kolumna, Wyrownanie w);
     Wyrownanie CellAlignment(int wiersz, int kolumna) const;
     void setColAlignment(int kolumna, Wyrownanie w); // data rows without an alignment of their own
+    // Data cells without an alignment of their own or their column's: a number right, a text left, as in
+    // Siatka.
+    void setLiczbyDoPrawej(bool doPrawej);
+    // Colours of the data rows without a colour of their own, 0xBBGGRR.
+    void setColBackColor(int kolumna, quint32 kolor);
+    void setColForeColor(int kolumna, quint32 kolor);
+    // 0: column 0 is drawn as the others.
+    void setFixedCols(int liczba);
+    // A column that keeps its width and its `wzor`'s instead of widening to the texts of a short list.
+    void setColDopasowanie(int kolumna, bool dopasowanie);
     // Bold off in the columns given, in every row, the header included, in one step.
     void UsunPogrubienie(int odKolumny, int doKolumny);
 
@@ -75,6 +89,7 @@ class SiatkaWirtualna : public QTableView {
     ModelSiatkiWirtualnej* model_;
     std::vector<int> twipy_;
     std::vector<QString> wzory_;
+    std::vector<bool> dopasowanie_;
     int wierszMyszy_ = -1;
     int kolumnaMyszy_ = -1;
 };

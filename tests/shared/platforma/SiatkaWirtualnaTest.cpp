@@ -69,6 +69,57 @@ TEST_F(SiatkaWirtualnaTest, StylesStayWithTheirCellsUntilTheRowsAreReplaced) {
     EXPECT_TRUE(siatka.CellFontBold(0, 1));
 }
 
+// A row deleted from the window's data took its neighbour's colour: the styles must move up with the rows.
+TEST_F(SiatkaWirtualnaTest, DeletedRowTakesItsStylesAndTheRowsBelowMoveUpWithTheirs) {
+    std::vector<int> dane(10);
+    for (int i = 0; i < 10; ++i)
+        dane[size_t(i)] = i + 1;
+    siatka.UstawWiersze(10, [&dane](int w, int) { return QString::number(dane[size_t(w - 1)]); });
+    siatka.setCellBackColor(3, 0, 0x00FF00);
+    siatka.setCellBackColor(4, 1, 0x0000FF);
+    siatka.setCellFontBold(0, 1, true);
+    dane.erase(dane.begin() + 2);
+    siatka.UsunWiersz(3);
+    EXPECT_EQ(siatka.Rows(), 10);
+    EXPECT_EQ(siatka.TextMatrix(3, 0), "4");
+    EXPECT_NE(siatka.CellBackColor(3, 0), 0x00FF00u);
+    EXPECT_EQ(siatka.CellBackColor(3, 1), 0x0000FFu);
+    EXPECT_TRUE(siatka.CellFontBold(0, 1));
+    siatka.UsunWiersz(10); // past the rows: nothing
+    EXPECT_EQ(siatka.Rows(), 10);
+}
+
+// The contents of a package were aligned by Siatka, figures right; drawn from the records they must stay so.
+TEST_F(SiatkaWirtualnaTest, ColumnColoursAndNumbersRightAsInSiatka) {
+    siatka.UstawWiersze(2, [](int w, int k) {
+        return k == 1 ? (w == 1 ? QStringLiteral(" 12,50 ") : QStringLiteral("12-07-2020"))
+                      : QStringLiteral("7");
+    });
+    EXPECT_EQ(siatka.CellAlignment(1, 1), Wyrownanie::DoLewej);
+    siatka.setLiczbyDoPrawej(true);
+    EXPECT_EQ(siatka.CellAlignment(1, 1), Wyrownanie::DoPrawej);
+    EXPECT_EQ(siatka.CellAlignment(2, 1), Wyrownanie::DoLewej);
+    EXPECT_EQ(siatka.CellAlignment(0, 1), Wyrownanie::DoLewej); // the header keeps its own
+    siatka.setColAlignment(1, Wyrownanie::DoSrodka);
+    EXPECT_EQ(siatka.CellAlignment(1, 1), Wyrownanie::DoSrodka);
+
+    siatka.setColBackColor(2, 0x00FF00);
+    siatka.setColForeColor(2, 0x000000);
+    siatka.setCellBackColor(2, 2, 0x0000FF);
+    EXPECT_EQ(siatka.CellBackColor(1, 2), 0x00FF00u);
+    EXPECT_EQ(siatka.CellForeColor(1, 2), 0u);
+    EXPECT_EQ(siatka.CellBackColor(2, 2), 0x0000FFu);
+    EXPECT_NE(siatka.CellBackColor(0, 2), 0x00FF00u);
+    EXPECT_EQ(siatka.model()->index(0, 2).data(Qt::BackgroundRole).value<QBrush>().color(),
+              QColor(0, 255, 0));
+
+    const quint32 tlo = KolorBGR(siatka.palette().color(QPalette::Base));
+    EXPECT_NE(siatka.CellBackColor(1, 0), tlo); // a fixed column
+    siatka.setFixedCols(0);
+    EXPECT_EQ(siatka.CellBackColor(1, 0), tlo);
+    EXPECT_FALSE(siatka.model()->index(0, 0).data(Qt::BackgroundRole).isValid());
+}
+
 TEST_F(SiatkaWirtualnaTest, ColumnIsNeverNarrowerThanItsHeaderOrItsUsualContent) {
     const QString dlugi = QStringLiteral("Bardzo długi nagłówek kolumny");
     siatka.setNaglowek(1, dlugi);
