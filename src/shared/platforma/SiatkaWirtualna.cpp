@@ -88,6 +88,8 @@ class ModelSiatkiWirtualnej : public QAbstractTableModel {
         beginResetModel();
         naglowki.resize(size_t(liczba));
         wyrownanieKolumn.resize(size_t(liczba), Wyrownanie::DoLewej);
+        tloKolumn.resize(size_t(liczba));
+        tekstKolumn.resize(size_t(liczba));
         endResetModel();
     }
 
@@ -105,6 +107,19 @@ class ModelSiatkiWirtualnej : public QAbstractTableModel {
     }
 
     std::vector<Wyrownanie> wyrownanieKolumn;
+    std::vector<std::optional<quint32>> tloKolumn;
+    std::vector<std::optional<quint32>> tekstKolumn;
+
+    // A data cell's colour of its own, else its column's.
+    std::optional<quint32> tlo(int wiersz, int kolumna, const StylKomorki* s) const {
+        if (s && s->tlo) return s->tlo;
+        return wiersz > 0 && size_t(kolumna) < tloKolumn.size() ? tloKolumn[size_t(kolumna)] : std::nullopt;
+    }
+    std::optional<quint32> kolorTekstu(int wiersz, int kolumna, const StylKomorki* s) const {
+        if (s && s->tekst) return s->tekst;
+        return wiersz > 0 && size_t(kolumna) < tekstKolumn.size() ? tekstKolumn[size_t(kolumna)]
+                                                                  : std::nullopt;
+    }
 
   private:
     QVariant wyglad(int wiersz, int kolumna, int rola) const {
@@ -119,10 +134,11 @@ class ModelSiatkiWirtualnej : public QAbstractTableModel {
             }
             return {};
         case Qt::BackgroundRole:
-            if (s && s->tlo) return QBrush(KolorZBGR(*s->tlo));
+            if (const std::optional<quint32> k = tlo(wiersz, kolumna, s)) return QBrush(KolorZBGR(*k));
             return stala ? QVariant(tloStalej) : QVariant();
         case Qt::ForegroundRole:
-            if (s && s->tekst) return QBrush(KolorZBGR(*s->tekst));
+            if (const std::optional<quint32> k = kolorTekstu(wiersz, kolumna, s))
+                return QBrush(KolorZBGR(*k));
             return stala ? QVariant(tekstStalej) : QVariant();
         case Qt::TextAlignmentRole:
             return int(NaQt(wyrownanie(wiersz, kolumna, s)));
@@ -205,6 +221,10 @@ int SiatkaWirtualna::ColWidth(int kolumna) const {
     return columnWidth(kolumna) * 1440 / logicalDpiX();
 }
 
+int SiatkaWirtualna::TwipyKolumny(int kolumna) const {
+    return kolumna < 0 || kolumna >= Cols() ? 0 : twipy_[size_t(kolumna)];
+}
+
 QString SiatkaWirtualna::TextMatrix(int wiersz, int kolumna) const {
     return model_->tekst(wiersz, kolumna);
 }
@@ -285,8 +305,8 @@ void SiatkaWirtualna::setCellBackColor(int wiersz, int kolumna, quint32 kolor) {
 }
 
 quint32 SiatkaWirtualna::CellBackColor(int wiersz, int kolumna) const {
-    const StylKomorki* s = model_->styl(wiersz, kolumna);
-    if (s && s->tlo) return *s->tlo;
+    if (const std::optional<quint32> k = model_->tlo(wiersz, kolumna, model_->styl(wiersz, kolumna)))
+        return *k;
     return KolorBGR(wiersz > 0 && kolumna == 0 ? model_->tloStalej.color() : palette().color(QPalette::Base));
 }
 
@@ -295,8 +315,8 @@ void SiatkaWirtualna::setCellForeColor(int wiersz, int kolumna, quint32 kolor) {
 }
 
 quint32 SiatkaWirtualna::CellForeColor(int wiersz, int kolumna) const {
-    const StylKomorki* s = model_->styl(wiersz, kolumna);
-    if (s && s->tekst) return *s->tekst;
+    if (const std::optional<quint32> k = model_->kolorTekstu(wiersz, kolumna, model_->styl(wiersz, kolumna)))
+        return *k;
     return KolorBGR(palette().color(QPalette::Text));
 }
 
@@ -311,6 +331,18 @@ Wyrownanie SiatkaWirtualna::CellAlignment(int wiersz, int kolumna) const {
 void SiatkaWirtualna::setColAlignment(int kolumna, Wyrownanie w) {
     if (kolumna < 0 || kolumna >= Cols()) return;
     model_->wyrownanieKolumn[size_t(kolumna)] = w;
+    viewport()->update();
+}
+
+void SiatkaWirtualna::setColBackColor(int kolumna, std::optional<quint32> kolor) {
+    if (kolumna < 0 || kolumna >= Cols()) return;
+    model_->tloKolumn[size_t(kolumna)] = kolor;
+    viewport()->update();
+}
+
+void SiatkaWirtualna::setColForeColor(int kolumna, std::optional<quint32> kolor) {
+    if (kolumna < 0 || kolumna >= Cols()) return;
+    model_->tekstKolumn[size_t(kolumna)] = kolor;
     viewport()->update();
 }
 

@@ -21,12 +21,15 @@ class SiatkaWirtualna : public QTableView {
 
     int Rows() const;
     int Cols() const;
+    int FixedCols() const { return 1; }
     void setCols(int liczba);
     // Twips, widened where the header or `wzor`, a usual content of the column, would not fit whole. As in
     // Siatka, a short list widens each column to its texts up to Siatka::SzerokoscTresci characters; a
     // longer text is cut on the left and shown whole in a tooltip.
     void setColWidth(int kolumna, int twipy, const QString& wzor = {});
     int ColWidth(int kolumna) const;
+    // The twips the window gave the column, before any widening: what Siatka::ColWidth answers.
+    int TwipyKolumny(int kolumna) const;
 
     QString TextMatrix(int wiersz, int kolumna) const;
     void setNaglowek(int kolumna, const QString& tekst);
@@ -53,6 +56,10 @@ class SiatkaWirtualna : public QTableView {
     void setCellAlignment(int wiersz, int kolumna, Wyrownanie w);
     Wyrownanie CellAlignment(int wiersz, int kolumna) const;
     void setColAlignment(int kolumna, Wyrownanie w); // data rows without an alignment of their own
+    // Colours of every data row of a column, rows set later included, where a cell has none of its own;
+    // std::nullopt takes the column's colour away. A long list is coloured without a style per cell.
+    void setColBackColor(int kolumna, std::optional<quint32> kolor);
+    void setColForeColor(int kolumna, std::optional<quint32> kolor);
     // Bold off in the columns given, in every row, the header included, in one step.
     void UsunPogrubienie(int odKolumny, int doKolumny);
 
