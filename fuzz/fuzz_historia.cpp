@@ -3,11 +3,13 @@
 // refused with the file untouched when the reader stops before the file's end; a take-back leaves the
 // entries that were there. The walk that makes no items finds the same entries, items, errors and end as
 // the reader, and the history window's list built on it (rows, numbers, cells, total, error) is the one
-// built from the reader's entries.
+// built from the reader's entries; a record deleted leaves the other entries as they were read.
 #include "Wspolne.h"
 #include "history/FiltrHistorii.h"
 #include "history/KwotaHistorii.h"
 #include "history/ListaHistorii.h"
+#include "history/UsuwanieRekordu.h"
+#include "history/ZapisHistorii.h"
 #include "shared/BladPliku.h"
 #include "shared/Kodowanie.h"
 #include "shared/Kwota.h"
@@ -114,6 +116,27 @@ void SprawdzListe(const QByteArray& bajty, const PlikHistorii& przed) {
         }
     }
 }
+
+// The first record deleted leaves every other entry as the reader's entries written back would.
+void SprawdzUsuniecie(const QByteArray& bajty, const PlikHistorii& przed) {
+    if (przed.blad != 0) return;
+    qsizetype pierwszy = 0;
+    while (pierwszy < przed.wpisy.size() && przed.wpisy[pierwszy].rodzaj != RodzajWpisuHistorii::Rekord)
+        ++pierwszy;
+    if (pierwszy == przed.wpisy.size()) return;
+    // The rewrite without its syncs: the oracle is about the bytes.
+    static const ZapisBezpieczny zapis =
+        UstawZapisHistorii([](const QString& sciezka, const std::function<bool(QIODevice&)>& pisz) {
+            QFile plik(sciezka);
+            if (!plik.open(QIODevice::WriteOnly | QIODevice::Truncate) || !pisz(plik)) std::abort();
+        });
+    const QString sciezka = ZapiszRoboczy(QStringLiteral("USUN.dat"), bajty);
+    const WynikUsuniecia wynik = UsunRekordHistorii(sciezka, 1, przed.wpisy[pierwszy].surowe);
+    WYMAGAJ(wynik.blad == 0 && !wynik.inny);
+    QList<WpisHistorii> reszta = przed.wpisy;
+    reszta.removeAt(pierwszy);
+    WYMAGAJ(CzytajRoboczy(sciezka) == ZlozHistorie(reszta));
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
@@ -123,6 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     WYMAGAJ(przed.koniec >= 0 && przed.koniec <= bajty.size());
     SprawdzPrzeglad(bajty, przed);
     SprawdzListe(bajty, przed);
+    SprawdzUsuniecie(bajty, przed);
 
     // The entries written back as read read back the same. A Ctrl-Z inside an entry's own bytes (no writer
     // of the program puts one there) ends the file by the tail rule once that entry is the last.
