@@ -84,6 +84,30 @@ QStringList Komorki(const Rekord& elementy, int numer, RodzajWpisuHistorii rodza
     return komorki;
 }
 
+// Columns measured over every row: amounts, dates and the account.
+constexpr bool CalaKolumna[KolumnListyHistorii] = {false, false, false, true, true, true, true,
+                                                   false, true,  true,  true, true, true, false};
+
+// The longest item of each column met so far, as a row index and a length in bytes (characters).
+struct Najdluzsze {
+    qsizetype dlugosc[KolumnListyHistorii] = {};
+    qsizetype wiersz[KolumnListyHistorii] = {};
+    void zmierz(const MiejsceWpisu& m, qsizetype w) {
+        const bool wszystkie = w < WierszyWzoru;
+        for (int k = 0; k < KolumnListyHistorii; ++k) {
+            if (!wszystkie && !CalaKolumna[k]) continue;
+            const int pole = zawartosc(k, m.rodzaj);
+            const int element = pole == KwotaWpisu ? int(WydrukKwota) : pole;
+            if (element < 0) continue;
+            const qsizetype d = m.elementy[element].koniec - m.elementy[element].poczatek;
+            if (d > dlugosc[k]) {
+                dlugosc[k] = d;
+                wiersz[k] = w;
+            }
+        }
+    }
+};
+
 int polePlatnosci(RodzajWpisuHistorii rodzaj) {
     return rodzaj == RodzajWpisuHistorii::Rekord ? int(PaczkaSplacono) : int(WydrukKwota);
 }
@@ -157,6 +181,7 @@ ListaHistorii RozbierzListeHistorii(const QByteArray& dane, PlikListy rodzaj, co
     // Room for the rows at once, from the shortest line a record of 27 items can have.
     lista.wiersze.reserve(std::min<qsizetype>(dane.size() / 128 + 16, 1 << 20));
     int numer = 0;
+    Najdluzsze najdluzsze;
     const PrzegladHistorii przeglad = PrzejdzHistorie(dane, [&](const MiejsceWpisu& m) {
         if (m.rodzaj != listowany) return true;
         // A record keeps its number in the file whether it is listed or not; the deletion relies on it.
@@ -175,15 +200,26 @@ ListaHistorii RozbierzListeHistorii(const QByteArray& dane, PlikListy rodzaj, co
         if (!kwota) {
             // The full list shows the record that stopped it as its last row; the filtered view
             // sums before it lists, so it ends on the row before.
-            if (!filtr) lista.wiersze.append({numer, m.poczatek, m.koniec});
+            if (!filtr) {
+                najdluzsze.zmierz(m, lista.wiersze.size());
+                lista.wiersze.append({numer, m.poczatek, m.koniec});
+            }
             lista.blad = NrBledu::NiezgodnyTyp;
             lista.liniaBledu = m.linia;
             return false;
         }
         lista.suma = DodajGrosze(lista.suma, *kwota);
+        najdluzsze.zmierz(m, lista.wiersze.size());
         lista.wiersze.append({numer, m.poczatek, m.koniec});
         return true;
     });
+    lista.wzory.resize(KolumnListyHistorii);
+    if (!lista.wiersze.isEmpty()) {
+        // Numbers grow down the list, a filtered view's too.
+        for (int k = 0; k < KolumnListyHistorii; ++k)
+            lista.wzory[k] = lista.komorka(
+                zawartosc(k, listowany) == Numer ? lista.wiersze.size() - 1 : najdluzsze.wiersz[k], k);
+    }
     if (lista.blad == 0) {
         lista.blad = przeglad.blad;
         lista.liniaBledu = przeglad.liniaBledu;

@@ -18,6 +18,7 @@ inline constexpr int KolumnaNumeru = 0;
 inline constexpr int KolumnaKwotyB = 6;
 inline constexpr int KolumnaSplacono = 9;
 inline constexpr int KolumnaNrPrzel = 22;
+inline constexpr int WierszyWzoru = 200;
 
 QString NaglowekKolumnyHistorii(int kolumna);
 int SzerokoscKolumnyHistorii(int kolumna); // twips
@@ -45,6 +46,10 @@ struct ListaHistorii {
     QByteArray surowe(qsizetype wiersz) const;
     // The row's amount paid, in grosze (0 when it cannot be read).
     qint64 kwota(qsizetype wiersz) const;
+    // The longest text of each column, counted in characters, for a window that fits its columns without
+    // measuring every cell: over every row for the amounts, dates and accounts, which must show whole, over
+    // the first WierszyWzoru rows for the other texts, and the last row's number.
+    QStringList wzory;
 };
 
 // With a filter, a history record keeps its number in the file, and the older file's entries are numbered

@@ -226,6 +226,14 @@ void frmHistoria::PokazListe(const QString& sciezka, ListaHistorii lista, bool k
 }
 
 void frmHistoria::PokazWiersze() {
+    // A long list is not measured cell by cell: each column fits the longest text the list found in it.
+    for (int c = 0; c < KolumnListyHistorii; ++c) {
+        const QString wzor = lista_.wzory.value(c);
+        MSFlexGrid1->setColWidth(c, SzerokoscKolumnyHistorii(c),
+                                 wzor.size() > Siatka::SzerokoscTresci
+                                     ? QString(Siatka::SzerokoscTresci, QLatin1Char('x'))
+                                     : wzor);
+    }
     MSFlexGrid1->UstawWiersze(int(lista_.wiersze.size()), [this](int wiersz, int kolumna) {
         return lista_.komorka(wiersz - 1, kolumna);
     });
