@@ -178,7 +178,7 @@ ListaHistorii RozbierzListeHistorii(const QByteArray& dane, PlikListy rodzaj, co
     const bool rekordy = listowany == RodzajWpisuHistorii::Rekord;
     const int kwotaPole = polePlatnosci(listowany);
     const bool daty = filtr && filtr->maGranice();
-    // Room for the rows at once, from the shortest line a record of 27 items can have.
+    // Room for the rows at once, guessed from the file's size; a file of shorter records regrows it.
     lista.wiersze.reserve(std::min<qsizetype>(dane.size() / 128 + 16, 1 << 20));
     int numer = 0;
     Najdluzsze najdluzsze;
