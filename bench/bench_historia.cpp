@@ -1,12 +1,14 @@
 // The history list over 10 000 and 100 000 records (a print entry after every tenth), each beside the
 // tight floor that reads the same file and decodes every item the list shows into one reused buffer; the
-// same list beside a floor that decodes nothing; the filtered view and the reader that makes every item
-// beside the decoding floor; and the history window opened over each file, loaded and also drawn once,
-// beside the list alone (the "floor" of those pairs), since the window should cost little more than its
-// list.
+// same list beside a floor that decodes nothing; the filtered view, the list as it was built before and
+// the reader that makes every item beside the decoding floor; and the history window opened over each file,
+// loaded and also drawn once, beside the list alone (the "floor" of those pairs), since the window should
+// cost little more than its list.
 #include "history/FiltrHistorii.h"
+#include "history/KwotaHistorii.h"
 #include "history/ListaHistorii.h"
 #include "history/frmHistoria.h"
+#include "shared/Kwota.h"
 #include "shared/PlikDanych.h"
 #include "shared/modZmiene.h"
 #include "shared/platforma/RejestrOkien.h"
@@ -66,6 +68,25 @@ void Czytnik(benchmark::State& stan, int rekordow) {
     }
 }
 
+// The list as it was built before it read the file's bytes in place, for the figures before and after:
+// every entry's items made by the reader, then a string per cell and a copy of its lines per row.
+void ListaDawniej(benchmark::State& stan, int rekordow) {
+    for (auto _ : stan) {
+        const PlikHistorii plik = CzytajHistorie(historia(rekordow).plik);
+        QList<std::pair<QStringList, QByteArray>> wiersze;
+        qint64 suma = 0;
+        int numer = 0;
+        for (const WpisHistorii& w : plik.wpisy) {
+            if (w.rodzaj != RodzajWpisuHistorii::Rekord) continue;
+            ++numer;
+            suma = DodajGrosze(suma, GroszeHistorii(w.elementy[PaczkaSplacono].tekst()).value_or(0));
+            wiersze.append({KomorkiWpisu(w, numer), w.surowe});
+        }
+        if (wiersze.size() != rekordow) stan.SkipWithError("wrong record count");
+        benchmark::DoNotOptimize(suma);
+    }
+}
+
 // Loaded as the main window opens it (as the other windows' benchmarks load theirs); with `rysuj` also
 // drawn once, so the cells on screen are made and painted.
 void Okno(benchmark::State& stan, int rekordow, bool rysuj) {
@@ -97,6 +118,9 @@ int main(int argc, char** argv) {
         porownanie::Para(
             "wybrane " + r, [n](benchmark::State& s) { Podloga(s, n, true); },
             [n](benchmark::State& s) { Wybrane(s, n); });
+        porownanie::Para(
+            "lista dawniej " + r, [n](benchmark::State& s) { Podloga(s, n, true); },
+            [n](benchmark::State& s) { ListaDawniej(s, n); });
         porownanie::Para(
             "czytnik " + r, [n](benchmark::State& s) { Podloga(s, n, true); },
             [n](benchmark::State& s) { Czytnik(s, n); });
