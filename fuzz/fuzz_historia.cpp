@@ -3,8 +3,10 @@
 // refused with the file untouched when the reader stops before the file's end; a take-back leaves the
 // entries that were there. The walk that makes no items finds the same entries, items, errors and end as
 // the reader, and the history window's list built on it (rows, numbers, cells, total, error) is the one
-// built from the reader's entries; a record deleted leaves the other entries as they were read.
+// built from the reader's entries, as is the archive view; a record deleted leaves the other entries as
+// they were read.
 #include "Wspolne.h"
+#include "history/ArchiwumRoku.h"
 #include "history/FiltrHistorii.h"
 #include "history/KwotaHistorii.h"
 #include "history/ListaHistorii.h"
@@ -147,6 +149,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     SprawdzPrzeglad(bajty, przed);
     SprawdzListe(bajty, przed);
     SprawdzUsuniecie(bajty, przed);
+    const PodgladArchiwum podglad = CzytajPodgladArchiwum(sciezka);
+    WYMAGAJ(podglad.linie == LiniePodgladu(przed.wpisy));
+    WYMAGAJ(podglad.blad == przed.blad && podglad.liniaBledu == przed.liniaBledu);
 
     // The entries written back as read read back the same. A Ctrl-Z inside an entry's own bytes (no writer
     // of the program puts one there) ends the file by the tail rule once that entry is the last.
