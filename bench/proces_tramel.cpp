@@ -4,9 +4,13 @@
 //   proces_tramel rejestr FOLDER             reads the contractor register
 //   proces_tramel lista FOLDER UKLAD         builds the month's package list (UKLAD: rekord_w_linii or
 //                                            element_w_linii), as the transfer window's load does
+//   proces_tramel historia FOLDER            builds the history window's list over 100 000 records
 //   proces_tramel nic                        starts and ends: the program's own baseline
 // Exit status 0 when what was read is what was written.
+#include "FixturaHistorii.h"
 #include "Fixtury.h"
+#include "history/ListaHistorii.h"
+#include "shared/PlikDanych.h"
 #include "transfers/ListaPaczek.h"
 
 #include <QDir>
@@ -20,6 +24,8 @@ int main(int argc, char** argv) {
     if (tryb("nic", 0)) return 0;
     if (tryb("przygotuj", 1)) {
         fixtury::Przygotuj(QString::fromLocal8Bit(argv[2]));
+        ZapiszBezpiecznie(QDir(QString::fromLocal8Bit(argv[2])).filePath(fixtury::NazwaHistorii()),
+                          fixtury::PlikHistorii(fixtury::RekordowHistorii));
         return 0;
     }
     if (tryb("rejestr", 1)) {
@@ -33,6 +39,11 @@ int main(int argc, char** argv) {
         const ListaPaczek lista = CzytajListePaczek(folder, fixtury::Rok, fixtury::Miesiac, false);
         return lista.blad == 0 && lista.przelewowMiesiaca == fixtury::Paczek * fixtury::Przelewow ? 0 : 1;
     }
-    std::fprintf(stderr, "usage: %s przygotuj|rejestr FOLDER, lista FOLDER UKLAD, nic\n", argv[0]);
+    if (tryb("historia", 1)) {
+        const QString sciezka = QDir(QString::fromLocal8Bit(argv[2])).filePath(fixtury::NazwaHistorii());
+        const ListaHistorii lista = CzytajListeHistorii(sciezka, PlikListy::Biezacy);
+        return lista.blad == 0 && lista.wiersze.size() == fixtury::RekordowHistorii ? 0 : 1;
+    }
+    std::fprintf(stderr, "usage: %s przygotuj|rejestr|historia FOLDER, lista FOLDER UKLAD, nic\n", argv[0]);
     return 2;
 }

@@ -1,9 +1,20 @@
 // The history file with its append: whatever the file holds, the reader never fails, an append lands after
 // the last whole entry and reads back with its exact items behind the entries that were there, or is
 // refused with the file untouched when the reader stops before the file's end; a take-back leaves the
-// entries that were there.
+// entries that were there. The walk that makes no items finds the same entries, items, errors and end as
+// the reader, and the history window's list built on it (rows, numbers, cells, total, error) is the one
+// built from the reader's entries, as is the archive view; a record deleted leaves the other entries as
+// they were read.
 #include "Wspolne.h"
+#include "history/ArchiwumRoku.h"
+#include "history/FiltrHistorii.h"
+#include "history/KwotaHistorii.h"
+#include "history/ListaHistorii.h"
+#include "history/UsuwanieRekordu.h"
+#include "history/ZapisHistorii.h"
 #include "shared/BladPliku.h"
+#include "shared/Kodowanie.h"
+#include "shared/Kwota.h"
 #include "shared/PlikDanych.h"
 #include "transfers/PlikHistorii.h"
 
@@ -17,6 +28,117 @@ bool TeSameWpisy(const QList<WpisHistorii>& a, const QList<WpisHistorii>& b, qsi
         if (a[i].rodzaj != b[i].rodzaj || a[i].elementy != b[i].elementy) return false;
     return true;
 }
+
+bool TeSameElementy(QByteArrayView dane, const MiejsceWpisu& m, const WpisHistorii& w) {
+    for (qsizetype k = 0; k < w.elementy.size(); ++k)
+        if (m.elementy[k].rodzaj != w.elementy[k].rodzaj() ||
+            m.elementy[k].w(dane) != w.elementy[k].bajtyTekstu())
+            return false;
+    return true;
+}
+
+void SprawdzPrzeglad(const QByteArray& bajty, const PlikHistorii& przed) {
+    qsizetype i = 0;
+    const PrzegladHistorii p = PrzejdzHistorie(bajty, [&](const MiejsceWpisu& m) {
+        WYMAGAJ(i < przed.wpisy.size());
+        const WpisHistorii& w = przed.wpisy[i++];
+        WYMAGAJ(m.rodzaj == w.rodzaj && m.linia == w.linia);
+        WYMAGAJ(bajty.sliced(m.poczatek, m.koniec - m.poczatek) == w.surowe);
+        WYMAGAJ(TeSameElementy(bajty, m, w));
+        WYMAGAJ(TeSameElementy(bajty, WpisOd(bajty, m.poczatek, m.rodzaj), w));
+        return true;
+    });
+    WYMAGAJ(i == przed.wpisy.size());
+    WYMAGAJ(p.blad == przed.blad && p.liniaBledu == przed.liniaBledu && p.koniec == przed.koniec);
+}
+
+// The list as it was built from the reader's entries before it was read from the bytes.
+struct Wiersz {
+    int numer;
+    QStringList komorki;
+    QByteArray surowe;
+};
+struct Lista {
+    QList<Wiersz> wiersze;
+    qint64 suma = 0;
+    int blad = 0;
+    int liniaBledu = 0;
+};
+Lista ListaWzorcowa(const PlikHistorii& plik, PlikListy rodzaj, const FiltrHistorii* filtr) {
+    Lista lista;
+    const bool biezacy = rodzaj == PlikListy::Biezacy;
+    int numer = 0;
+    for (const WpisHistorii& wpis : plik.wpisy) {
+        const bool rekord = wpis.rodzaj == RodzajWpisuHistorii::Rekord;
+        if (rekord != biezacy) continue;
+        if (rekord) ++numer;
+        if (filtr) {
+            const QString skrot = wpis.elementy[rekord ? int(PaczkaSkrot) : int(WydrukSkrot)].tekst();
+            const QString data = !filtr->maGranice() ? QString()
+                                 : rekord            ? FiltrHistorii::KluczRekordu(wpis.elementy)
+                                                     : FiltrHistorii::KluczWpisu(wpis.elementy);
+            if (!filtr->przepuszcza(skrot, data)) continue;
+        }
+        if (!rekord) ++numer;
+        const std::optional<qint64> kwota =
+            GroszeHistorii(wpis.elementy[rekord ? int(PaczkaSplacono) : int(WydrukKwota)].tekst());
+        const Wiersz wiersz{numer, KomorkiWpisu(wpis, numer), wpis.surowe};
+        if (!kwota) {
+            if (!filtr) lista.wiersze.append(wiersz);
+            lista.blad = 13;
+            lista.liniaBledu = wpis.linia;
+            return lista;
+        }
+        lista.suma = DodajGrosze(lista.suma, *kwota);
+        lista.wiersze.append(wiersz);
+    }
+    lista.blad = plik.blad;
+    lista.liniaBledu = plik.liniaBledu;
+    return lista;
+}
+
+void SprawdzListe(const QByteArray& bajty, const PlikHistorii& przed) {
+    const std::optional<FiltrHistorii> filtry[] = {
+        std::nullopt, FiltrHistorii::Utworz(QStringLiteral("Wszystkie"), {}, {}),
+        FiltrHistorii::Utworz(QStringLiteral("a"), QStringLiteral("01-01-2000"),
+                              QStringLiteral("31-12-2030"))};
+    for (const PlikListy rodzaj : {PlikListy::Biezacy, PlikListy::Starszy}) {
+        for (const std::optional<FiltrHistorii>& filtr : filtry) {
+            const FiltrHistorii* f = filtr ? &*filtr : nullptr;
+            const Lista wzor = ListaWzorcowa(przed, rodzaj, f);
+            const ListaHistorii lista = RozbierzListeHistorii(bajty, rodzaj, f);
+            WYMAGAJ(lista.blad == wzor.blad && lista.liniaBledu == wzor.liniaBledu &&
+                    lista.suma == wzor.suma);
+            WYMAGAJ(lista.wiersze.size() == wzor.wiersze.size());
+            for (qsizetype i = 0; i < wzor.wiersze.size(); ++i) {
+                WYMAGAJ(lista.wiersze[i].numer == wzor.wiersze[i].numer);
+                WYMAGAJ(lista.komorki(i) == wzor.wiersze[i].komorki);
+                WYMAGAJ(lista.surowe(i) == wzor.wiersze[i].surowe);
+            }
+        }
+    }
+}
+
+// The first record deleted leaves every other entry as the reader's entries written back would.
+void SprawdzUsuniecie(const QByteArray& bajty, const PlikHistorii& przed) {
+    if (przed.blad != 0) return;
+    qsizetype pierwszy = 0;
+    while (pierwszy < przed.wpisy.size() && przed.wpisy[pierwszy].rodzaj != RodzajWpisuHistorii::Rekord)
+        ++pierwszy;
+    if (pierwszy == przed.wpisy.size()) return;
+    // The rewrite without its syncs: the oracle is about the bytes.
+    static const ZapisBezpieczny zapis =
+        UstawZapisHistorii([](const QString& sciezka, const std::function<bool(QIODevice&)>& pisz) {
+            QFile plik(sciezka);
+            if (!plik.open(QIODevice::WriteOnly | QIODevice::Truncate) || !pisz(plik)) std::abort();
+        });
+    const QString sciezka = ZapiszRoboczy(QStringLiteral("USUN.dat"), bajty);
+    const WynikUsuniecia wynik = UsunRekordHistorii(sciezka, 1, przed.wpisy[pierwszy].surowe);
+    WYMAGAJ(wynik.blad == 0 && !wynik.inny);
+    QList<WpisHistorii> reszta = przed.wpisy;
+    reszta.removeAt(pierwszy);
+    WYMAGAJ(CzytajRoboczy(sciezka) == ZlozHistorie(reszta));
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
@@ -24,6 +146,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     const QString sciezka = ZapiszRoboczy(QStringLiteral("AB.dat"), bajty);
     const PlikHistorii przed = RozbierzHistorie(bajty);
     WYMAGAJ(przed.koniec >= 0 && przed.koniec <= bajty.size());
+    SprawdzPrzeglad(bajty, przed);
+    SprawdzListe(bajty, przed);
+    SprawdzUsuniecie(bajty, przed);
+    const PodgladArchiwum podglad = CzytajPodgladArchiwum(sciezka);
+    WYMAGAJ(podglad.linie == LiniePodgladu(przed.wpisy));
+    WYMAGAJ(podglad.blad == przed.blad && podglad.liniaBledu == przed.liniaBledu);
 
     // The entries written back as read read back the same. A Ctrl-Z inside an entry's own bytes (no writer
     // of the program puts one there) ends the file by the tail rule once that entry is the last.

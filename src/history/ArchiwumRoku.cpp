@@ -2,6 +2,7 @@
 
 #include "history/ZapisHistorii.h"
 #include "shared/BladPliku.h"
+#include "shared/Kodowanie.h"
 #include "shared/KwotaGrupowana.h"
 #include "shared/PlikDanych.h"
 #include "transfers/DokonczenieOperacji.h"
@@ -100,32 +101,57 @@ WynikArchiwizacji ArchiwizujRok(const QString& sciezkaHistorii, const QString& s
     return wynik;
 }
 
-QStringList LiniePodgladu(const QList<WpisHistorii>& wpisy) {
-    QList<const WpisHistorii*> wydruki;
-    QStringList kwoty;
+namespace {
+// A print entry's texts as the view lays them out.
+struct WpisPodgladu {
+    QString data, skrot, konto, kwota, tytul;
+};
+
+QStringList liniePodgladu(const QList<WpisPodgladu>& wpisy) {
     int szerokosc = SzerokoscKwoty;
-    for (const WpisHistorii& w : wpisy) {
-        if (w.rodzaj != RodzajWpisuHistorii::Wydruk) continue;
-        wydruki.append(&w);
-        kwoty.append(KwotaGrupowana(w.elementy[WydrukKwota].tekst()));
-        szerokosc = std::max(szerokosc, int(kwoty.last().size()));
-    }
+    for (const WpisPodgladu& w : wpisy)
+        szerokosc = std::max(szerokosc, int(w.kwota.size()));
     QStringList linie;
-    linie.reserve(wydruki.size());
+    linie.reserve(wpisy.size());
     const QChar spacja = QLatin1Char(' ');
-    for (qsizetype i = 0; i < wydruki.size(); ++i) {
-        const Rekord& e = wydruki[i]->elementy;
-        linie.append(QString::number(i + 1).rightJustified(3, spacja) + QLatin1Char('.') +
-                     e[WydrukData].tekst() + spacja +
-                     e[WydrukSkrot].tekst().leftJustified(SzerokoscSkrotu, spacja, true) + spacja +
-                     kwoty[i].rightJustified(szerokosc, spacja) + spacja +
-                     (e[WydrukKonto].tekst() + QString(25, spacja)).left(SzerokoscKonta) + spacja +
-                     e[WydrukTytul].tekst().leftJustified(SzerokoscTytulu, spacja, true));
+    for (qsizetype i = 0; i < wpisy.size(); ++i) {
+        const WpisPodgladu& w = wpisy[i];
+        linie.append(QString::number(i + 1).rightJustified(3, spacja) + QLatin1Char('.') + w.data + spacja +
+                     w.skrot.leftJustified(SzerokoscSkrotu, spacja, true) + spacja +
+                     w.kwota.rightJustified(szerokosc, spacja) + spacja +
+                     (w.konto + QString(25, spacja)).left(SzerokoscKonta) + spacja +
+                     w.tytul.leftJustified(SzerokoscTytulu, spacja, true));
     }
     return linie;
 }
+} // namespace
 
+QStringList LiniePodgladu(const QList<WpisHistorii>& wpisy) {
+    QList<WpisPodgladu> wydruki;
+    for (const WpisHistorii& w : wpisy) {
+        if (w.rodzaj != RodzajWpisuHistorii::Wydruk) continue;
+        const Rekord& e = w.elementy;
+        wydruki.append({e[WydrukData].tekst(), e[WydrukSkrot].tekst(), e[WydrukKonto].tekst(),
+                        KwotaGrupowana(e[WydrukKwota].tekst()), e[WydrukTytul].tekst()});
+    }
+    return liniePodgladu(wydruki);
+}
+
+// The archive is only shown: it is walked in its bytes, without making the items of its entries.
 PodgladArchiwum CzytajPodgladArchiwum(const QString& sciezka) {
-    const PlikHistorii archiwum = CzytajHistorie(sciezka);
-    return {LiniePodgladu(archiwum.wpisy), archiwum.blad, archiwum.liniaBledu};
+    QByteArray dane;
+    try {
+        dane = CzytajPlik(sciezka);
+    } catch (const BladPliku& b) {
+        return {{}, b.numer(), 0};
+    }
+    QList<WpisPodgladu> wydruki;
+    const PrzegladHistorii archiwum = PrzejdzHistorie(dane, [&](const MiejsceWpisu& m) {
+        if (m.rodzaj != RodzajWpisuHistorii::Wydruk) return true;
+        const auto tekst = [&](int pole) { return Dekoduj1250(m.elementy[pole].w(dane)); };
+        wydruki.append({tekst(WydrukData), tekst(WydrukSkrot), tekst(WydrukKonto),
+                        KwotaGrupowana(tekst(WydrukKwota)), tekst(WydrukTytul)});
+        return true;
+    });
+    return {liniePodgladu(wydruki), archiwum.blad, archiwum.liniaBledu};
 }

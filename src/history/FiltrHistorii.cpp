@@ -1,5 +1,6 @@
 #include "history/FiltrHistorii.h"
 
+#include "shared/Kodowanie.h"
 #include "shared/TekstPliku.h"
 #include "transfers/PlikHistorii.h"
 #include "transfers/RekordPaczki.h"
@@ -37,6 +38,36 @@ QString KluczDatyRekordu(const QString& tekst) {
         return Klucz(m.captured(3), m.captured(2), m.captured(1));
     return {};
 }
+
+bool cyfry(QByteArrayView b, qsizetype od, qsizetype ile, int& liczba) {
+    liczba = 0;
+    for (qsizetype i = od; i < od + ile; ++i) {
+        if (b[i] < '0' || b[i] > '9') return false;
+        liczba = liczba * 10 + (b[i] - '0');
+    }
+    return true;
+}
+
+bool separatorDaty(char z) {
+    return z == '-' || z == '.' || z == ',' || z == '/';
+}
+
+// KluczDatyRekordu of the bytes: no windows-1250 byte above 127 is a digit, so the pattern holds bytewise.
+QString KluczDaty1250(QByteArrayView bajty) {
+    const QByteArrayView b = Przytnij1250(bajty);
+    if (b.size() != 10) return {};
+    int rok = 0, miesiac = 0, dzien = 0;
+    const bool rokNajpierw = cyfry(b, 0, 4, rok) && separatorDaty(b[4]) && cyfry(b, 5, 2, miesiac) &&
+                             separatorDaty(b[7]) && cyfry(b, 8, 2, dzien);
+    if (!rokNajpierw && !(cyfry(b, 0, 2, dzien) && separatorDaty(b[2]) && cyfry(b, 3, 2, miesiac) &&
+                          separatorDaty(b[5]) && cyfry(b, 6, 4, rok)))
+        return {};
+    if (!QDate(rok, miesiac, dzien).isValid()) return {};
+    const char klucz[8] = {char('0' + rok / 1000), char('0' + rok / 100 % 10), char('0' + rok / 10 % 10),
+                           char('0' + rok % 10),   char('0' + miesiac / 10),   char('0' + miesiac % 10),
+                           char('0' + dzien / 10), char('0' + dzien % 10)};
+    return QString::fromLatin1(klucz, 8);
+}
 } // namespace
 
 std::optional<FiltrHistorii> FiltrHistorii::Utworz(const QString& skrot, const QString& od,
@@ -71,4 +102,13 @@ QString FiltrHistorii::KluczRekordu(const Rekord& rekord) {
 
 QString FiltrHistorii::KluczWpisu(const Rekord& wpis) {
     return KluczDatyRekordu(wpis.value(WydrukData).tekst());
+}
+
+QString FiltrHistorii::KluczRekordu1250(QByteArrayView zaplata, QByteArrayView termin) {
+    const QString klucz = KluczDaty1250(zaplata);
+    return klucz.isEmpty() ? KluczDaty1250(termin) : klucz;
+}
+
+QString FiltrHistorii::KluczWpisu1250(QByteArrayView data) {
+    return KluczDaty1250(data);
 }

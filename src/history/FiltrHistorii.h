@@ -2,6 +2,7 @@
 
 #include "shared/ZapisSekwencyjny.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -27,6 +28,9 @@ class FiltrHistorii {
     static QString KluczRekordu(const Rekord& rekord);
     // The date key of a print entry, from its date "dd,mm,yyyy".
     static QString KluczWpisu(const Rekord& wpis);
+    // The same keys of the items' bytes as the file holds them, in windows-1250, read without decoding.
+    static QString KluczRekordu1250(QByteArrayView zaplata, QByteArrayView termin);
+    static QString KluczWpisu1250(QByteArrayView data);
 
   private:
     FiltrHistorii() = default;

@@ -1,5 +1,6 @@
 #include "history/KwotaHistorii.h"
 
+#include "shared/Kodowanie.h"
 #include "shared/Kwota.h"
 #include "transfers/SumowanieKwot.h"
 
@@ -9,4 +10,10 @@ std::optional<qint64> GroszeHistorii(const QString& tekst) {
     const WynikSumowania suma = SumowanieKwot(tekst);
     if (suma.stan != WynikSumowania::Stan::Wynik) return std::nullopt;
     return CzytajGrosze(suma.tekst);
+}
+
+std::optional<qint64> GroszeHistorii1250(QByteArrayView bajty) {
+    if (Przytnij1250(bajty).isEmpty()) return 0;
+    if (const std::optional<qint64> grosze = CzytajGrosze1250(bajty)) return grosze;
+    return GroszeHistorii(Dekoduj1250(bajty));
 }

@@ -2,9 +2,13 @@
 
 #include "history/KwotaHistorii.h"
 #include "shared/BladPliku.h"
+#include "shared/Kodowanie.h"
 #include "shared/Kwota.h"
 #include "shared/KwotaGrupowana.h"
+#include "shared/PlikDanych.h"
 #include "transfers/RekordPaczki.h"
+
+#include <algorithm>
 
 namespace {
 // What a cell holds besides an item of the entry.
@@ -49,12 +53,17 @@ constexpr Kolumna Kolumny[KolumnListyHistorii] = {
     {800, PaczkaKodIden, Puste},
 };
 
-QStringList Komorki(const Rekord& elementy, int numer, int Kolumna::*pole) {
+// What a column shows of an entry of this kind.
+int zawartosc(int kolumna, RodzajWpisuHistorii rodzaj) {
+    return rodzaj == RodzajWpisuHistorii::Rekord ? Kolumny[kolumna].rekord : Kolumny[kolumna].wpis;
+}
+
+QStringList Komorki(const Rekord& elementy, int numer, RodzajWpisuHistorii rodzaj) {
     QStringList komorki;
     komorki.reserve(KolumnListyHistorii);
     QString kwota;
-    for (const Kolumna& k : Kolumny) {
-        switch (k.*pole) {
+    for (int k = 0; k < KolumnListyHistorii; ++k) {
+        switch (const int pole = zawartosc(k, rodzaj)) {
         case Numer:
             komorki.append(QString::number(numer));
             break;
@@ -69,10 +78,38 @@ QStringList Komorki(const Rekord& elementy, int numer, int Kolumna::*pole) {
             komorki.append(QString());
             break;
         default:
-            komorki.append(elementy[k.*pole].tekst());
+            komorki.append(elementy[pole].tekst());
         }
     }
     return komorki;
+}
+
+// Columns measured over every row: amounts, dates and the account.
+constexpr bool CalaKolumna[KolumnListyHistorii] = {false, false, false, true, true, true, true,
+                                                   false, true,  true,  true, true, true, false};
+
+// The longest item of each column met so far, as a row index and a length in bytes (characters).
+struct Najdluzsze {
+    qsizetype dlugosc[KolumnListyHistorii] = {};
+    qsizetype wiersz[KolumnListyHistorii] = {};
+    void zmierz(const MiejsceWpisu& m, qsizetype w) {
+        const bool wszystkie = w < WierszyWzoru;
+        for (int k = 0; k < KolumnListyHistorii; ++k) {
+            if (!wszystkie && !CalaKolumna[k]) continue;
+            const int pole = zawartosc(k, m.rodzaj);
+            const int element = pole == KwotaWpisu ? int(WydrukKwota) : pole;
+            if (element < 0) continue;
+            const qsizetype d = m.elementy[element].koniec - m.elementy[element].poczatek;
+            if (d > dlugosc[k]) {
+                dlugosc[k] = d;
+                wiersz[k] = w;
+            }
+        }
+    }
+};
+
+int polePlatnosci(RodzajWpisuHistorii rodzaj) {
+    return rodzaj == RodzajWpisuHistorii::Rekord ? int(PaczkaSplacono) : int(WydrukKwota);
 }
 } // namespace
 
@@ -86,48 +123,117 @@ int SzerokoscKolumnyHistorii(int kolumna) {
 }
 
 QStringList KomorkiRekordu(const Rekord& rekord, int numer) {
-    return Komorki(rekord, numer, &Kolumna::rekord);
+    return Komorki(rekord, numer, RodzajWpisuHistorii::Rekord);
 }
 
-ListaHistorii ZlozListeHistorii(const PlikHistorii& plik, PlikListy rodzaj, const FiltrHistorii* filtr) {
+QStringList KomorkiWpisu(const WpisHistorii& wpis, int numer) {
+    return Komorki(wpis.elementy, numer, wpis.rodzaj);
+}
+
+RodzajWpisuHistorii ListaHistorii::rodzaj() const {
+    return plik == PlikListy::Biezacy ? RodzajWpisuHistorii::Rekord : RodzajWpisuHistorii::Wydruk;
+}
+
+QString ListaHistorii::komorka(qsizetype wiersz, int kolumna) const {
+    if (wiersz < 0 || wiersz >= wiersze.size() || kolumna < 0 || kolumna >= KolumnListyHistorii) return {};
+    const WierszListyHistorii& w = wiersze[wiersz];
+    const int pole = zawartosc(kolumna, rodzaj());
+    switch (pole) {
+    case Numer:
+        return QString::number(w.numer);
+    case Zero:
+        return QStringLiteral("0");
+    case Puste:
+        return {};
+    }
+    const MiejsceWpisu m = WpisOd(dane, w.poczatek, rodzaj());
+    if (pole == KwotaWpisu) return KwotaGrupowana(Dekoduj1250(m.elementy[WydrukKwota].w(dane)));
+    return Dekoduj1250(m.elementy[pole].w(dane));
+}
+
+QStringList ListaHistorii::komorki(qsizetype wiersz) const {
+    QStringList k;
+    k.reserve(KolumnListyHistorii);
+    for (int c = 0; c < KolumnListyHistorii; ++c)
+        k.append(komorka(wiersz, c));
+    return k;
+}
+
+QByteArray ListaHistorii::surowe(qsizetype wiersz) const {
+    if (wiersz < 0 || wiersz >= wiersze.size()) return {};
+    return dane.sliced(wiersze[wiersz].poczatek, wiersze[wiersz].koniec - wiersze[wiersz].poczatek);
+}
+
+qint64 ListaHistorii::kwota(qsizetype wiersz) const {
+    if (wiersz < 0 || wiersz >= wiersze.size()) return 0;
+    const MiejsceWpisu m = WpisOd(dane, wiersze[wiersz].poczatek, rodzaj());
+    return GroszeHistorii1250(m.elementy[polePlatnosci(rodzaj())].w(dane)).value_or(0);
+}
+
+ListaHistorii RozbierzListeHistorii(const QByteArray& dane, PlikListy rodzaj, const FiltrHistorii* filtr) {
     ListaHistorii lista;
     lista.plik = rodzaj;
-    const RodzajWpisuHistorii listowany =
-        rodzaj == PlikListy::Biezacy ? RodzajWpisuHistorii::Rekord : RodzajWpisuHistorii::Wydruk;
+    lista.dane = dane;
+    const RodzajWpisuHistorii listowany = lista.rodzaj();
+    const bool rekordy = listowany == RodzajWpisuHistorii::Rekord;
+    const int kwotaPole = polePlatnosci(listowany);
+    const bool daty = filtr && filtr->maGranice();
+    // Room for the rows at once, guessed from the file's size; a file of shorter records regrows it.
+    lista.wiersze.reserve(std::min<qsizetype>(dane.size() / 128 + 16, 1 << 20));
     int numer = 0;
-    for (const WpisHistorii& wpis : plik.wpisy) {
-        if (wpis.rodzaj != listowany) continue;
-        const bool rekord = wpis.rodzaj == RodzajWpisuHistorii::Rekord;
+    Najdluzsze najdluzsze;
+    const PrzegladHistorii przeglad = PrzejdzHistorie(dane, [&](const MiejsceWpisu& m) {
+        if (m.rodzaj != listowany) return true;
         // A record keeps its number in the file whether it is listed or not; the deletion relies on it.
-        if (rekord) ++numer;
+        if (rekordy) ++numer;
         if (filtr) {
-            const QString skrot = wpis.elementy[rekord ? int(PaczkaSkrot) : int(WydrukSkrot)].tekst();
-            const QString data = !filtr->maGranice() ? QString()
-                                 : rekord            ? FiltrHistorii::KluczRekordu(wpis.elementy)
-                                                     : FiltrHistorii::KluczWpisu(wpis.elementy);
-            if (!filtr->przepuszcza(skrot, data)) continue;
+            const QByteArrayView skrot = m.elementy[rekordy ? int(PaczkaSkrot) : int(WydrukSkrot)].w(dane);
+            const QString data = !daty ? QString()
+                                 : rekordy
+                                     ? FiltrHistorii::KluczRekordu1250(m.elementy[PaczkaDataSplaty].w(dane),
+                                                                       m.elementy[PaczkaTerminSplaty].w(dane))
+                                     : FiltrHistorii::KluczWpisu1250(m.elementy[WydrukData].w(dane));
+            if (!filtr->przepuszcza(Dekoduj1250(skrot), data)) return true;
         }
-        if (!rekord) ++numer;
-        const std::optional<qint64> kwota =
-            GroszeHistorii(wpis.elementy[rekord ? int(PaczkaSplacono) : int(WydrukKwota)].tekst());
-        WierszListyHistorii wiersz{
-            numer, Komorki(wpis.elementy, numer, rekord ? &Kolumna::rekord : &Kolumna::wpis), wpis.surowe};
+        if (!rekordy) ++numer;
+        const std::optional<qint64> kwota = GroszeHistorii1250(m.elementy[kwotaPole].w(dane));
         if (!kwota) {
             // The full list shows the record that stopped it as its last row; the filtered view
             // sums before it lists, so it ends on the row before.
-            if (!filtr) lista.wiersze.append(std::move(wiersz));
+            if (!filtr) {
+                najdluzsze.zmierz(m, lista.wiersze.size());
+                lista.wiersze.append({numer, m.poczatek, m.koniec});
+            }
             lista.blad = NrBledu::NiezgodnyTyp;
-            lista.liniaBledu = wpis.linia;
-            return lista;
+            lista.liniaBledu = m.linia;
+            return false;
         }
         lista.suma = DodajGrosze(lista.suma, *kwota);
-        lista.wiersze.append(std::move(wiersz));
+        najdluzsze.zmierz(m, lista.wiersze.size());
+        lista.wiersze.append({numer, m.poczatek, m.koniec});
+        return true;
+    });
+    lista.wzory.resize(KolumnListyHistorii);
+    if (!lista.wiersze.isEmpty()) {
+        // Numbers grow down the list, a filtered view's too.
+        for (int k = 0; k < KolumnListyHistorii; ++k)
+            lista.wzory[k] = lista.komorka(
+                zawartosc(k, listowany) == Numer ? lista.wiersze.size() - 1 : najdluzsze.wiersz[k], k);
     }
-    lista.blad = plik.blad;
-    lista.liniaBledu = plik.liniaBledu;
+    if (lista.blad == 0) {
+        lista.blad = przeglad.blad;
+        lista.liniaBledu = przeglad.liniaBledu;
+    }
     return lista;
 }
 
 ListaHistorii CzytajListeHistorii(const QString& sciezka, PlikListy rodzaj, const FiltrHistorii* filtr) {
-    return ZlozListeHistorii(CzytajHistorie(sciezka), rodzaj, filtr);
+    try {
+        return RozbierzListeHistorii(CzytajPlik(sciezka), rodzaj, filtr);
+    } catch (const BladPliku& b) {
+        ListaHistorii lista;
+        lista.plik = rodzaj;
+        lista.blad = b.numer();
+        return lista;
+    }
 }

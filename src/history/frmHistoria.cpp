@@ -10,7 +10,7 @@
 #include "shared/modZmiene.h"
 #include "shared/platforma/PoleTekstowe.h"
 #include "shared/platforma/Program.h"
-#include "shared/platforma/Siatka.h"
+#include "shared/platforma/SiatkaWirtualna.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -54,7 +54,7 @@ void frmHistoria::zbudujOkno() {
     duza.setBold(true);
     tytul->setFont(duza);
 
-    MSFlexGrid1 = new Siatka(this);
+    MSFlexGrid1 = new SiatkaWirtualna(this);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
 
     LbKwotaRazem = new QLabel(this);
@@ -148,7 +148,7 @@ void frmHistoria::zbudujOkno() {
     uklad->addLayout(dol);
     resize(1200, 720);
 
-    connect(MSFlexGrid1, &Siatka::Click, this, &frmHistoria::MSFlexGrid1_Click);
+    connect(MSFlexGrid1, &SiatkaWirtualna::Click, this, &frmHistoria::MSFlexGrid1_Click);
 }
 
 void frmHistoria::Form_Load() {
@@ -166,9 +166,8 @@ void frmHistoria::Form_Load() {
 
 void frmHistoria::UstawNaglowek() {
     MSFlexGrid1->setCols(KolumnListyHistorii);
-    MSFlexGrid1->setFixedCols(1);
     for (int c = 0; c < KolumnListyHistorii; ++c) {
-        MSFlexGrid1->setTextMatrix(0, c, NaglowekKolumnyHistorii(c));
+        MSFlexGrid1->setNaglowek(c, NaglowekKolumnyHistorii(c));
         MSFlexGrid1->setColWidth(c, SzerokoscKolumnyHistorii(c));
     }
     MSFlexGrid1->setCellForeColor(0, KolumnaNumeru, Czerwony);
@@ -206,29 +205,38 @@ void frmHistoria::ZglosBladPliku(const QString& sciezka, int blad, int linia, in
         MsgBox(BladWLinii(blad, krok), Ikona::Krytyczna, Przyciski::OK, TytulBledu);
 }
 
-void frmHistoria::PokazListe(const QString& sciezka, const ListaHistorii& lista, bool koloruj) {
+void frmHistoria::PokazListe(const QString& sciezka, ListaHistorii lista, bool koloruj) {
     WyczyscListe();
     if (lista.blad != 0 && lista.liniaBledu == 0) {
         ZglosBladPliku(sciezka, lista.blad, 0, KrokListy);
         return;
     }
     pokazany_ = lista.plik;
-    for (const WierszListyHistorii& w : lista.wiersze)
-        DodajWiersz(w, koloruj);
     suma_ = lista.suma;
+    lista_ = std::move(lista);
+    // Whole columns are coloured, so a long list costs no style per row.
+    const std::pair<int, quint32> kolory[] = {{KolumnaKwotyB, Zielony}, {KolumnaSplacono, JasnoCzerwony}};
+    for (const auto& [kolumna, tlo] : kolory) {
+        MSFlexGrid1->setColForeColor(kolumna, koloruj ? std::optional(Czarny) : std::nullopt);
+        MSFlexGrid1->setColBackColor(kolumna, koloruj ? std::optional(tlo) : std::nullopt);
+    }
+    PokazWiersze();
     PokazSume();
-    if (lista.blad != 0) ZglosBladPliku(sciezka, lista.blad, lista.liniaBledu, KrokListy);
+    if (lista_.blad != 0) ZglosBladPliku(sciezka, lista_.blad, lista_.liniaBledu, KrokListy);
 }
 
-void frmHistoria::DodajWiersz(const WierszListyHistorii& wiersz, bool koloruj) {
-    MSFlexGrid1->AddItem(wiersz.komorki);
-    const int r = MSFlexGrid1->Rows() - 1;
-    MSFlexGrid1->setRowData(r, wiersz.surowe);
-    if (!koloruj) return;
-    MSFlexGrid1->setCellForeColor(r, KolumnaKwotyB, Czarny);
-    MSFlexGrid1->setCellBackColor(r, KolumnaKwotyB, Zielony);
-    MSFlexGrid1->setCellForeColor(r, KolumnaSplacono, Czarny);
-    MSFlexGrid1->setCellBackColor(r, KolumnaSplacono, JasnoCzerwony);
+void frmHistoria::PokazWiersze() {
+    // A long list is not measured cell by cell: each column fits the longest text the list found in it.
+    for (int c = 0; c < KolumnListyHistorii; ++c) {
+        const QString wzor = lista_.wzory.value(c);
+        MSFlexGrid1->setColWidth(c, SzerokoscKolumnyHistorii(c),
+                                 wzor.size() > Siatka::SzerokoscTresci
+                                     ? QString(Siatka::SzerokoscTresci, QLatin1Char('x'))
+                                     : wzor);
+    }
+    MSFlexGrid1->UstawWiersze(int(lista_.wiersze.size()), [this](int wiersz, int kolumna) {
+        return lista_.komorka(wiersz - 1, kolumna);
+    });
 }
 
 void frmHistoria::PokazSume() {
@@ -237,6 +245,7 @@ void frmHistoria::PokazSume() {
 
 void frmHistoria::WyczyscListe() {
     MSFlexGrid1->WyczyscDoNaglowka();
+    lista_ = {};
     LbKwotaRazem->clear();
     pokazany_.reset();
     suma_ = 0;

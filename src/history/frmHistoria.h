@@ -10,7 +10,7 @@
 class QLabel;
 class QListWidget;
 class PoleTekstowe;
-class Siatka;
+class SiatkaWirtualna;
 
 // The transfers sent for the current own company: the history file's records with the total paid, a view
 // filtered by short name and dates, the printed list, the yearly archive with its view, and deleting a
@@ -34,8 +34,9 @@ class frmHistoria : public OknoBazowe {
     // A missing file as "Brak zbioru !", a damaged entry with its line, anything else with the step of the
     // operation it stopped.
     void ZglosBladPliku(const QString& sciezka, int blad, int linia, int krok) const;
-    void PokazListe(const QString& sciezka, const ListaHistorii& lista, bool koloruj);
-    void DodajWiersz(const WierszListyHistorii& wiersz, bool koloruj);
+    void PokazListe(const QString& sciezka, ListaHistorii lista, bool koloruj);
+    // The grid over the rows of `lista_`, drawn from its bytes when shown.
+    void PokazWiersze();
     void PokazSume();
     void WyczyscListe();
     void PokazArchiwum(const QStringList& linie);
@@ -49,7 +50,7 @@ class frmHistoria : public OknoBazowe {
     void UsunWszystko_Click();
     void koniecH_Click();
 
-    Siatka* MSFlexGrid1 = nullptr;
+    SiatkaWirtualna* MSFlexGrid1 = nullptr;
     QLabel* LbKwotaRazem = nullptr;
     PoleTekstowe* TxtSkrot = nullptr;
     PoleTekstowe* txtOddata = nullptr;
@@ -57,6 +58,7 @@ class frmHistoria : public OknoBazowe {
     PoleTekstowe* txtROKA = nullptr;
     QListWidget* lstArchiwum = nullptr;
 
+    ListaHistorii lista_;               // the rows shown, with the file's bytes they are drawn from
     std::optional<PlikListy> pokazany_; // the file the list shows; none while it is empty
     qint64 suma_ = 0;                   // grosze: the total of the rows listed
 };

@@ -1,13 +1,12 @@
 #include "history/frmHistoria.h"
 
-#include "history/KwotaHistorii.h"
 #include "history/UsuwanieRekordu.h"
 #include "shared/BladPliku.h"
 #include "shared/Komunikaty.h"
 #include "shared/Kwota.h"
 #include "shared/ProceduryPlikowe.h"
 #include "shared/modZmiene.h"
-#include "shared/platforma/Siatka.h"
+#include "shared/platforma/SiatkaWirtualna.h"
 
 // "&Usuń rekord": the selected record out of the history file, then out of the list.
 
@@ -38,7 +37,7 @@ void frmHistoria::cmdUsun_Click() {
     // 3. and 4. The file first: the row goes only once the record has left it.
     const int numer = Zm().WierszHistorii;
     const QString sciezka = sciezki->biezacy();
-    const WynikUsuniecia wynik = UsunRekordHistorii(sciezka, numer, MSFlexGrid1->RowData(r).toByteArray());
+    const WynikUsuniecia wynik = UsunRekordHistorii(sciezka, numer, lista_.surowe(r - 1));
     if (wynik.inny) {
         MsgBox(InnyRekord, Ikona::Krytyczna, Przyciski::OK, TytulBledu);
         return;
@@ -52,13 +51,11 @@ void frmHistoria::cmdUsun_Click() {
         return;
     }
     // 5. The rows below take the numbers their records now have, and the selection stays in its place.
-    suma_ = DodajGrosze(suma_, -GroszeHistorii(MSFlexGrid1->TextMatrix(r, KolumnaSplacono)).value_or(0));
-    MSFlexGrid1->RemoveItem(r);
-    for (int w = r; w < MSFlexGrid1->Rows(); ++w) {
-        const QString nowy = QString::number(MSFlexGrid1->TextMatrix(w, KolumnaNumeru).toInt() - 1);
-        MSFlexGrid1->setTextMatrix(w, KolumnaNumeru, nowy);
-        MSFlexGrid1->setTextMatrix(w, KolumnaNrPrzel, nowy);
-    }
+    suma_ = DodajGrosze(suma_, -lista_.kwota(r - 1));
+    lista_.wiersze.removeAt(r - 1);
+    for (qsizetype w = r - 1; w < lista_.wiersze.size(); ++w)
+        --lista_.wiersze[w].numer;
+    PokazWiersze();
     PokazSume();
     MSFlexGrid1->setRow(r);
     Zm().WierszHistorii = MSFlexGrid1->Row() >= 1 ? MSFlexGrid1->TextMatrix(r, KolumnaNumeru).toInt() : 0;

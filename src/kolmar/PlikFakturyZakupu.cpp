@@ -7,7 +7,7 @@
 namespace {
 // The items of one line, or std::nullopt when the line is not one record of `elementow` items.
 std::optional<Rekord> rekordLinii(const LiniaPliku& linia, int elementow) {
-    OdczytElementow odczyt = RozbierzElementy(linia.tresc);
+    OdczytElementow odczyt = RozbierzElementy(linia.tresc.toByteArray());
     if (odczyt.ucietyTekst || odczyt.elementy.size() != elementow) return std::nullopt;
     return std::move(odczyt.elementy);
 }
@@ -73,7 +73,7 @@ void ZapiszZnacznikPlatnosci(const QString& sciezka, const QByteArray& dane, con
     if (!naglowek || !rekordLinii(*naglowek, ElementowNaglowkaFaktury))
         throw BladPliku(NrBledu::KoniecPliku, sciezka);
     // The line read again with its tail (a Ctrl-Z after the last item), so the rewrite keeps it.
-    OdczytElementow odczyt = RozbierzElementy(naglowek->tresc);
+    OdczytElementow odczyt = RozbierzElementy(naglowek->tresc.toByteArray());
     odczyt.elementy[NaglowekZnacznik].zamien(Element::Tekst(znacznik));
     ZapiszBezpiecznie(sciezka, dane.left(naglowek->poczatek) + ZlozSurowo(odczyt.elementy, odczyt.ogon) +
                                    dane.mid(naglowek->poczatek + naglowek->tresc.size()));

@@ -3,6 +3,7 @@
 #include "shared/ZapisSekwencyjny.h"
 
 #include <QDir>
+#include <cstring>
 
 bool LiniaPliku::pusta() const {
     for (char z : tresc)
@@ -10,24 +11,29 @@ bool LiniaPliku::pusta() const {
     return true;
 }
 
-QList<LiniaPliku> PodzielNaLinie(const QByteArray& dane) {
+LinieDanych::LinieDanych(QByteArrayView dane) : dane_(dane), koniec_(KoniecTekstuPliku(dane)) {}
+
+bool LinieDanych::nastepna(LiniaPliku& linia) {
+    if (poczatek_ >= koniec_) return false;
+    const char* d = dane_.data();
+    const void* lf = std::memchr(d + poczatek_, '\n', size_t(koniec_ - poczatek_));
+    const qsizetype poLinii = lf ? static_cast<const char*>(lf) - d + 1 : koniec_;
+    qsizetype koniecTresci = lf ? poLinii - 1 : koniec_;
+    if (lf && koniecTresci > poczatek_ && d[koniecTresci - 1] == '\r') --koniecTresci;
+    linia.numer = ++numer_;
+    linia.poczatek = poczatek_;
+    linia.tresc = QByteArrayView(d + poczatek_, koniecTresci - poczatek_);
+    linia.koniec = QByteArrayView(d + koniecTresci, poLinii - koniecTresci);
+    poczatek_ = poLinii;
+    return true;
+}
+
+QList<LiniaPliku> PodzielNaLinie(QByteArrayView dane) {
     QList<LiniaPliku> linie;
-    qsizetype poczatek = 0;
-    int numer = 0;
-    const qsizetype n = KoniecTekstuPliku(dane);
-    while (poczatek < n) {
-        LiniaPliku linia;
-        linia.numer = ++numer;
-        linia.poczatek = poczatek;
-        qsizetype lf = dane.indexOf('\n', poczatek);
-        if (lf >= n) lf = -1;
-        qsizetype koniecTresci = lf < 0 ? n : lf;
-        if (lf > poczatek && dane[lf - 1] == '\r') --koniecTresci;
-        linia.tresc = dane.sliced(poczatek, koniecTresci - poczatek);
-        linia.koniec = lf < 0 ? QByteArray() : dane.sliced(koniecTresci, lf + 1 - koniecTresci);
-        poczatek = lf < 0 ? n : lf + 1;
-        linie.append(std::move(linia));
-    }
+    LinieDanych czytnik(dane);
+    LiniaPliku linia;
+    while (czytnik.nastepna(linia))
+        linie.append(linia);
     return linie;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <cstring>
 
 namespace {
 constexpr int DlugoscSkrotu = 8;
@@ -33,6 +34,106 @@ bool resztaPusta(const QList<LiniaPliku>& linie, qsizetype od) {
     for (qsizetype i = od; i < linie.size(); ++i)
         if (!linie[i].pusta()) return false;
     return true;
+}
+
+bool bialy(char c) {
+    return c == ' ' || c == '\t';
+}
+bool koniecElementu(char c) {
+    return c == ',' || c == '\r' || c == '\n';
+}
+
+struct Ciecie {
+    int elementow = 0;
+    bool uciety = false;
+};
+
+// The items of one line's text [a, b) as the record reader cuts those bytes taken alone (RozbierzElementy):
+// a final Ctrl-Z ends them, a lone CR separates them. At most `miejsc` are kept; the count stops at one
+// more, since no line of an entry may hold more.
+Ciecie tnijLinie(const char* d, qsizetype a, qsizetype b, ElementWpisu* el, int miejsc) {
+    Ciecie c;
+    const qsizetype n = a + KoniecTekstuPliku(QByteArrayView(d + a, b - a));
+    qsizetype pos = a;
+    bool poPrzecinku = false;
+    while (n > a && (pos < n || poPrzecinku)) {
+        if (c.elementow == miejsc) {
+            ++c.elementow;
+            return c;
+        }
+        qsizetype p = pos;
+        while (p < n && bialy(d[p]))
+            ++p;
+        ElementWpisu& e = el[c.elementow];
+        if (p < n && d[p] == '"') {
+            const void* cudzyslow = std::memchr(d + p + 1, '"', size_t(n - p - 1));
+            if (!cudzyslow) {
+                c.uciety = true;
+                return c;
+            }
+            e.poczatek = p + 1;
+            e.koniec = static_cast<const char*>(cudzyslow) - d;
+            e.rodzaj = RodzajElementu::Tekst;
+            p = e.koniec + 1;
+            while (p < n && bialy(d[p]))
+                ++p;
+            // Text glued behind a closed quote cannot be told from the item.
+            if (p < n && !koniecElementu(d[p])) {
+                c.uciety = true;
+                return c;
+            }
+        } else {
+            e.poczatek = p;
+            while (p < n && !koniecElementu(d[p]))
+                ++p;
+            qsizetype k = p;
+            while (k > e.poczatek && bialy(d[k - 1]))
+                --k;
+            e.koniec = k;
+            e.rodzaj = k == e.poczatek ? RodzajElementu::Pusty : RodzajElementu::Liczba;
+        }
+        ++c.elementow;
+        poPrzecinku = false;
+        if (p < n) {
+            if (d[p] == ',')
+                poPrzecinku = true;
+            else if (d[p] == '\r' && p + 1 < n && d[p + 1] == '\n')
+                ++p;
+            ++p;
+        }
+        pos = p;
+    }
+    return c;
+}
+
+bool cyfra(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// "dd,mm,yyyy", as otwieraWpisWydruku matches it on the decoded text: no windows-1250 byte above 127 is a
+// digit.
+bool dataWydruku(QByteArrayView t) {
+    if (t.size() != 10 || t[2] != ',' || t[5] != ',') return false;
+    for (qsizetype i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (!cyfra(t[i])) return false;
+    return true;
+}
+
+// The entry's lines after its opening one, cut into `m`; false at a line that is no print entry's.
+enum class Dalej { Tak, Uszkodzona, Brak };
+Dalej dalszeLinie(const char* d, LinieDanych& linie, LiniaPliku& linia, MiejsceWpisu& m) {
+    for (int k = 1; k < ElementowWpisuWydruku; ++k) {
+        if (!linie.nastepna(linia)) return Dalej::Brak;
+        ElementWpisu& e = m.elementy[k];
+        if (linia.tresc.isEmpty()) {
+            e = {linia.poczatek, linia.poczatek, RodzajElementu::Pusty}; // an empty line is an empty item
+        } else {
+            const Ciecie c = tnijLinie(d, linia.poczatek, linia.poczatek + linia.tresc.size(), &e, 1);
+            if (c.uciety || c.elementow != 1) return Dalej::Uszkodzona;
+        }
+        m.koniec = linia.poKoncu();
+    }
+    return Dalej::Tak;
 }
 } // namespace
 
@@ -66,17 +167,16 @@ PlikHistorii RozbierzHistorie(const QByteArray& dane) {
             ++i;
             continue;
         }
-        OdczytElementow odczyt = RozbierzElementy(linie[i].tresc);
+        OdczytElementow odczyt = RozbierzElementy(linie[i].tresc.toByteArray());
         if (!odczyt.ucietyTekst && odczyt.elementy.size() == ElementowPaczki) {
-            plik.wpisy.append(
-                {RodzajWpisuHistorii::Rekord, std::move(odczyt.elementy), linie[i].bajty(), linie[i].numer});
+            plik.wpisy.append({RodzajWpisuHistorii::Rekord, std::move(odczyt.elementy),
+                               linie[i].bajty().toByteArray(), linie[i].numer});
             plik.koniec = linie[i].poKoncu();
             ++i;
             continue;
         }
         if (!otwieraWpisWydruku(odczyt)) return stop(i);
-        WpisHistorii wpis{RodzajWpisuHistorii::Wydruk, std::move(odczyt.elementy), linie[i].bajty(),
-                          linie[i].numer};
+        WpisHistorii wpis{RodzajWpisuHistorii::Wydruk, std::move(odczyt.elementy), {}, linie[i].numer};
         for (int k = 1; k < ElementowWpisuWydruku; ++k) {
             if (i + k >= linie.size()) {
                 plik.blad = NrBledu::KoniecPliku;
@@ -84,22 +184,92 @@ PlikHistorii RozbierzHistorie(const QByteArray& dane) {
                 return plik;
             }
             const LiniaPliku& linia = linie[i + k];
-            OdczytElementow element = RozbierzElementy(linia.tresc);
+            OdczytElementow element = RozbierzElementy(linia.tresc.toByteArray());
             if (linia.tresc.isEmpty())
                 element.elementy = {Element::Pusty()}; // an empty line is an empty item
             if (element.ucietyTekst || element.elementy.size() != 1) return stop(i + k);
             wpis.elementy.append(element.elementy[0]);
-            wpis.surowe += linia.bajty();
         }
-        plik.wpisy.append(std::move(wpis));
         plik.koniec = linie[i + ElementowWpisuWydruku - 1].poKoncu();
+        wpis.surowe = dane.sliced(linie[i].poczatek, plik.koniec - linie[i].poczatek);
+        plik.wpisy.append(std::move(wpis));
         i += ElementowWpisuWydruku;
     }
     return plik;
 }
 
+PrzegladHistorii PrzejdzHistorie(QByteArrayView dane, const std::function<bool(const MiejsceWpisu&)>& wpis) {
+    PrzegladHistorii wynik;
+    const char* d = dane.data();
+    LinieDanych linie(dane);
+    LiniaPliku linia;
+    MiejsceWpisu m;
+    // A line that fits nothing at the very end is an append cut short; anywhere else it is foreign.
+    const auto stop = [&](int numer) {
+        LinieDanych reszta = linie;
+        LiniaPliku dalej;
+        bool pusta = true;
+        while (pusta && reszta.nastepna(dalej))
+            pusta = dalej.pusta();
+        wynik.blad = pusta ? NrBledu::KoniecPliku : NrBledu::NiezgodnyTyp;
+        wynik.liniaBledu = numer;
+        return wynik;
+    };
+    while (linie.nastepna(linia)) {
+        if (linia.pusta()) continue;
+        m.poczatek = linia.poczatek;
+        m.linia = linia.numer;
+        const Ciecie c =
+            tnijLinie(d, linia.poczatek, linia.poczatek + linia.tresc.size(), m.elementy, ElementowPaczki);
+        if (!c.uciety && c.elementow == ElementowPaczki) {
+            m.rodzaj = RodzajWpisuHistorii::Rekord;
+            m.koniec = linia.poKoncu();
+        } else {
+            if (c.uciety || c.elementow != 1 || m.elementy[0].rodzaj != RodzajElementu::Tekst ||
+                !dataWydruku(m.elementy[0].w(dane)))
+                return stop(linia.numer);
+            m.rodzaj = RodzajWpisuHistorii::Wydruk;
+            switch (dalszeLinie(d, linie, linia, m)) {
+            case Dalej::Tak:
+                break;
+            case Dalej::Uszkodzona:
+                return stop(linia.numer);
+            case Dalej::Brak:
+                wynik.blad = NrBledu::KoniecPliku;
+                wynik.liniaBledu = m.linia;
+                return wynik;
+            }
+        }
+        wynik.koniec = m.koniec;
+        if (!wpis(m)) return wynik;
+    }
+    return wynik;
+}
+
+MiejsceWpisu WpisOd(QByteArrayView dane, qsizetype poczatek, RodzajWpisuHistorii rodzaj) {
+    MiejsceWpisu m;
+    m.rodzaj = rodzaj;
+    m.poczatek = m.koniec = poczatek;
+    if (poczatek < 0 || poczatek > dane.size()) return m;
+    const char* d = dane.data();
+    LinieDanych linie(dane.sliced(poczatek));
+    LiniaPliku linia;
+    const int linii = rodzaj == RodzajWpisuHistorii::Rekord ? 1 : int(ElementowWpisuWydruku);
+    for (int k = 0; k < linii && linie.nastepna(linia); ++k) {
+        const qsizetype p = poczatek + linia.poczatek;
+        if (k == 0) {
+            tnijLinie(d, p, p + linia.tresc.size(), m.elementy, ElementowPaczki);
+        } else {
+            m.elementy[k] = {p, p, RodzajElementu::Pusty};
+            if (!linia.tresc.isEmpty()) tnijLinie(d, p, p + linia.tresc.size(), &m.elementy[k], 1);
+        }
+        m.koniec = poczatek + linia.poKoncu();
+    }
+    return m;
+}
+
 qsizetype KoniecHistorii(const QByteArray& dane, const QString& sciezka) {
-    const PlikHistorii plik = RozbierzHistorie(dane);
+    const PrzegladHistorii plik = PrzejdzHistorie(dane, [](const MiejsceWpisu&) { return true; });
     if (plik.blad != 0)
         throw BladPliku(plik.blad, sciezka, OpisUszkodzonejLinii({sciezka, plik.liniaBledu, plik.blad}));
     return plik.koniec;

@@ -3,9 +3,11 @@
 #include "transfers/RekordPaczki.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // The history file of one own company, <data folder>/<short name>.dat: history records (a package record on
@@ -59,6 +61,35 @@ std::optional<QString> SciezkaPlikuHistorii(const QString& folderDanych, const Q
 
 PlikHistorii CzytajHistorie(const QString& sciezka);
 PlikHistorii RozbierzHistorie(const QByteArray& dane);
+
+// The same reading without making items: each entry is a place in the bytes walked, so a reader that keeps
+// only offsets into the file's one buffer (the history window's list) reads a file of a hundred thousand
+// records without a copy or an allocation per line. Entries and errors are those RozbierzHistorie gives.
+struct ElementWpisu {
+    qsizetype poczatek = 0; // the value's bytes, as Element::bajtyTekstu() gives them
+    qsizetype koniec = 0;
+    RodzajElementu rodzaj = RodzajElementu::Pusty;
+    QByteArrayView w(QByteArrayView dane) const { return dane.sliced(poczatek, koniec - poczatek); }
+};
+struct MiejsceWpisu {
+    RodzajWpisuHistorii rodzaj = RodzajWpisuHistorii::Rekord;
+    qsizetype poczatek = 0; // its first line's first byte
+    qsizetype koniec = 0;   // after its last line's end: its bytes are WpisHistorii::surowe
+    int linia = 0;          // its first line, from 1
+    // A record's 27 items (PolePaczki), or a print entry's five (PoleWpisuWydruku).
+    ElementWpisu elementy[ElementowPaczki];
+};
+struct PrzegladHistorii {
+    int blad = 0; // as PlikHistorii
+    int liniaBledu = 0;
+    qsizetype koniec = 0;
+};
+// Hands each entry to `wpis` in file order; `wpis` returns false to stop there (the walk then ends with no
+// error of its own).
+PrzegladHistorii PrzejdzHistorie(QByteArrayView dane, const std::function<bool(const MiejsceWpisu&)>& wpis);
+// The entry that starts at `poczatek` (a MiejsceWpisu::poczatek of the same bytes) cut again, for a list
+// that draws its cells from the file's bytes when they are shown.
+MiejsceWpisu WpisOd(QByteArrayView dane, qsizetype poczatek, RodzajWpisuHistorii rodzaj);
 // Where an append to the history file (or an archive, of the same layout) starts: after its last whole
 // entry. Throws BladPliku with the line when the file ends inside an entry or holds a line of neither kind,
 // since the reader would stop before anything appended after it.

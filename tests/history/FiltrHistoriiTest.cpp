@@ -81,6 +81,9 @@ TEST(FiltrHistorii, RecordIsDatedByItsPaymentDateInEitherLayoutElseItsDueDate) {
         {"", "2020-07-15", "20200715"},
         {"wczoraj", "15-07-2020", "20200715"},
         {"2020-02-30", "2020-07-15", "20200715"},
+        {" 2020/07/08\t", "", "20200708"},
+        {"0000-07-08", "", ""},
+        {"2020-07-8", "", ""},
         {"", "", ""},
     };
     for (const auto& p : przypadki) {
@@ -89,8 +92,11 @@ TEST(FiltrHistorii, RecordIsDatedByItsPaymentDateInEitherLayoutElseItsDueDate) {
         rekord[PaczkaDataSplaty] = Element::Tekst(p.zaplata);
         rekord[PaczkaTerminSplaty] = Element::Tekst(p.termin);
         EXPECT_EQ(FiltrHistorii::KluczRekordu(rekord), p.klucz);
+        // The list reads the same keys from the file's bytes.
+        EXPECT_EQ(FiltrHistorii::KluczRekordu1250(p.zaplata, p.termin), p.klucz);
     }
     EXPECT_EQ(FiltrHistorii::KluczWpisu(ElementyWpisuWydruku({QDate(2020, 12, 31), "ab", "", "1", ""})),
               "20201231");
+    EXPECT_EQ(FiltrHistorii::KluczWpisu1250("31,12,2020"), "20201231");
 }
 } // namespace

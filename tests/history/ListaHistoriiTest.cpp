@@ -1,5 +1,7 @@
 #include "history/ListaHistorii.h"
+#include "history/KwotaHistorii.h"
 #include "shared/BladPliku.h"
+#include "shared/Kodowanie.h"
 #include "shared/KwotaGrupowana.h"
 #include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
@@ -13,44 +15,44 @@ QByteArray Mieszana() {
 }
 
 TEST(ListaHistorii, HistoryFileListsItsRecordsNumberedWithTheTotalPaid) {
-    const ListaHistorii lista = ZlozListeHistorii(RozbierzHistorie(Mieszana()), PlikListy::Biezacy);
+    const ListaHistorii lista = RozbierzListeHistorii(Mieszana(), PlikListy::Biezacy);
     EXPECT_EQ(lista.blad, 0);
     ASSERT_EQ(lista.wiersze.size(), 4);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(lista.wiersze[i].numer, i + 1);
-        EXPECT_EQ(lista.wiersze[i].komorki.size(), KolumnListyHistorii);
-        EXPECT_EQ(lista.wiersze[i].komorki[KolumnaNumeru], QString::number(i + 1));
-        EXPECT_EQ(lista.wiersze[i].komorki[KolumnaNrPrzel], QString::number(i + 1)); // not the stored item 21
+        EXPECT_EQ(lista.komorki(i).size(), KolumnListyHistorii);
+        EXPECT_EQ(lista.komorka(i, KolumnaNumeru), QString::number(i + 1));
+        EXPECT_EQ(lista.komorka(i, KolumnaNrPrzel), QString::number(i + 1)); // not the stored item 21
     }
     // Items as stored, in the list's own column order (payment date before the purchase date).
-    EXPECT_EQ(lista.wiersze[0].komorki, QStringList({"1",
-                                                     "Zakład ''Żuraw''",
-                                                     "Spółka z o.o.",
-                                                     "12345678901234567890123456",
-                                                     "1219,51",
-                                                     "280,49",
-                                                     "1500,00",
-                                                     "Faktura 12/2020 część",
-                                                     "2020-07-08",
-                                                     "1000,10",
-                                                     "499,90",
-                                                     "2020-07-15",
-                                                     "2020-07-01",
-                                                     "SplCz",
-                                                     "Długa",
-                                                     "5/7",
-                                                     "Łódź",
-                                                     "90-001",
-                                                     "ZURAW",
-                                                     "PKO BP",
-                                                     "Fz200700012.dat",
-                                                     "03",
-                                                     "1",
-                                                     "1234563218",
-                                                     "Zamknieta",
-                                                     "110",
-                                                     "51",
-                                                     "K1"}));
+    EXPECT_EQ(lista.komorki(0), QStringList({"1",
+                                             "Zakład ''Żuraw''",
+                                             "Spółka z o.o.",
+                                             "12345678901234567890123456",
+                                             "1219,51",
+                                             "280,49",
+                                             "1500,00",
+                                             "Faktura 12/2020 część",
+                                             "2020-07-08",
+                                             "1000,10",
+                                             "499,90",
+                                             "2020-07-15",
+                                             "2020-07-01",
+                                             "SplCz",
+                                             "Długa",
+                                             "5/7",
+                                             "Łódź",
+                                             "90-001",
+                                             "ZURAW",
+                                             "PKO BP",
+                                             "Fz200700012.dat",
+                                             "03",
+                                             "1",
+                                             "1234563218",
+                                             "Zamknieta",
+                                             "110",
+                                             "51",
+                                             "K1"}));
     // The amounts paid, one written with a point: 1000,10 + 234,46 + 5000 + 12,5. A part payment counts
     // with what it paid, not with its invoice's gross.
     EXPECT_EQ(KwotaGrupowana(lista.suma), "6 247,06");
@@ -58,11 +60,11 @@ TEST(ListaHistorii, HistoryFileListsItsRecordsNumberedWithTheTotalPaid) {
 
 TEST(ListaHistorii, FilteredRecordsKeepTheirNumbersInTheFile) {
     const auto filtr = FiltrHistorii::Utworz("ab", "", "");
-    const ListaHistorii lista = ZlozListeHistorii(RozbierzHistorie(Mieszana()), PlikListy::Biezacy, &*filtr);
+    const ListaHistorii lista = RozbierzListeHistorii(Mieszana(), PlikListy::Biezacy, &*filtr);
     ASSERT_EQ(lista.wiersze.size(), 2);
     EXPECT_EQ(lista.wiersze[0].numer, 3);
     EXPECT_EQ(lista.wiersze[1].numer, 4);
-    EXPECT_EQ(lista.wiersze[1].komorki[KolumnaNumeru], "4");
+    EXPECT_EQ(lista.komorka(1, KolumnaNumeru), "4");
     EXPECT_EQ(KwotaGrupowana(lista.suma), "5 012,50");
 }
 
@@ -71,7 +73,7 @@ TEST(ListaHistorii, OlderFileListsItsEntriesWithGroupedAmounts) {
         CzytajListeHistorii(Fixture("history/historia_starsza.dat"), PlikListy::Starszy);
     EXPECT_EQ(lista.blad, 0);
     ASSERT_EQ(lista.wiersze.size(), 2);
-    const QStringList& w = lista.wiersze[0].komorki;
+    const QStringList w = lista.komorki(0);
     EXPECT_EQ(w.mid(0, 10),
               QStringList({"1", "KOLMAR__", "", "99990000111122223333444455", "1 234,50", "0", "1 234,50",
                            "Stary wpis                            |          ", "12,08,2019", "1 234,50"}));
@@ -84,8 +86,8 @@ TEST(ListaHistorii, OlderFileListsItsEntriesWithGroupedAmounts) {
     const ListaHistorii wybrane =
         CzytajListeHistorii(Fixture("history/historia_starsza.dat"), PlikListy::Starszy, &*filtr);
     ASSERT_EQ(wybrane.wiersze.size(), 1);
-    EXPECT_EQ(wybrane.wiersze[0].komorki[KolumnaNumeru], "1");
-    EXPECT_EQ(wybrane.wiersze[0].komorki[8], "01,08,2019");
+    EXPECT_EQ(wybrane.komorka(0, KolumnaNumeru), "1");
+    EXPECT_EQ(wybrane.komorka(0, 8), "01,08,2019");
     EXPECT_EQ(KwotaGrupowana(wybrane.suma), "20,00");
 }
 
@@ -111,7 +113,7 @@ TEST(ListaHistorii, DamageStopsTheListingWithTheRowsReadKept) {
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
-        const ListaHistorii lista = ZlozListeHistorii(RozbierzHistorie(p.dane), PlikListy::Biezacy);
+        const ListaHistorii lista = RozbierzListeHistorii(p.dane, PlikListy::Biezacy);
         EXPECT_EQ(lista.wiersze.size(), p.wierszy);
         EXPECT_EQ(lista.blad, p.blad);
         EXPECT_EQ(lista.liniaBledu, p.linia);
@@ -119,11 +121,35 @@ TEST(ListaHistorii, DamageStopsTheListingWithTheRowsReadKept) {
     }
     // Filtered, the same record is summed before it is listed and so never shows.
     const FiltrHistorii wszystkie = *FiltrHistorii::Utworz(QStringLiteral("Wszystkie"), {}, {});
-    const ListaHistorii wybrane =
-        ZlozListeHistorii(RozbierzHistorie(linie.mid(0, 6).join('\n') + '\n' + zlaKwota + '\n'),
-                          PlikListy::Biezacy, &wszystkie);
+    const ListaHistorii wybrane = RozbierzListeHistorii(linie.mid(0, 6).join('\n') + '\n' + zlaKwota + '\n',
+                                                        PlikListy::Biezacy, &wszystkie);
     EXPECT_EQ(wybrane.wiersze.size(), 1);
     EXPECT_EQ(wybrane.blad, NrBledu::NiezgodnyTyp);
+}
+
+// The list sums the amounts from the file's bytes; an amount read so must count as its text counts.
+TEST(KwotaHistorii, AmountFromTheBytesIsTheAmountOfItsText) {
+    const char* kwoty[] = {"1000,10",
+                           "234.46",
+                           " 12,5 ",
+                           "-7",
+                           "",
+                           "   ",
+                           "100+50",
+                           "12,50+7",
+                           "1 000,00",
+                           "abc",
+                           "1,2,3",
+                           "\xa0"
+                           "5,00",
+                           "12,345",
+                           "9999999999999999"};
+    for (const char* k : kwoty) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(GroszeHistorii1250(k), GroszeHistorii(Dekoduj1250(k)));
+    }
+    EXPECT_EQ(GroszeHistorii1250("100+50"), 15000);
+    EXPECT_EQ(GroszeHistorii1250("abc"), std::nullopt);
 }
 
 TEST(ListaHistorii, MissingFileAndFolder) {

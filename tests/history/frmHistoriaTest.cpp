@@ -3,7 +3,7 @@
 #include "shared/ZegarStaly.h"
 #include "shared/platforma/DrukarkaQt.h"
 #include "shared/platforma/Program.h"
-#include "shared/platforma/Siatka.h"
+#include "shared/platforma/SiatkaWirtualna.h"
 #include "support/DrukarkaTestowa.h"
 #include "support/TestOkna.h"
 
@@ -25,7 +25,7 @@ class frmHistoriaTest : public TestOkna<frmHistoria> {
         Zm().SkrotFirmy = "AB";
     }
 
-    Siatka& siatka() { return kontrolka<Siatka>("MSFlexGrid1"); }
+    SiatkaWirtualna& siatka() { return kontrolka<SiatkaWirtualna>("MSFlexGrid1"); }
     QString suma() { return kontrolka<QLabel>("LbKwotaRazem").text(); }
     QStringList kolumna(int c) {
         QStringList k;
@@ -47,11 +47,11 @@ class frmHistoriaTest : public TestOkna<frmHistoria> {
         kliknij("cmdWybrane");
     }
     void kliknijWiersz(int wiersz) {
-        Siatka& s = siatka();
-        QTableWidgetItem* k = s.item(wiersz - 1, 1);
-        ASSERT_NE(k, nullptr);
-        s.scrollToItem(k);
-        QTest::mouseClick(s.viewport(), Qt::LeftButton, {}, s.visualItemRect(k).center());
+        SiatkaWirtualna& s = siatka();
+        const QModelIndex k = s.model()->index(wiersz - 1, 1);
+        ASSERT_TRUE(k.isValid());
+        s.scrollTo(k);
+        QTest::mouseClick(s.viewport(), Qt::LeftButton, {}, s.visualRect(k).center());
         ASSERT_EQ(s.Row(), wiersz);
     }
     void archiwizuj(const QString& rok) {
@@ -82,7 +82,7 @@ TEST_F(frmHistoriaTest, CaptionsControlsAndTheListsHeader) {
     for (const char* nazwa : {"txtOddata", "txtDoData", "txtROKA"})
         EXPECT_EQ(pole(nazwa).text(), "") << nazwa;
 
-    Siatka& s = siatka();
+    SiatkaWirtualna& s = siatka();
     ASSERT_EQ(s.Cols(), 28);
     EXPECT_EQ(s.FixedCols(), 1);
     const char* naglowki[] = {"Nrkol",
@@ -117,7 +117,7 @@ TEST_F(frmHistoriaTest, CaptionsControlsAndTheListsHeader) {
                               1500, 600,  1500, 600,  1200, 2500, 1200, 600,  600, 1200, 1000, 500, 500, 800};
     for (int c = 0; c < 28; ++c) {
         EXPECT_EQ(s.TextMatrix(0, c), QString::fromUtf8(naglowki[c])) << c;
-        EXPECT_EQ(s.ColWidth(c), szerokosci[c]) << c;
+        EXPECT_EQ(s.TwipyKolumny(c), szerokosci[c]) << c;
     }
     EXPECT_EQ(s.CellForeColor(0, 0), 0x0000FFu);
     EXPECT_EQ(s.CellAlignment(0, 0), Wyrownanie::DoSrodka);

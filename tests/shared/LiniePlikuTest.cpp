@@ -18,12 +18,12 @@ TEST(LiniePliku, SplitsAtCrLfAndLoneLfKeepingEveryByte) {
     QByteArray razem;
     for (qsizetype i = 0; i < linie.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(linie[i].tresc, oczekiwane[i].tresc);
-        EXPECT_EQ(linie[i].koniec, oczekiwane[i].koniec);
+        EXPECT_EQ(linie[i].tresc.toByteArray(), oczekiwane[i].tresc);
+        EXPECT_EQ(linie[i].koniec.toByteArray(), oczekiwane[i].koniec);
         EXPECT_EQ(linie[i].pusta(), oczekiwane[i].pusta);
         EXPECT_EQ(linie[i].numer, i + 1);
-        EXPECT_EQ(dane.mid(linie[i].poczatek, linie[i].bajty().size()), linie[i].bajty());
-        razem += linie[i].bajty();
+        EXPECT_EQ(dane.mid(linie[i].poczatek, linie[i].bajty().size()), linie[i].bajty().toByteArray());
+        razem += linie[i].bajty().toByteArray();
     }
     EXPECT_EQ(razem, dane);
     EXPECT_TRUE(PodzielNaLinie("").isEmpty());

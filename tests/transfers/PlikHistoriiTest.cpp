@@ -114,6 +114,56 @@ TEST_F(PlikHistoriiTest, DamageStopsTheReadingWithWhatCameBeforeKept) {
     }
 }
 
+// The list and the append walk the file without making items; they must find the entries, items, errors
+// and end the reader finds, at every edge of a line.
+TEST_F(PlikHistoriiTest, WalkWithoutItemsFindsWhatTheReaderFinds) {
+    const QByteArray rekord = BajtyPliku(Fixture("transfers/historia_rekordy.dat")).split('\n')[0] + '\n';
+    const QByteArray wydruk = BajtyPliku(Fixture("transfers/historia_wydruki.dat")).left(101);
+    QByteArray cr = rekord;
+    cr.replace(",\"", ",\r\""); // a lone CR separates items inside a line
+    const QByteArray przypadki[] = {
+        "",
+        rekord + "\r\n" + wydruk + "  \r\n\r\n",
+        rekord + rekord.chopped(2),
+        rekord + rekord.chopped(2) + "\x1a",
+        rekord.chopped(2) + "\x1a\r\n" + rekord,
+        rekord + wydruk.left(wydruk.indexOf("\"12 3456")),
+        rekord + rekord.left(60),
+        rekord + "\"x\",1\r\n" + rekord,
+        wydruk.left(14) + rekord + wydruk,
+        "\"08-07-2020\"\r\n" + wydruk,
+        wydruk.left(14) + "\r\n\r\n  \r\n\"\"\r\n\"a\"  \r\n",
+        wydruk.left(14) + "\"a\"x\r\n" + wydruk,
+        cr + rekord,
+        rekord.chopped(2) + ",\r\n",
+        " \"08,07,2020\" \r\n" + wydruk.mid(14),
+    };
+    for (const QByteArray& dane : przypadki) {
+        SCOPED_TRACE(dane.toStdString());
+        const PlikHistorii wzor = RozbierzHistorie(dane);
+        qsizetype i = 0;
+        const PrzegladHistorii p = PrzejdzHistorie(dane, [&](const MiejsceWpisu& m) {
+            EXPECT_LT(i, wzor.wpisy.size());
+            if (i >= wzor.wpisy.size()) return false;
+            const WpisHistorii& w = wzor.wpisy[i++];
+            EXPECT_EQ(m.rodzaj, w.rodzaj);
+            EXPECT_EQ(m.linia, w.linia);
+            EXPECT_EQ(dane.sliced(m.poczatek, m.koniec - m.poczatek), w.surowe);
+            const MiejsceWpisu ponownie = WpisOd(dane, m.poczatek, m.rodzaj);
+            for (qsizetype k = 0; k < w.elementy.size(); ++k) {
+                EXPECT_EQ(m.elementy[k].rodzaj, w.elementy[k].rodzaj()) << k;
+                EXPECT_EQ(m.elementy[k].w(dane), w.elementy[k].bajtyTekstu()) << k;
+                EXPECT_EQ(ponownie.elementy[k].w(dane), w.elementy[k].bajtyTekstu()) << k;
+            }
+            return true;
+        });
+        EXPECT_EQ(i, wzor.wpisy.size());
+        EXPECT_EQ(p.blad, wzor.blad);
+        EXPECT_EQ(p.liniaBledu, wzor.liniaBledu);
+        EXPECT_EQ(p.koniec, wzor.koniec);
+    }
+}
+
 TEST_F(PlikHistoriiTest, EntryWithoutALineEndGetsOneWhenAnotherFollows) {
     const QByteArray rekord = BajtyPliku(Fixture("transfers/historia_rekordy.dat")).split('\n')[0] + '\n';
     const PlikHistorii historia = RozbierzHistorie(rekord + rekord.chopped(2));

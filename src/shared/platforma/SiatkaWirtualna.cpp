@@ -245,6 +245,10 @@ int SiatkaWirtualna::ColWidth(int kolumna) const {
     return columnWidth(kolumna) * 1440 / logicalDpiX();
 }
 
+int SiatkaWirtualna::TwipyKolumny(int kolumna) const {
+    return kolumna < 0 || kolumna >= Cols() ? 0 : twipy_[size_t(kolumna)];
+}
+
 QString SiatkaWirtualna::TextMatrix(int wiersz, int kolumna) const {
     return model_->tekst(wiersz, kolumna);
 }
@@ -371,16 +375,20 @@ void SiatkaWirtualna::setLiczbyDoPrawej(bool doPrawej) {
     viewport()->update();
 }
 
-void SiatkaWirtualna::setColBackColor(int kolumna, quint32 kolor) {
+void SiatkaWirtualna::setColBackColor(int kolumna, std::optional<quint32> kolor) {
     if (kolumna < 0 || kolumna >= Cols()) return;
     model_->tloKolumn[size_t(kolumna)] = kolor;
     viewport()->update();
 }
 
-void SiatkaWirtualna::setColForeColor(int kolumna, quint32 kolor) {
+void SiatkaWirtualna::setColForeColor(int kolumna, std::optional<quint32> kolor) {
     if (kolumna < 0 || kolumna >= Cols()) return;
     model_->tekstKolumn[size_t(kolumna)] = kolor;
     viewport()->update();
+}
+
+int SiatkaWirtualna::FixedCols() const {
+    return model_->stalaKolumna ? 1 : 0;
 }
 
 void SiatkaWirtualna::setFixedCols(int liczba) {

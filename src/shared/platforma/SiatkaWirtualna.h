@@ -21,12 +21,15 @@ class SiatkaWirtualna : public QTableView {
 
     int Rows() const;
     int Cols() const;
+    int FixedCols() const;
     void setCols(int liczba);
     // Twips, widened where the header or `wzor`, a usual content of the column, would not fit whole. As in
     // Siatka, a short list widens each column to its texts up to Siatka::SzerokoscTresci characters; a
     // longer text is cut on the left and shown whole in a tooltip.
     void setColWidth(int kolumna, int twipy, const QString& wzor = {});
     int ColWidth(int kolumna) const;
+    // The twips the window gave the column, before any widening: what Siatka::ColWidth answers.
+    int TwipyKolumny(int kolumna) const;
 
     QString TextMatrix(int wiersz, int kolumna) const;
     void setNaglowek(int kolumna, const QString& tekst);
@@ -60,9 +63,10 @@ class SiatkaWirtualna : public QTableView {
     // Data cells without an alignment of their own or their column's: a number right, a text left, as in
     // Siatka.
     void setLiczbyDoPrawej(bool doPrawej);
-    // Colours of the data rows without a colour of their own, 0xBBGGRR.
-    void setColBackColor(int kolumna, quint32 kolor);
-    void setColForeColor(int kolumna, quint32 kolor);
+    // Colours (0xBBGGRR) of every data row of a column, rows set later included, where a cell has none of
+    // its own; std::nullopt takes the column's colour away. A long list is coloured without a style per cell.
+    void setColBackColor(int kolumna, std::optional<quint32> kolor);
+    void setColForeColor(int kolumna, std::optional<quint32> kolor);
     // 0: column 0 is drawn as the others.
     void setFixedCols(int liczba);
     // A column that keeps its width and its `wzor`'s instead of widening to the texts of a short list.

@@ -120,6 +120,23 @@ TEST_F(SiatkaWirtualnaTest, ColumnColoursAndNumbersRightAsInSiatka) {
     EXPECT_FALSE(siatka.model()->index(0, 0).data(Qt::BackgroundRole).isValid());
 }
 
+// A long list is coloured by whole columns; a cell's own colour still wins, and the header keeps its own.
+TEST_F(SiatkaWirtualnaTest, ColumnColoursReachEveryDataRowUntilTakenAway) {
+    siatka.setColBackColor(1, 0x00FF00);
+    siatka.setColForeColor(1, 0x000000);
+    siatka.setCellBackColor(7, 1, 0xC0C0FF);
+    for (int w : {1, 500, 1000})
+        EXPECT_EQ(siatka.CellBackColor(w, 1), 0x00FF00u) << w;
+    EXPECT_EQ(siatka.CellForeColor(500, 1), 0u);
+    EXPECT_EQ(siatka.CellBackColor(7, 1), 0xC0C0FFu);
+    EXPECT_NE(siatka.CellBackColor(0, 1), 0x00FF00u);
+    EXPECT_NE(siatka.CellBackColor(5, 2), 0x00FF00u);
+    siatka.UstawWiersze(2000, [](int, int) { return QString(); });
+    EXPECT_EQ(siatka.CellBackColor(2000, 1), 0x00FF00u);
+    siatka.setColBackColor(1, std::nullopt);
+    EXPECT_NE(siatka.CellBackColor(2000, 1), 0x00FF00u);
+}
+
 TEST_F(SiatkaWirtualnaTest, ColumnIsNeverNarrowerThanItsHeaderOrItsUsualContent) {
     const QString dlugi = QStringLiteral("Bardzo długi nagłówek kolumny");
     siatka.setNaglowek(1, dlugi);
