@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
         WYMAGAJ(CzytajRoboczy(wzor) == bajty);
         if (ogon.blad) {
             WYMAGAJ(ogon.blad->numer() == calosc.blad->numer());
-            WYMAGAJ(ogon.blad->opis().replace(sciezka, wzor) == calosc.blad->opis());
+            WYMAGAJ(QString(ogon.blad->opis()).replace(sciezka, wzor) == calosc.blad->opis());
             WYMAGAJ(CzytajRoboczy(sciezka) == bajty);
         } else {
             // Only a foreign line is passed over, and only above the tail.
