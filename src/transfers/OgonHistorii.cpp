@@ -40,17 +40,16 @@ std::optional<qsizetype> KoniecHistoriiWOgonie(const QByteArray& ogon, qint64 od
     // The first line that certainly opens an entry: every line read after it in the tail is checked.
     for (qsizetype i = 0; i < poczatki.size(); ++i) {
         rodzaje.append(otwiera(linia(i)));
-        bool pewny = rodzaje[i] == Otwiera::Rekord;
-        if (rodzaje[i] == Otwiera::Wydruk) {
-            // A record line closes any print entry before it; lines not in the tail may be a date.
-            pewny = true;
-            for (qsizetype k = i - 1; k >= i - LiniiPoDacie; --k) {
-                if (k < 0 || rodzaje[k] == Otwiera::Wydruk) {
-                    pewny = false;
-                    break;
-                }
-                if (rodzaje[k] == Otwiera::Rekord) break;
+        if (rodzaje[i] == Otwiera::Nic) continue;
+        // No print entry begun above may reach this line: none of the four lines before it is a date line,
+        // back to a record line, which closes whatever came before it. Lines not in the tail may be dates.
+        bool pewny = true;
+        for (qsizetype k = i - 1; k >= i - LiniiPoDacie; --k) {
+            if (k < 0 || rodzaje[k] == Otwiera::Wydruk) {
+                pewny = false;
+                break;
             }
+            if (rodzaje[k] == Otwiera::Rekord) break;
         }
         if (!pewny) continue;
         const PlikHistorii dalej = RozbierzHistorie(ogon.sliced(poczatki[i]));

@@ -7,10 +7,9 @@
 // An append to the history file (or an archive, of the same layout) reads only the file's last bytes, so
 // that it costs the same whatever the years of history before them.
 //
-// A line of 27 items always opens an entry: it cannot stand inside a print entry, whose four lines after
-// the date hold one item each. A date line opens one unless one of the four lines before it is a date
-// line too, whose print entry it could belong to. From such a line on, the history reader reads the tail
-// exactly as it reads that part of the whole file.
+// A line of 27 items or a date line opens an entry wherever no print entry begun above reaches it: where
+// none of the four lines before it is a date line (a record line among them closes what came before it).
+// From such a line on, the history reader reads the tail exactly as it reads that part of the whole file.
 
 // How many of the file's last bytes an append reads first.
 inline constexpr qint64 PierwszyOgonHistorii = 4096;
@@ -19,8 +18,8 @@ inline constexpr qint64 PierwszyOgonHistorii = 4096;
 // KoniecHistorii finds it in the whole file (counted from the file's start). std::nullopt when the bytes
 // hold no line that certainly opens an entry, or when the reader stops inside them: more of the file must
 // be read, and the whole file (`od` 0) gets KoniecHistorii's answer, or its error with the line.
-// A line of neither kind above the first line that certainly opens an entry is not seen, where the whole
-// file would be refused (13).
+// Damage above the first line that certainly opens an entry (a line of neither kind, a print entry cut short
+// by the next entry) is not seen, where the whole file would be refused (13).
 std::optional<qsizetype> KoniecHistoriiWOgonie(const QByteArray& ogon, qint64 od, const QString& sciezka);
 
 // Entries already composed appended after the history file's last whole entry (DopiszZaOgonem), the file

@@ -51,6 +51,8 @@ QList<Plik> Pliki() {
         {"no final line end", mieszana.chopped(2)},
         {"last item after a lone CR", mieszana + Rekord().left(Rekord().lastIndexOf(',')) + "\r\r"},
         {"record cut by the end", mieszana + Rekord().left(60)},
+        // The record opens no entry of its own: the print entry before it takes it in, and stops there.
+        {"print entry cut short by a record", mieszana + Wydruk("1", "2").left(26) + Rekord()},
         {"print entry cut by the end", mieszana + Wydruk("1", "2").left(40)},
         {"quote inside the last record's text",
          mieszana + Rekord().replace("\"Zamknieta\"", "\"Zamk \"x\" nieta\"")},
@@ -72,7 +74,7 @@ TEST(OgonHistorii, TailFromAnyByteGivesTheWholeFilesEndOrAsksForMore) {
             ASSERT_EQ(*koniec, calosc.koniec) << "from " << od;
         }
         if (calosc.blad == 0 && p.zOgona) {
-            EXPECT_GT(odpowiedzi, p.dane.size() / 2);
+            EXPECT_GT(odpowiedzi, p.dane.size() / 3);
         }
     }
 }
