@@ -4,8 +4,8 @@
 #include <QString>
 #include <optional>
 
-// An append to the history file (or an archive, of the same layout) reads only the file's last bytes, so
-// that it costs the same whatever the years of history before them.
+// An append to the history file reads only the file's last bytes, so that it costs the same whatever the
+// years of history before them.
 //
 // A line of 27 items or a date line opens an entry wherever no print entry begun above reaches it: where
 // none of the four lines before it is a date line (a record line among them closes what came before it).
