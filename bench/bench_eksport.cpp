@@ -1,11 +1,16 @@
 // The export of a package of 500 transfers, every tenth paying a Kolmar invoice, to a company whose history
-// already holds 10 000 records, beside writing the same bytes plainly: the bank file created, the history
-// appended, the package rewritten and the invoices rewritten, each file flushed to the disk once. The
-// export should cost at most five plain writes.
+// already holds 10 000 records and 100 000, beside its floor (PodlogaEksport): the same files read and
+// written with the same syncs in plain C++. The history is read only at its end, so the export costs the
+// same whatever the years of history before it.
+#include "PodlogaEksport.h"
+#include "Porownanie.h"
 #include "kolmar/PlikFakturyZakupu.h"
+#include "kolmar/ZnacznikPlatnosci.h"
+#include "shared/Kodowanie.h"
 #include "shared/Komunikaty.h"
 #include "shared/PlikDanych.h"
 #include "transfers/EksportPaczki.h"
+#include "transfers/LiniaEksportu.h"
 #include "transfers/PlikHistorii.h"
 #include "transfers/PlikPaczki.h"
 #include "transfers/SciezkaPlikuPaczki.h"
@@ -15,14 +20,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-
-#include <unistd.h>
 
 namespace {
 constexpr int Przelewow = 500;
 constexpr int CoKtoraFaktura = 10;
-constexpr int RekordowHistorii = 10000;
 const QDate Dzis(2024, 7, 15);
 
 // The user presses OK and Yes.
@@ -76,6 +77,12 @@ QByteArray faktura() {
     return b;
 }
 
+// Written without syncs: setting the files back is no part of what is measured.
+void zapisz(const QString& sciezka, const QByteArray& dane) {
+    QFile f(sciezka);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(dane) != dane.size()) std::abort();
+}
+
 struct Firma {
     QTemporaryDir katalog;
     QString dane = katalog.filePath("dane");
@@ -83,12 +90,13 @@ struct Firma {
     QString plikPaczki = *SciezkaPlikuPaczki(dane, 2024, 7, 3);
     QString plikHistorii = QDir(dane).filePath("FIRMA.dat");
     QString plikBanku = QDir(dane).filePath("DoECorponet/FIRMA202407_03.TXT");
-    QByteArray paczka, historia, zamknieta, dopisek, linie, oznaczona;
+    QByteArray paczka, zamknieta, dopisek, linie;
+    qint64 dlugoscHistorii = 0;
     QStringList faktury;
     PokazanaPaczka pokazana{plikPaczki, {2024, 7, 3}, StatusPaczki::Otwarta};
     QList<TekstyRekorduPaczki> przelewy;
 
-    Firma() {
+    explicit Firma(int rekordowHistorii) {
         QDir().mkpath(QFileInfo(plikPaczki).path());
         QDir().mkpath(QDir(kolmar).filePath("FIRMA/Faktury"));
         QDir().mkpath(QFileInfo(plikBanku).path());
@@ -106,19 +114,22 @@ struct Firma {
         paczka = ZlozRekordy(rekordy, Uklad::RekordWLinii);
         zamknieta = ZlozPaczke(RekordyZamkniete(rekordy));
         dopisek = ZlozRekordyHistorii(wHistorii);
-        for (int i = 0; i < RekordowHistorii / Przelewow; ++i)
-            historia += dopisek;
-        oznaczona = "\"03   1234,562024-07-15\"" + faktura().mid(2);
+        QFile historia(plikHistorii);
+        if (!historia.open(QIODevice::WriteOnly | QIODevice::Truncate)) std::abort();
+        for (int i = 0; i < rekordowHistorii / Przelewow; ++i)
+            historia.write(dopisek);
+        dlugoscHistorii = historia.size();
+        historia.close();
         przywroc();
     }
 
     // The files as they were before the export.
     void przywroc() {
         QFile::remove(plikBanku);
-        ZapiszBezpiecznie(plikPaczki, paczka);
-        ZapiszBezpiecznie(plikHistorii, historia);
+        zapisz(plikPaczki, paczka);
+        if (!QFile::resize(plikHistorii, dlugoscHistorii)) std::abort();
         for (const QString& f : faktury)
-            ZapiszBezpiecznie(f, faktura());
+            zapisz(f, faktura());
     }
 
     DaneEksportu daneEksportu() const {
@@ -133,47 +144,73 @@ struct Firma {
         d.przelewy = przelewy;
         return d;
     }
+
+    podloga::Eksport eksportPodlogi() const {
+        podloga::Eksport e;
+        e.folderDanych = dane.toStdString();
+        e.paczka = plikPaczki.toStdString();
+        e.historia = plikHistorii.toStdString();
+        e.bank = plikBanku.toStdString();
+        for (const TekstyRekorduPaczki& p : przelewy) {
+            if (p[PaczkaNrKolFakt].isEmpty()) continue;
+            e.faktury.push_back(QDir(kolmar).filePath("FIRMA/Faktury/" + p[PaczkaNrKolFakt]).toStdString());
+            const QString znacznik = *ZlozZnacznikPlatnosci(3, *GroszeDoEksportu(p[PaczkaSplacono]), Dzis);
+            e.znaczniki.push_back(('"' + Koduj1250(znacznik) + '"').toStdString());
+        }
+        e.przelewow = Przelewow;
+        e.linieBanku = linie.toStdString();
+        e.rekordyHistorii = dopisek.toStdString();
+        e.zamknieta = zamknieta.toStdString();
+        return e;
+    }
+
+    // What both leave: the bank file, the history grown by the records, the package closed, every invoice
+    // marked.
+    bool wyslana() const {
+        QFile h(plikHistorii);
+        return QFileInfo(plikBanku).size() == linie.size() && h.open(QIODevice::ReadOnly) &&
+               h.size() == dlugoscHistorii + dopisek.size() && h.seek(dlugoscHistorii) &&
+               h.readAll() == dopisek && std::all_of(faktury.begin(), faktury.end(), [&](const QString& f) {
+                   QFile faktura(f);
+                   return faktura.open(QIODevice::ReadOnly) && faktura.read(4) == "\"03 ";
+               });
+    }
 };
 
-// One plain write: the file opened, written, flushed to the disk and closed.
-void zapiszZwyczajnie(const QString& sciezka, const QByteArray& dane, QIODevice::OpenMode tryb) {
-    QFile f(sciezka);
-    f.open(tryb);
-    f.write(dane);
-    f.flush();
-    ::fsync(f.handle());
+porownanie::Pomiar eksportPodlogi(int rekordowHistorii) {
+    return [rekordowHistorii](benchmark::State& stan) {
+        Firma firma(rekordowHistorii);
+        const podloga::Eksport e = firma.eksportPodlogi();
+        for (auto _ : stan) {
+            if (!podloga::Eksportuj(e) || !firma.wyslana()) stan.SkipWithError("the floor did not export");
+            stan.PauseTiming();
+            firma.przywroc();
+            stan.ResumeTiming();
+        }
+    };
 }
 
-void ZwyklyZapis(benchmark::State& stan) {
-    Firma firma;
-    for (auto _ : stan) {
-        zapiszZwyczajnie(firma.plikBanku, firma.linie, QIODevice::WriteOnly);
-        zapiszZwyczajnie(firma.plikHistorii, firma.dopisek, QIODevice::Append);
-        zapiszZwyczajnie(firma.plikPaczki, firma.zamknieta, QIODevice::WriteOnly | QIODevice::Truncate);
-        for (const QString& f : firma.faktury)
-            zapiszZwyczajnie(f, firma.oznaczona, QIODevice::WriteOnly | QIODevice::Truncate);
-        stan.PauseTiming();
-        firma.przywroc();
-        stan.ResumeTiming();
-    }
-}
-
-void EksportPaczkiDoBanku(benchmark::State& stan) {
-    Firma firma;
-    Potwierdzenia potwierdzenia;
-    OknaDialogowe* poprzednie = UstawOknaDialogowe(&potwierdzenia);
-    for (auto _ : stan) {
-        EksportPaczki eksport(BiezaceZapisyPaczek(), BiezaceZapisyEksportu());
-        const EksportPaczki::Wynik w = eksport.eksportuj(firma.daneEksportu());
-        if (!w.wyslana) stan.SkipWithError("the package did not go out");
-        stan.PauseTiming();
-        firma.przywroc();
-        stan.ResumeTiming();
-    }
-    UstawOknaDialogowe(poprzednie);
+porownanie::Pomiar eksportTramela(int rekordowHistorii) {
+    return [rekordowHistorii](benchmark::State& stan) {
+        Firma firma(rekordowHistorii);
+        Potwierdzenia potwierdzenia;
+        OknaDialogowe* poprzednie = UstawOknaDialogowe(&potwierdzenia);
+        for (auto _ : stan) {
+            EksportPaczki eksport(BiezaceZapisyPaczek(), BiezaceZapisyEksportu());
+            const EksportPaczki::Wynik w = eksport.eksportuj(firma.daneEksportu());
+            if (!w.wyslana || !firma.wyslana()) stan.SkipWithError("the package did not go out");
+            stan.PauseTiming();
+            firma.przywroc();
+            stan.ResumeTiming();
+        }
+        UstawOknaDialogowe(poprzednie);
+    };
 }
 } // namespace
 
-BENCHMARK(ZwyklyZapis)->Unit(benchmark::kMillisecond);
-BENCHMARK(EksportPaczkiDoBanku)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (int rekordow : {10000, 100000})
+        porownanie::Para("Eksport/historia" + std::to_string(rekordow), eksportPodlogi(rekordow),
+                         eksportTramela(rekordow));
+    return porownanie::Uruchom(argc, argv);
+}

@@ -4,7 +4,9 @@
 // entries that were there. The walk that makes no items finds the same entries, items, errors and end as
 // the reader, and the history window's list built on it (rows, numbers, cells, total, error) is the one
 // built from the reader's entries, as is the archive view; a record deleted leaves the other entries as
-// they were read.
+// they were read. The append reads only the file's end: from wherever that starts, it gives the end the
+// whole file gives, or asks for more; the append leaves the bytes the whole-file append leaves, except that
+// a foreign line above the part it reads is passed over as if it were blank.
 #include "Wspolne.h"
 #include "history/ArchiwumRoku.h"
 #include "history/FiltrHistorii.h"
@@ -16,10 +18,12 @@
 #include "shared/Kodowanie.h"
 #include "shared/Kwota.h"
 #include "shared/PlikDanych.h"
+#include "transfers/OgonHistorii.h"
 #include "transfers/PlikHistorii.h"
 
 #include <QDate>
 #include <algorithm>
+#include <optional>
 
 namespace {
 bool TeSameWpisy(const QList<WpisHistorii>& a, const QList<WpisHistorii>& b, qsizetype ile) {
@@ -139,6 +143,37 @@ void SprawdzUsuniecie(const QByteArray& bajty, const PlikHistorii& przed) {
     reszta.removeAt(pierwszy);
     WYMAGAJ(CzytajRoboczy(sciezka) == ZlozHistorie(reszta));
 }
+
+// Where the whole-file reader ends when every line it stops at, and all before it, is blanked out (LFs kept,
+// so every place stays where it was): what an append finds that never read those lines. -1 when it ends
+// inside an entry.
+qsizetype KoniecPoObcych(QByteArray dane) {
+    for (;;) {
+        const PlikHistorii plik = RozbierzHistorie(dane);
+        if (plik.blad == 0) return plik.koniec;
+        if (plik.blad != NrBledu::NiezgodnyTyp) return -1;
+        qsizetype lf = -1;
+        for (int linia = 0; linia < plik.liniaBledu; ++linia)
+            lf = dane.indexOf('\n', lf + 1);
+        for (qsizetype i = 0; i < lf; ++i)
+            if (dane[i] != '\n') dane[i] = ' ';
+    }
+}
+
+struct Dopisanie {
+    qint64 start = 0;
+    std::optional<BladPliku> blad;
+};
+
+template <class F> Dopisanie Dopisz(F&& dopisz) {
+    Dopisanie d;
+    try {
+        d.start = dopisz();
+    } catch (const BladPliku& b) {
+        d.blad = b;
+    }
+    return d;
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
@@ -162,17 +197,45 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     WYMAGAJ(!bezCtrlZ || (zlozone.wpisy.size() == przed.wpisy.size() &&
                           TeSameWpisy(zlozone.wpisy, przed.wpisy, przed.wpisy.size())));
 
+    // The tail from a few places the input decides.
+    const qsizetype obcy = przed.blad == NrBledu::NiezgodnyTyp ? KoniecPoObcych(bajty) : -1;
+    for (int k = 0; k < 4 && !bajty.isEmpty(); ++k) {
+        const qint64 od = 1 + (k < int(rozmiar) ? dane[k] * 16 + k : k) % bajty.size();
+        const std::optional<qsizetype> koniec = KoniecHistoriiWOgonie(bajty.mid(od), od, sciezka);
+        if (!koniec) continue;
+        WYMAGAJ(przed.blad == 0 || przed.blad == NrBledu::NiezgodnyTyp);
+        WYMAGAJ(*koniec == (przed.blad == 0 ? przed.koniec : obcy));
+    }
+
     const WpisWydruku wpis{QDate(2020, 9, 1), QStringLiteral("ab\"c"), QStringLiteral("12 3456"),
                            QStringLiteral("5,00"), QStringLiteral("Wpłata\r\nza wrzesień")};
-    qint64 start = 0;
-    try {
-        start = DopiszWpisWydruku(sciezka, wpis);
-    } catch (const BladPliku& b) {
-        WYMAGAJ(przed.blad != 0);
-        WYMAGAJ(b.numer() == przed.blad);
-        WYMAGAJ(CzytajRoboczy(sciezka) == bajty);
+    const QByteArray nowe = ZlozWpisyWydruku({wpis});
+    const QString wzor = ZapiszRoboczy(QStringLiteral("wzor.dat"), bajty);
+    const Dopisanie calosc = Dopisz([&] {
+        return DopiszZaRekordami(
+            wzor, nowe, [&](const QByteArray& obecne) { return KoniecHistorii(obecne, wzor); },
+            PodzialPliku::NaLinie);
+    });
+    const qint64 pierwszyOgon = rozmiar > 4 ? 1 + dane[4] * 4 : PierwszyOgonHistorii;
+    const Dopisanie ogon = Dopisz([&] { return DopiszDoHistorii(sciezka, nowe, pierwszyOgon); });
+    if (calosc.blad) {
+        WYMAGAJ(calosc.blad->numer() == przed.blad);
+        WYMAGAJ(CzytajRoboczy(wzor) == bajty);
+        if (ogon.blad) {
+            WYMAGAJ(ogon.blad->numer() == calosc.blad->numer());
+            WYMAGAJ(QString(ogon.blad->opis()).replace(sciezka, wzor) == calosc.blad->opis());
+            WYMAGAJ(CzytajRoboczy(sciezka) == bajty);
+        } else {
+            // Only a foreign line is passed over, and only above the tail.
+            WYMAGAJ(przed.blad == NrBledu::NiezgodnyTyp && obcy >= 0);
+            WYMAGAJ(CzytajRoboczy(sciezka) == ZlaczZaRekordami(bajty, obcy, nowe, PodzialPliku::NaLinie));
+        }
         return 0;
     }
+    WYMAGAJ(!ogon.blad);
+    WYMAGAJ(ogon.start == calosc.start);
+    WYMAGAJ(CzytajRoboczy(sciezka) == CzytajRoboczy(wzor));
+    const qint64 start = ogon.start;
     WYMAGAJ(przed.blad == 0);
     const PlikHistorii po = CzytajHistorie(sciezka);
     WYMAGAJ(po.blad == 0);

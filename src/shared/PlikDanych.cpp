@@ -243,13 +243,34 @@ void ZapiszBezpiecznie(const QString& sciezka, const QByteArray& dane) {
     ZapiszBezpiecznie(sciezka, [&](QIODevice& plik) { return plik.write(dane) == dane.size(); });
 }
 
-qint64 DopiszDoPliku(const QString& sciezka,
-                     const std::function<Dopisek(const QByteArray& obecne)>& przygotuj) {
+namespace {
+// The file's bytes from `od` to `dlugosc`, in one unbuffered read into a buffer sized once.
+QByteArray czytajOd(QFile& plik, qint64 od, qint64 dlugosc, const QString& sciezka) {
+    QByteArray dane(dlugosc - od, Qt::Uninitialized);
+    if (!plik.seek(od)) throw BladPliku(NrBledu::BladDostepu, sciezka);
+    qint64 przeczytane = 0;
+    while (przeczytane < dane.size()) {
+        const qint64 r = plik.read(dane.data() + przeczytane, dane.size() - przeczytane);
+        if (r < 0) throw BladPliku(NrBledu::BladDostepu, sciezka);
+        if (r == 0) break;
+        przeczytane += r;
+    }
+    dane.truncate(przeczytane);
+    return dane;
+}
+} // namespace
+
+qint64 DopiszDoPlikuZaOgonem(
+    const QString& sciezka,
+    const std::function<std::optional<Dopisek>(const QByteArray& ogon, qint64 od)>& przygotuj,
+    qint64 pierwszyOgon) {
     SprawdzCelZapisu(sciezka);
     const QFileInfo info(sciezka);
     if (info.isDir()) throw BladPliku(NrBledu::BladDostepu, sciezka);
     if (!info.exists()) {
-        ZapiszBezpiecznie(sciezka, przygotuj({}).dane);
+        const std::optional<Dopisek> dopisek = przygotuj({}, 0);
+        if (!dopisek) throw BladPliku(NrBledu::NieprawidlowyArgument, sciezka);
+        ZapiszBezpiecznie(sciezka, dopisek->dane);
         return -1;
     }
     // Unbuffered: a failed write must leave nothing in Qt's buffer that a later flush or the cut-back
@@ -257,21 +278,36 @@ qint64 DopiszDoPliku(const QString& sciezka,
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         throw BladPliku(NumerBleduOtwarcia(sciezka), sciezka);
-    if (plik.size() > NajwiekszyPlikDanych) throw BladPliku(NrBledu::ZaDuzyPlik, sciezka);
-    const QByteArray obecne = plik.readAll();
-    if (plik.error() != QFileDevice::NoError) throw BladPliku(NrBledu::BladDostepu, sciezka);
-    const Dopisek dopisek = przygotuj(obecne);
+    const qint64 dlugosc = plik.size();
+    if (dlugosc > NajwiekszyPlikDanych) throw BladPliku(NrBledu::ZaDuzyPlik, sciezka);
+    qint64 od = std::max<qint64>(0, dlugosc - std::max<qint64>(1, pierwszyOgon));
+    std::optional<Dopisek> dopisek;
+    for (;;) {
+        const QByteArray ogon = czytajOd(plik, od, dlugosc, sciezka);
+        if (ogon.size() != dlugosc - od) throw BladPliku(NrBledu::BladDostepu, sciezka);
+        dopisek = przygotuj(ogon, od);
+        if (dopisek && (od == 0 || dopisek->zostaje >= od)) break;
+        if (od == 0) throw BladPliku(NrBledu::NieprawidlowyArgument, sciezka);
+        od = std::max<qint64>(0, dlugosc - (dlugosc - od) * 8);
+    }
 
-    const qint64 bylo = qBound<qint64>(0, dopisek.zostaje, obecne.size());
-    if (bylo < obecne.size()) {
+    const qint64 bylo = qBound<qint64>(0, dopisek->zostaje, dlugosc);
+    if (bylo < dlugosc) {
         if (const int kod = obetnij(plik, bylo)) throw BladPliku(numerBledu(kod), sciezka);
     }
     int kod = plik.seek(bylo) ? 0 : kodBledu(plik);
-    if (kod == 0) kod = zapisz(plik, dopisek.dane.constData(), dopisek.dane.size());
+    if (kod == 0) kod = zapisz(plik, dopisek->dane.constData(), dopisek->dane.size());
     if (kod == 0) kod = oproznij(plik);
     if (kod == 0) return bylo;
     if (obetnij(plik, bylo) != 0) throw BladPliku(numerBledu(kod), sciezka, OpisNiepelnegoRekordu(sciezka));
     throw BladPliku(numerBledu(kod), sciezka);
+}
+
+qint64 DopiszDoPliku(const QString& sciezka,
+                     const std::function<Dopisek(const QByteArray& obecne)>& przygotuj) {
+    return DopiszDoPlikuZaOgonem(
+        sciezka, [&](const QByteArray& obecne, qint64) { return std::optional<Dopisek>(przygotuj(obecne)); },
+        NajwiekszyPlikDanych);
 }
 
 qint64 DopiszDoPliku(const QString& sciezka, const QByteArray& dane) {

@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <QString>
 #include <functional>
+#include <optional>
 
 // Whole-file reads, atomic rewrites and appends. Failures throw BladPliku with the number the windows test:
 // 53 file not found, 76 path not found, 75 no access, 61 disk full, 7 a file too large to read.
@@ -35,6 +36,15 @@ struct Dopisek {
 // (-1 for a file the append created).
 qint64 DopiszDoPliku(const QString& sciezka,
                      const std::function<Dopisek(const QByteArray& obecne)>& przygotuj);
+// The same append for a file whose last whole record can be told from its last bytes: `przygotuj` gets the
+// file's bytes from `od` to its end and answers the append (`zostaje` counted from the file's start, never
+// before `od`), or std::nullopt when it must see more of the file. It is asked first with the last
+// `pierwszyOgon` bytes, then with eight times as many each time, at last with the whole file (`od` 0), where
+// it must answer (error 5 otherwise). Appending to a large file then costs as much as to a small one.
+qint64 DopiszDoPlikuZaOgonem(
+    const QString& sciezka,
+    const std::function<std::optional<Dopisek>(const QByteArray& ogon, qint64 od)>& przygotuj,
+    qint64 pierwszyOgon);
 // Appends `dane` as they are.
 qint64 DopiszDoPliku(const QString& sciezka, const QByteArray& dane);
 // Takes an append back: the file is cut to its first `dlugosc` bytes and checked, never rewritten, so a

@@ -712,19 +712,23 @@ namespace {
 // What an append keeps of the file and writes after it: the new bytes start on a line of their own. In a
 // file read item by item a lone CR ending the last record is made a CR LF by an LF alone: another line end
 // after it would stand there as an empty item of its own. The bytes kept are the file's own, so a take-back
-// gives them back whole.
-Dopisek dopisekZa(const QByteArray& obecne, qsizetype koniecRekordow, const QByteArray& nowe,
-                  PodzialPliku podzial) {
+// gives them back whole. `ostatni` is the last byte kept.
+Dopisek dopisekZa(qsizetype zostaje, char ostatni, const QByteArray& nowe, PodzialPliku podzial) {
     Dopisek d;
-    d.zostaje = qBound<qsizetype>(0, koniecRekordow, obecne.size());
-    const char ostatni = d.zostaje > 0 ? obecne[d.zostaje - 1] : '\n';
-    if (ostatni == '\n')
+    d.zostaje = zostaje;
+    if (zostaje == 0 || ostatni == '\n')
         d.dane = nowe;
     else if (ostatni == '\r' && podzial == PodzialPliku::NaElementy)
         d.dane = "\n" + nowe;
     else
         d.dane = KoniecLinii + nowe;
     return d;
+}
+
+Dopisek dopisekZa(const QByteArray& obecne, qsizetype koniecRekordow, const QByteArray& nowe,
+                  PodzialPliku podzial) {
+    const qsizetype zostaje = qBound<qsizetype>(0, koniecRekordow, obecne.size());
+    return dopisekZa(zostaje, zostaje > 0 ? obecne[zostaje - 1] : '\n', nowe, podzial);
 }
 } // namespace
 
@@ -740,6 +744,24 @@ qint64 DopiszZaRekordami(const QString& sciezka, const QByteArray& nowe,
     return DopiszDoPliku(sciezka, [&](const QByteArray& obecne) {
         return dopisekZa(obecne, obecne.isEmpty() ? 0 : koniecRekordow(obecne), nowe, podzial);
     });
+}
+
+qint64 DopiszZaOgonem(
+    const QString& sciezka, const QByteArray& nowe,
+    const std::function<std::optional<qsizetype>(const QByteArray& ogon, qint64 od)>& koniecRekordow,
+    PodzialPliku podzial, qint64 pierwszyOgon) {
+    return DopiszDoPlikuZaOgonem(
+        sciezka,
+        [&](const QByteArray& ogon, qint64 od) -> std::optional<Dopisek> {
+            if (ogon.isEmpty() && od == 0) return dopisekZa(0, '\n', nowe, podzial);
+            const std::optional<qsizetype> koniec = koniecRekordow(ogon, od);
+            if (!koniec) return std::nullopt;
+            if (od == 0) return dopisekZa(ogon, *koniec, nowe, podzial);
+            // The byte before the end tells how the new bytes start.
+            if (*koniec <= od || *koniec > od + ogon.size()) return std::nullopt;
+            return dopisekZa(*koniec, ogon[*koniec - od - 1], nowe, podzial);
+        },
+        pierwszyOgon);
 }
 
 qsizetype KoniecRekordow(const QByteArray& dane, int elementowWRekordzie, const QString& sciezka) {

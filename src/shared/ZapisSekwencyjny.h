@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <utility>
 
 // The record syntax of every data file: items separated by commas and line ends, text in double quotes,
@@ -175,6 +176,14 @@ enum class PodzialPliku { NaElementy, NaLinie };
 qint64 DopiszZaRekordami(const QString& sciezka, const QByteArray& nowe,
                          const std::function<qsizetype(const QByteArray& obecne)>& koniecRekordow,
                          PodzialPliku podzial = PodzialPliku::NaElementy);
+// The same append for a file whose last whole record can be told from its last bytes, read from `od` on:
+// `koniecRekordow` answers where the last whole record ends, counted from the file's start, or
+// std::nullopt when it must see more of the file (it is then asked again with more, at last with the whole
+// file, `od` 0, where it must answer or throw). DopiszDoPlikuZaOgonem reads the tail.
+qint64 DopiszZaOgonem(
+    const QString& sciezka, const QByteArray& nowe,
+    const std::function<std::optional<qsizetype>(const QByteArray& ogon, qint64 od)>& koniecRekordow,
+    PodzialPliku podzial, qint64 pierwszyOgon);
 // The bytes that such an append leaves, for an operation that appends inside a rewrite.
 QByteArray ZlaczZaRekordami(const QByteArray& obecne, qsizetype koniecRekordow, const QByteArray& nowe,
                             PodzialPliku podzial = PodzialPliku::NaElementy);

@@ -5,6 +5,7 @@
 #include "shared/PlikDanych.h"
 #include "shared/Sciezki.h"
 #include "shared/TekstPliku.h"
+#include "transfers/OgonHistorii.h"
 #include "transfers/RodzajePrzelewow.h"
 #include "transfers/StatusPaczki.h"
 
@@ -25,9 +26,7 @@ bool otwieraWpisWydruku(const OdczytElementow& odczyt) {
 }
 
 qint64 dopiszWpis(const QString& sciezka, const QByteArray& dane) {
-    return DopiszZaRekordami(
-        sciezka, dane, [&](const QByteArray& obecne) { return KoniecHistorii(obecne, sciezka); },
-        PodzialPliku::NaLinie);
+    return DopiszDoHistorii(sciezka, dane);
 }
 
 bool resztaPusta(const QList<LiniaPliku>& linie, qsizetype od) {

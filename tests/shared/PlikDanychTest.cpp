@@ -176,3 +176,33 @@ TEST(PlikDanych, FileLargerThanTheReadersCanHoldIsRefusedUnread) {
               NrBledu::ZaDuzyPlik);
 }
 } // namespace
+
+// An append that reads only the file's end must be shown more of the file while it cannot tell, and never
+// write on a guess: without an answer even from the whole file it refuses and leaves the file as it was.
+TEST(PlikDanych, AppendFromTheTailReadsMoreUntilItIsAnsweredAndNeverGuesses) {
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath("dane.dat");
+    const QByteArray stary = QByteArray(1000, 'x') + "\r\n";
+    ZapiszPlik(plik, stary);
+    QList<qint64> pytania;
+    const qint64 start = DopiszDoPlikuZaOgonem(
+        plik,
+        [&](const QByteArray& ogon, qint64 od) -> std::optional<Dopisek> {
+            pytania.append(od);
+            EXPECT_EQ(ogon, stary.mid(od));
+            if (od > 0) return std::nullopt;
+            return Dopisek{ogon.size(), "nowy\r\n"};
+        },
+        10);
+    EXPECT_EQ(pytania, (QList<qint64>{stary.size() - 10, stary.size() - 80, stary.size() - 640, 0}));
+    EXPECT_EQ(start, stary.size());
+    EXPECT_EQ(BajtyPliku(plik), stary + "nowy\r\n");
+
+    const QByteArray przed = BajtyPliku(plik);
+    const BladPliku b = blad([&] {
+        DopiszDoPlikuZaOgonem(
+            plik, [](const QByteArray&, qint64) { return std::optional<Dopisek>(); }, 10);
+    });
+    EXPECT_EQ(b.numer(), NrBledu::NieprawidlowyArgument);
+    EXPECT_EQ(BajtyPliku(plik), przed);
+}
