@@ -96,22 +96,30 @@ size_t rekordowPrzed(size_t wszystkich, long ostatniNiepusty, int n, bool& uciet
 }
 } // namespace
 
-std::string CzytajPlik(const std::string& sciezka) {
-    std::string dane;
-    const int fd = ::open(sciezka.c_str(), O_RDONLY);
-    if (fd < 0) return dane;
+bool CzytajDo(const char* sciezka, std::string& bufor) {
+    bufor.clear();
+    const int fd = ::open(sciezka, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
     struct stat st {};
-    if (::fstat(fd, &st) == 0) {
-        dane.resize(size_t(st.st_size));
+    bool dobrze = ::fstat(fd, &st) == 0;
+    if (dobrze) {
+        bufor.resize(size_t(st.st_size));
         size_t przeczytane = 0;
-        while (przeczytane < dane.size()) {
-            const ssize_t r = ::read(fd, dane.data() + przeczytane, dane.size() - przeczytane);
+        while (przeczytane < bufor.size()) {
+            const ssize_t r = ::read(fd, bufor.data() + przeczytane, bufor.size() - przeczytane);
             if (r <= 0) break;
             przeczytane += size_t(r);
         }
-        dane.resize(przeczytane);
+        dobrze = przeczytane == bufor.size();
+        bufor.resize(przeczytane);
     }
     ::close(fd);
+    return dobrze;
+}
+
+std::string CzytajPlik(const std::string& sciezka) {
+    std::string dane;
+    CzytajDo(sciezka.c_str(), dane);
     return dane;
 }
 

@@ -14,6 +14,9 @@ namespace podloga {
 
 // The whole file in one read; empty when it cannot be read.
 std::string CzytajPlik(const std::string& sciezka);
+// The whole file into `bufor`, sized to the file: a buffer kept from one file to the next keeps its room, so
+// a floor reading many files allocates once. False when the file cannot be read whole.
+bool CzytajDo(const char* sciezka, std::string& bufor);
 
 enum class Rodzaj : uint8_t { Pusty, Tekst, Liczba };
 

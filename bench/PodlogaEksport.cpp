@@ -83,26 +83,6 @@ void dodajTekst(std::string& cel, const std::string& tekst) {
     cel += '\n';
 }
 
-// The whole file into `cel`, whose buffer is kept from one call to the next.
-bool czytaj(const std::string& sciezka, std::string& cel) {
-    const int fd = ::open(sciezka.c_str(), O_RDONLY);
-    if (fd < 0) return false;
-    struct stat st {};
-    bool dobrze = ::fstat(fd, &st) == 0;
-    if (dobrze) {
-        cel.resize(size_t(st.st_size));
-        size_t przeczytane = 0;
-        while (przeczytane < cel.size()) {
-            const ssize_t r = ::read(fd, cel.data() + przeczytane, cel.size() - przeczytane);
-            if (r <= 0) break;
-            przeczytane += size_t(r);
-        }
-        dobrze = przeczytane == cel.size();
-    }
-    ::close(fd);
-    return dobrze;
-}
-
 // Appends after the history's last record, found in its last bytes: its last line cut into 27 whole items.
 bool dopiszHistorie(const std::string& sciezka, const std::string& rekordy, std::string& bufor) {
     const int fd = ::open(sciezka.c_str(), O_RDWR);
@@ -138,7 +118,7 @@ bool dopiszHistorie(const std::string& sciezka, const std::string& rekordy, std:
 // The invoice read and every item of it cut, its first item (the payment marker) replaced.
 bool oznaczFakture(const std::string& sciezka, const std::string& znacznik, std::string& bufor,
                    std::string& nowa) {
-    if (!czytaj(sciezka, bufor)) return false;
+    if (!CzytajDo(sciezka.c_str(), bufor)) return false;
     size_t koniecPierwszego = std::string::npos;
     if (!elementy(bufor.data(), bufor.size(), [&](size_t, size_t koniec) {
             if (koniecPierwszego == std::string::npos) koniecPierwszego = koniec;

@@ -59,26 +59,6 @@ bool potnij(const char* d, size_t n, std::vector<Wycinek>& elementy) {
     return true;
 }
 
-// The whole file into `bufor`, which keeps its room from one file to the next; false when unreadable.
-bool czytaj(const char* sciezka, std::string& bufor) {
-    const int fd = ::open(sciezka, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat st {};
-    bool dobrze = ::fstat(fd, &st) == 0;
-    if (dobrze) {
-        bufor.resize(size_t(st.st_size));
-        size_t przeczytane = 0;
-        while (przeczytane < bufor.size()) {
-            const ssize_t r = ::read(fd, bufor.data() + przeczytane, bufor.size() - przeczytane);
-            if (r <= 0) break;
-            przeczytane += size_t(r);
-        }
-        bufor.resize(przeczytane);
-    }
-    ::close(fd);
-    return dobrze;
-}
-
 // The code page's characters, case-folded the simple way: what windows-1250 holds of Latin-1 and Latin
 // Extended-A, and the micro sign.
 char16_t zlozony(char16_t z) {
@@ -126,7 +106,7 @@ ListaFaktur CzytajFaktury(const std::string& folderFirmy, int rok, int miesiac) 
     const Znaki1250& z = znaki1250();
     char sciezka[4096];
     std::snprintf(sciezka, sizeof sciezka, "%s/Parametry/NumZ%02d.dat", folderFirmy.c_str(), rok % 100);
-    if (!czytaj(sciezka, bufor) || !potnij(bufor.data(), bufor.size(), e) || e.size() < size_t(3 * miesiac))
+    if (!CzytajDo(sciezka, bufor) || !potnij(bufor.data(), bufor.size(), e) || e.size() < size_t(3 * miesiac))
         return lista;
     const Wycinek ile = e[size_t(3 * (miesiac - 1) + 2)];
     const int faktur = std::atoi(std::string(bufor, ile.poczatek, ile.dlugosc).c_str());
@@ -142,7 +122,8 @@ ListaFaktur CzytajFaktury(const std::string& folderFirmy, int rok, int miesiac) 
     for (int n = 1; n <= faktur; ++n) {
         std::snprintf(sciezka, sizeof sciezka, "%s/Faktury/Fz%02d%02d%05d.dat", folderFirmy.c_str(),
                       rok % 100, miesiac, n);
-        if (!czytaj(sciezka, bufor) || !potnij(bufor.data(), bufor.size(), e) || e.size() < ElementowFaktury)
+        if (!CzytajDo(sciezka, bufor) || !potnij(bufor.data(), bufor.size(), e) ||
+            e.size() < ElementowFaktury)
             continue;
         // The texts a row shows, the header's key compared with the file's name, the amounts of the lines.
         for (int i : {Znacznik, Nazwa1, Nazwa1 + 1, Nazwa1 + 2, Nazwa1 + 3, Nazwa1 + 4, Nazwa1 + 5,

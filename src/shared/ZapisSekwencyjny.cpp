@@ -1,6 +1,7 @@
 #include "shared/ZapisSekwencyjny.h"
 
 #include "shared/BladPliku.h"
+#include "shared/CiecieElementu.h"
 #include "shared/Kodowanie.h"
 #include "shared/LiniePliku.h"
 #include "shared/PlikDanych.h"
@@ -17,64 +18,10 @@ namespace {
 const QByteArray KoniecLinii = QByteArrayLiteral("\r\n");
 constexpr char KoniecTekstu = '\x1a'; // Ctrl-Z
 
-bool jestBialy(char c) {
-    return c == ' ' || c == '\t';
-}
-bool jestKoncemElementu(char c) {
-    return c == ',' || c == '\r' || c == '\n';
-}
-
 enum Separator : quint8 { Brak, Przecinek, CRLF, LF, CR };
 const QByteArray Separatory[] = {QByteArray(), QByteArrayLiteral(","), QByteArrayLiteral("\r\n"),
                                  QByteArrayLiteral("\n"), QByteArrayLiteral("\r")};
 constexpr qsizetype DlugoscSeparatora[] = {0, 1, 2, 1, 1};
-
-// One item cut from where it starts: its value, where its separator starts, its form.
-struct Skan {
-    qsizetype poczatekTekstu = 0;
-    qsizetype koniecTekstu = 0;
-    qsizetype koniec = 0;
-    RodzajElementu rodzaj = RodzajElementu::Pusty;
-    bool uciety = false; // a quote never closed, or closed before something other than a separator: no item
-};
-
-// `n` is where items end: a final Ctrl-Z belongs to none. windows-1250 is one byte per character, so the
-// delimiters are plain bytes.
-Q_ALWAYS_INLINE Skan skanuj(const char* d, qsizetype n, qsizetype p) {
-    Skan s;
-    while (p < n && jestBialy(d[p]))
-        ++p;
-    if (p < n && d[p] == '"') {
-        const void* cudzyslow = std::memchr(d + p + 1, '"', size_t(n - p - 1));
-        if (!cudzyslow) {
-            s.uciety = true;
-            return s;
-        }
-        s.rodzaj = RodzajElementu::Tekst;
-        s.poczatekTekstu = p + 1;
-        s.koniecTekstu = static_cast<const char*>(cudzyslow) - d;
-        p = s.koniecTekstu + 1;
-        while (p < n && jestBialy(d[p]))
-            ++p;
-        // A quote inside a quoted text ("Kowalski "Kowal" Jan"): the item cannot be told from what follows,
-        // and cutting it there would lose the rest of the text at the next rewrite.
-        if (p < n && !jestKoncemElementu(d[p])) {
-            s.uciety = true;
-            return s;
-        }
-    } else {
-        s.poczatekTekstu = p;
-        while (p < n && !jestKoncemElementu(d[p]))
-            ++p;
-        qsizetype koniecTekstu = p;
-        while (koniecTekstu > s.poczatekTekstu && jestBialy(d[koniecTekstu - 1]))
-            --koniecTekstu;
-        s.koniecTekstu = koniecTekstu;
-        s.rodzaj = koniecTekstu == s.poczatekTekstu ? RodzajElementu::Pusty : RodzajElementu::Liczba;
-    }
-    s.koniec = p;
-    return s;
-}
 
 Q_ALWAYS_INLINE Separator separatorOd(const char* d, qsizetype n, qsizetype p) {
     if (p >= n) return Brak;
@@ -91,7 +38,7 @@ struct Plik : Element::Wspolne {
     mutable std::vector<quint32> konceLinii; // every line end the reader counts, in order
 
     const char* d() const { return dane.constData(); }
-    Skan skan(quint32 poczatek) const { return skanuj(d(), koniec, poczatek); }
+    SkanElementu skan(quint32 poczatek) const { return SkanujElement(d(), koniec, poczatek); }
     Separator separator(quint32 poczatek) const { return separatorOd(d(), koniec, skan(poczatek).koniec); }
 
     // Line ends are a separator's LF, CR LF or lone CR, and every LF inside a quoted text.
@@ -100,7 +47,7 @@ struct Plik : Element::Wspolne {
             qsizetype pos = 0;
             bool poPrzecinku = false;
             while (pos < koniec || poPrzecinku) {
-                const Skan s = skanuj(d(), koniec, pos);
+                const SkanElementu s = SkanujElement(d(), koniec, pos);
                 if (s.uciety) break;
                 for (qsizetype i = s.poczatekTekstu; s.rodzaj == RodzajElementu::Tekst && i < s.koniecTekstu;
                      ++i)
@@ -135,7 +82,7 @@ struct RozbiorElementow {
         return e.zPliku() ? nullptr : static_cast<const Wartosc*>(e.wspolne());
     }
     static quint32 poczatek(const Element& e) { return e.slowo_ & ~Element::ZPlikuBit; }
-    static Skan skan(const Element& e) { return plik(e).skan(poczatek(e)); }
+    static SkanElementu skan(const Element& e) { return plik(e).skan(poczatek(e)); }
 
     // The file and first byte of the item's place; none for a value the program made.
     static std::pair<const Plik*, quint32> miejsce(const Element& e) {
@@ -223,7 +170,7 @@ struct RozbiorElementow {
         bool poPrzecinku = false;
         try {
             while (pos < n || poPrzecinku) {
-                const Skan s = skanuj(d, n, pos);
+                const SkanElementu s = SkanujElement(d, n, pos);
                 if (s.uciety) {
                     wynik.ucietyTekst = true;
                     wynik.ogon = dane.mid(pos);
@@ -258,12 +205,12 @@ struct RozbiorElementow {
         constexpr qsizetype Probka = 8192;
         const qsizetype n = dane.size();
         const char* d = dane.constData();
-        if (n <= Probka) return std::count_if(d, d + n, jestKoncemElementu) + 1;
+        if (n <= Probka) return std::count_if(d, d + n, JestKoncemElementu) + 1;
         if (n > NajwiekszyPlikDanych) return 0;
         qsizetype pos = 0;
         qsizetype elementow = 0;
         while (pos < Probka) {
-            const Skan s = skanuj(d, n, pos);
+            const SkanElementu s = SkanujElement(d, n, pos);
             if (s.uciety) break;
             ++elementow;
             pos = s.koniec + DlugoscSeparatora[separatorOd(d, n, s.koniec)];
@@ -349,15 +296,15 @@ RodzajElementu Element::rodzaj() const {
     // The first byte after the blanks tells the form; the quotes of an item read are always closed.
     const Plik& p = RozbiorElementow::plik(*this);
     qsizetype i = RozbiorElementow::poczatek(*this);
-    while (i < p.koniec && jestBialy(p.d()[i]))
+    while (i < p.koniec && JestBialy(p.d()[i]))
         ++i;
     if (i < p.koniec && p.d()[i] == '"') return RodzajElementu::Tekst;
-    return i == p.koniec || jestKoncemElementu(p.d()[i]) ? RodzajElementu::Pusty : RodzajElementu::Liczba;
+    return i == p.koniec || JestKoncemElementu(p.d()[i]) ? RodzajElementu::Pusty : RodzajElementu::Liczba;
 }
 
 QByteArrayView Element::bajtyTekstu() const {
     if (!zPliku()) return {};
-    const Skan s = RozbiorElementow::skan(*this);
+    const SkanElementu s = RozbiorElementow::skan(*this);
     return QByteArrayView(RozbiorElementow::plik(*this).d() + s.poczatekTekstu,
                           s.koniecTekstu - s.poczatekTekstu);
 }
@@ -439,7 +386,7 @@ qsizetype KoniecTekstuPliku(QByteArrayView dane) {
     // A Ctrl-Z marks the end of the text for programs of the DOS age, whether on a line of its own or stuck
     // to the last line; only blanks and line ends may follow it.
     qsizetype i = dane.size();
-    while (i > 0 && (jestBialy(dane[i - 1]) || dane[i - 1] == '\r' || dane[i - 1] == '\n'))
+    while (i > 0 && (JestBialy(dane[i - 1]) || dane[i - 1] == '\r' || dane[i - 1] == '\n'))
         --i;
     return i > 0 && dane[i - 1] == KoniecTekstu ? i - 1 : dane.size();
 }
@@ -604,7 +551,7 @@ PrzejscieRekordow PrzejdzRekordy(const QByteArray& dane, int elementowWRekordzie
     qsizetype pos = 0;
     bool poPrzecinku = false;
     while (pos < n || poPrzecinku) {
-        const Skan s = skanuj(d, n, pos);
+        const SkanElementu s = SkanujElement(d, n, pos);
         if (s.uciety) {
             oddajCzekajace();
             wynik.blad = NrBledu::KoniecPliku;

@@ -1,6 +1,7 @@
 #include "transfers/PlikHistorii.h"
 
 #include "shared/BladPliku.h"
+#include "shared/CiecieElementu.h"
 #include "shared/LiniePliku.h"
 #include "shared/PlikDanych.h"
 #include "shared/Sciezki.h"
@@ -35,13 +36,6 @@ bool resztaPusta(const QList<LiniaPliku>& linie, qsizetype od) {
     return true;
 }
 
-bool bialy(char c) {
-    return c == ' ' || c == '\t';
-}
-bool koniecElementu(char c) {
-    return c == ',' || c == '\r' || c == '\n';
-}
-
 struct Ciecie {
     int elementow = 0;
     bool uciety = false;
@@ -60,37 +54,16 @@ Ciecie tnijLinie(const char* d, qsizetype a, qsizetype b, ElementWpisu* el, int 
             ++c.elementow;
             return c;
         }
-        qsizetype p = pos;
-        while (p < n && bialy(d[p]))
-            ++p;
-        ElementWpisu& e = el[c.elementow];
-        if (p < n && d[p] == '"') {
-            const void* cudzyslow = std::memchr(d + p + 1, '"', size_t(n - p - 1));
-            if (!cudzyslow) {
-                c.uciety = true;
-                return c;
-            }
-            e.poczatek = p + 1;
-            e.koniec = static_cast<const char*>(cudzyslow) - d;
-            e.rodzaj = RodzajElementu::Tekst;
-            p = e.koniec + 1;
-            while (p < n && bialy(d[p]))
-                ++p;
-            // Text glued behind a closed quote cannot be told from the item.
-            if (p < n && !koniecElementu(d[p])) {
-                c.uciety = true;
-                return c;
-            }
-        } else {
-            e.poczatek = p;
-            while (p < n && !koniecElementu(d[p]))
-                ++p;
-            qsizetype k = p;
-            while (k > e.poczatek && bialy(d[k - 1]))
-                --k;
-            e.koniec = k;
-            e.rodzaj = k == e.poczatek ? RodzajElementu::Pusty : RodzajElementu::Liczba;
+        const SkanElementu skan = SkanujElement(d, n, pos);
+        if (skan.uciety) {
+            c.uciety = true;
+            return c;
         }
+        ElementWpisu& e = el[c.elementow];
+        e.poczatek = skan.poczatekTekstu;
+        e.koniec = skan.koniecTekstu;
+        e.rodzaj = skan.rodzaj;
+        qsizetype p = skan.koniec;
         ++c.elementow;
         poPrzecinku = false;
         if (p < n) {

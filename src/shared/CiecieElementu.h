@@ -1,0 +1,63 @@
+#pragma once
+
+#include "shared/ZapisSekwencyjny.h"
+
+#include <QtGlobal>
+#include <cstring>
+
+// The one cut of an item of a record file, for every reader that walks a file's bytes itself: blanks around
+// an item are not its own, a quoted text runs to the next quote, a comma or a line end ends an item.
+
+inline bool JestBialy(char c) {
+    return c == ' ' || c == '\t';
+}
+inline bool JestKoncemElementu(char c) {
+    return c == ',' || c == '\r' || c == '\n';
+}
+
+// One item cut from where it starts: its value, where its separator starts, its form.
+struct SkanElementu {
+    qsizetype poczatekTekstu = 0;
+    qsizetype koniecTekstu = 0;
+    qsizetype koniec = 0;
+    RodzajElementu rodzaj = RodzajElementu::Pusty;
+    bool uciety = false; // a quote never closed, or closed before something other than a separator: no item
+};
+
+// `n` is where items end: a final Ctrl-Z belongs to none. windows-1250 is one byte per character, so the
+// delimiters are plain bytes.
+inline SkanElementu SkanujElement(const char* d, qsizetype n, qsizetype p) {
+    SkanElementu s;
+    while (p < n && JestBialy(d[p]))
+        ++p;
+    if (p < n && d[p] == '"') {
+        const void* cudzyslow = std::memchr(d + p + 1, '"', size_t(n - p - 1));
+        if (!cudzyslow) {
+            s.uciety = true;
+            return s;
+        }
+        s.rodzaj = RodzajElementu::Tekst;
+        s.poczatekTekstu = p + 1;
+        s.koniecTekstu = static_cast<const char*>(cudzyslow) - d;
+        p = s.koniecTekstu + 1;
+        while (p < n && JestBialy(d[p]))
+            ++p;
+        // A quote inside a quoted text ("Kowalski "Kowal" Jan"): the item cannot be told from what follows,
+        // and cutting it there would lose the rest of the text at the next rewrite.
+        if (p < n && !JestKoncemElementu(d[p])) {
+            s.uciety = true;
+            return s;
+        }
+    } else {
+        s.poczatekTekstu = p;
+        while (p < n && !JestKoncemElementu(d[p]))
+            ++p;
+        qsizetype koniecTekstu = p;
+        while (koniecTekstu > s.poczatekTekstu && JestBialy(d[koniecTekstu - 1]))
+            --koniecTekstu;
+        s.koniecTekstu = koniecTekstu;
+        s.rodzaj = koniecTekstu == s.poczatekTekstu ? RodzajElementu::Pusty : RodzajElementu::Liczba;
+    }
+    s.koniec = p;
+    return s;
+}
