@@ -35,10 +35,10 @@ QList<RekordPaczki> paczka(int numer, int przelewow) {
 }
 } // namespace
 
-QList<Rekord> Rejestr() {
+QList<Rekord> Rejestr(int rekordow) {
     QList<Rekord> rekordy;
-    rekordy.reserve(RekordowRejestru);
-    for (int r = 0; r < RekordowRejestru; ++r) {
+    rekordy.reserve(rekordow);
+    for (int r = 0; r < rekordow; ++r) {
         Rekord rek;
         for (int i = 0; i < ElementowRejestru; ++i) {
             if (i % 7 == 3)
@@ -54,8 +54,8 @@ QList<Rekord> Rejestr() {
     return rekordy;
 }
 
-QByteArray PlikRejestru() {
-    return ZlozRekordy(Rejestr(), Uklad::RekordWLinii);
+QByteArray PlikRejestru(int rekordow) {
+    return ZlozRekordy(Rejestr(rekordow), Uklad::RekordWLinii);
 }
 
 QString NazwaRejestru() {

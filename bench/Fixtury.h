@@ -17,9 +17,9 @@ inline constexpr int Przelewow = 500;
 inline constexpr int Rok = 2020;
 inline constexpr int Miesiac = 7;
 
-QList<Rekord> Rejestr();
-QByteArray PlikRejestru(); // one record a line
-QString NazwaRejestru();   // in the folder given to Przygotuj
+QList<Rekord> Rejestr(int rekordow = RekordowRejestru);
+QByteArray PlikRejestru(int rekordow = RekordowRejestru); // one record a line
+QString NazwaRejestru();                                  // in the folder given to Przygotuj
 
 // The numbering table and the package files of the month, under `folderDanych`.
 void ZapiszMiesiac(const QString& folderDanych, Uklad uklad, int przelewow = Przelewow);

@@ -1,5 +1,5 @@
-// The record reader and writer on a contractor register of 50 000 records of 29 items (45 MB), each beside
-// its floor: a tight reader, and a tight writer with the same safe rewrite.
+// The record reader and writer on a contractor register of 5 000 and of 50 000 records of 29 items (4.5 and
+// 45 MB), each beside its floor: a tight reader, and a tight writer with the same safe rewrite.
 #include "Fixtury.h"
 #include "Podloga.h"
 #include "Porownanie.h"
@@ -9,17 +9,21 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <map>
+
 namespace {
 struct Plik {
+    int rekordow;
     QTemporaryDir katalog;
     QString sciezka = katalog.filePath(fixtury::NazwaRejestru());
-    QByteArray bajty = fixtury::PlikRejestru();
-    Plik() { ZapiszBezpiecznie(sciezka, bajty); }
+    QByteArray bajty = fixtury::PlikRejestru(rekordow);
+    explicit Plik(int n) : rekordow(n) { ZapiszBezpiecznie(sciezka, bajty); }
 };
 
-Plik& plik() {
-    static Plik p;
-    return p;
+// The register of `rekordow` records, written once for every benchmark of that size.
+Plik& plik(int rekordow) {
+    static std::map<int, Plik> pliki;
+    return pliki.try_emplace(rekordow, rekordow).first->second;
 }
 
 // The two readers must agree, or the comparison means nothing.
@@ -35,20 +39,21 @@ bool zgodne(const OdczytRekordow& o, const podloga::Rekordy& p) {
     return true;
 }
 
-void CzytaniePodloga(benchmark::State& stan) {
-    const std::string sciezka = plik().sciezka.toStdString();
+void CzytaniePodloga(benchmark::State& stan, int rekordow) {
+    const std::string sciezka = plik(rekordow).sciezka.toStdString();
     for (auto _ : stan) {
         const podloga::Rekordy p = podloga::CzytajRekordy(sciezka, fixtury::ElementowRejestru);
         benchmark::DoNotOptimize(p.elementy.data());
     }
 }
 
-void CzytanieTramel(benchmark::State& stan) {
-    if (!zgodne(CzytajRekordy(plik().sciezka, fixtury::ElementowRejestru),
-                podloga::CzytajRekordy(plik().sciezka.toStdString(), fixtury::ElementowRejestru)))
+void CzytanieTramel(benchmark::State& stan, int rekordow) {
+    const QString& sciezka = plik(rekordow).sciezka;
+    if (!zgodne(CzytajRekordy(sciezka, fixtury::ElementowRejestru),
+                podloga::CzytajRekordy(sciezka.toStdString(), fixtury::ElementowRejestru)))
         stan.SkipWithError("the readers disagree");
     for (auto _ : stan) {
-        const OdczytRekordow o = CzytajRekordy(plik().sciezka, fixtury::ElementowRejestru);
+        const OdczytRekordow o = CzytajRekordy(sciezka, fixtury::ElementowRejestru);
         benchmark::DoNotOptimize(o.rekordy.data());
     }
 }
@@ -64,9 +69,9 @@ std::vector<std::vector<podloga::Wartosc>> wartosciPodlogi(const QList<Rekord>& 
     return wynik;
 }
 
-void PisaniePodloga(benchmark::State& stan) {
-    const auto rekordy = wartosciPodlogi(fixtury::Rejestr());
-    if (podloga::ZlozRekordy(rekordy) != plik().bajty.toStdString())
+void PisaniePodloga(benchmark::State& stan, int rekordow) {
+    const auto rekordy = wartosciPodlogi(fixtury::Rejestr(rekordow));
+    if (podloga::ZlozRekordy(rekordy) != plik(rekordow).bajty.toStdString())
         stan.SkipWithError("the writers disagree");
     QTemporaryDir katalog;
     const std::string sciezka = katalog.filePath("kontrah.dta").toStdString();
@@ -75,8 +80,8 @@ void PisaniePodloga(benchmark::State& stan) {
             stan.SkipWithError("write failed");
 }
 
-void PisanieTramel(benchmark::State& stan) {
-    const QList<Rekord> rekordy = fixtury::Rejestr();
+void PisanieTramel(benchmark::State& stan, int rekordow) {
+    const QList<Rekord> rekordy = fixtury::Rejestr(rekordow);
     QTemporaryDir katalog;
     for (auto _ : stan)
         ZapiszBezpiecznie(katalog.filePath("kontrah.dta"), ZlozRekordy(rekordy, Uklad::RekordWLinii));
@@ -84,7 +89,13 @@ void PisanieTramel(benchmark::State& stan) {
 } // namespace
 
 int main(int argc, char** argv) {
-    porownanie::Para("CzytanieRejestru", CzytaniePodloga, CzytanieTramel);
-    porownanie::Para("PisanieRejestru", PisaniePodloga, PisanieTramel);
+    for (const int rekordow : {fixtury::RekordowRejestru / 10, fixtury::RekordowRejestru}) {
+        const std::string rozmiar = "/" + std::to_string(rekordow);
+        const auto przy = [rekordow](void (*pomiar)(benchmark::State&, int)) {
+            return [rekordow, pomiar](benchmark::State& stan) { pomiar(stan, rekordow); };
+        };
+        porownanie::Para("CzytanieRejestru" + rozmiar, przy(CzytaniePodloga), przy(CzytanieTramel));
+        porownanie::Para("PisanieRejestru" + rozmiar, przy(PisaniePodloga), przy(PisanieTramel));
+    }
     return porownanie::Uruchom(argc, argv);
 }

@@ -145,6 +145,8 @@ porownanie::Pomiar dodaniePodloga(int przelewow) {
             if (!podloga::DopiszDoPaczki(sciezka, numeracja, d.rekord, d.numeracja, WierszyWidocznych))
                 stan.SkipWithError("not stored");
         }
+        // The package as the showing benchmarks expect it, whichever runs next.
+        p.przywroc();
     };
 }
 
@@ -167,6 +169,7 @@ porownanie::Pomiar dodanieTramel(int przelewow) {
             if (!w.zapisano || w.widok->wiersze.size() != przelewow + 1) stan.SkipWithError("not stored");
             benchmark::DoNotOptimize(w.widok->splacono);
         }
+        p.przywroc();
     };
 }
 } // namespace
