@@ -2,26 +2,9 @@
 // rows, and the same row to work on, as QString::contains over each cell's decoded text, column by column.
 // The input is a choice byte, the text sought and the register; the text is taken either as UTF-16 (any
 // character, a surrogate included) or as windows-1250 bytes with its letters' case changed.
+#include "../tests/support/SzukaniePoKomorkach.h"
 #include "Wspolne.h"
-#include "contractors/KolumnyKontrahentow.h"
-#include "contractors/SzukanieKontrahentow.h"
 #include "shared/Kodowanie.h"
-
-namespace {
-ZnalezieniKontrahenci PoKomorkach(const QList<Rekord>& rekordy, const QString& szukany) {
-    ZnalezieniKontrahenci wynik;
-    QList<bool> znaleziony(rekordy.size());
-    for (int k = 0; k < int(KolumnyKontrahentow.size()); ++k)
-        for (qsizetype w = 0; w < rekordy.size(); ++w) {
-            if (!TekstKomorki(rekordy[w], k).contains(szukany, Qt::CaseInsensitive)) continue;
-            znaleziony[w] = true;
-            if (wynik.pierwszy == 0) wynik.pierwszy = int(w) + 1;
-        }
-    for (qsizetype w = 0; w < rekordy.size(); ++w)
-        if (znaleziony[w]) wynik.wiersze.append(int(w) + 1);
-    return wynik;
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     if (rozmiar < 2) return 0;

@@ -1,27 +1,12 @@
 #include "contractors/SzukanieKontrahentow.h"
 #include "contractors/KolumnyKontrahentow.h"
 #include "shared/Kodowanie.h"
+#include "support/SzukaniePoKomorkach.h"
 #include "support/TestMain.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-// The list's search as it was first written, cell by cell over decoded texts: the byte search must find
-// exactly the same rows and the same first one.
-ZnalezieniKontrahenci PoKomorkach(const QList<Rekord>& rekordy, const QString& szukany) {
-    ZnalezieniKontrahenci wynik;
-    QList<bool> znaleziony(rekordy.size());
-    for (int k = 0; k < int(KolumnyKontrahentow.size()); ++k)
-        for (qsizetype w = 0; w < rekordy.size(); ++w) {
-            if (!TekstKomorki(rekordy[w], k).contains(szukany, Qt::CaseInsensitive)) continue;
-            znaleziony[w] = true;
-            if (wynik.pierwszy == 0) wynik.pierwszy = int(w) + 1;
-        }
-    for (qsizetype w = 0; w < rekordy.size(); ++w)
-        if (znaleziony[w]) wynik.wiersze.append(int(w) + 1);
-    return wynik;
-}
-
 // A register as another program writes it, one record a line, in windows-1250: the Polish letters in both
 // cases, a tab and a line break inside quoted texts, bare items with blanks around them, the bytes
 // windows-1250 leaves undefined (written here as #), and one field the program replaced.
