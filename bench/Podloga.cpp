@@ -23,61 +23,9 @@ constexpr char16_t Gorne1250[128] = {
     0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-bool bialy(char c) {
-    return c == ' ' || c == '\t';
-}
-bool koniecElementu(char c) {
-    return c == ',' || c == '\r' || c == '\n';
-}
 // White space of the amount parser: ASCII blanks and controls 9 to 13, and the no-break space.
 bool bialyKwoty(unsigned char c) {
     return c == ' ' || (c >= 9 && c <= 13) || c == 0xA0;
-}
-
-struct Pozycja {
-    uint32_t poczatek, dlugosc; // the value
-    Rodzaj rodzaj;
-    bool przecinek; // its separator is a comma
-};
-
-// Cuts `d[0..n)` into items and hands each to `f`; false when a quote is never closed.
-template <class F> bool rozbierz(const char* d, size_t n, F&& f) {
-    size_t pos = 0;
-    bool poPrzecinku = false;
-    while (pos < n || poPrzecinku) {
-        size_t p = pos;
-        while (p < n && bialy(d[p]))
-            ++p;
-        Pozycja e;
-        if (p < n && d[p] == '"') {
-            const char* k = static_cast<const char*>(std::memchr(d + p + 1, '"', n - p - 1));
-            if (!k) return false;
-            e = {uint32_t(p + 1), uint32_t(k - d - p - 1), Rodzaj::Tekst, false};
-            p = size_t(k - d) + 1;
-            while (p < n && !koniecElementu(d[p]))
-                ++p;
-        } else {
-            const size_t t = p;
-            while (p < n && !koniecElementu(d[p]))
-                ++p;
-            size_t k = p;
-            while (k > t && bialy(d[k - 1]))
-                --k;
-            e = {uint32_t(t), uint32_t(k - t), k == t ? Rodzaj::Pusty : Rodzaj::Liczba, false};
-        }
-        poPrzecinku = false;
-        if (p < n) {
-            if (d[p] == ',') {
-                poPrzecinku = e.przecinek = true;
-                ++p;
-            } else {
-                p += d[p] == '\r' && p + 1 < n && d[p + 1] == '\n' ? 2 : 1;
-            }
-        }
-        f(e);
-        pos = p;
-    }
-    return true;
 }
 
 size_t bezCtrlZ(const std::string& dane) {
@@ -129,16 +77,17 @@ Rekordy CzytajRekordy(const std::string& sciezka, int n) {
     // Room for the items, counted in the first 8 KiB and scaled to the file, an eighth more for safety.
     const size_t probka = std::min<size_t>(wynik.dane.size(), 8192);
     size_t wProbce = 0;
-    rozbierz(wynik.dane.data(), probka, [&](const Pozycja&) { ++wProbce; });
+    RozbierzElementy(wynik.dane.data(), probka, [&](const PozycjaElementu&) { ++wProbce; });
     wynik.elementy.reserve(wProbce * wynik.dane.size() / std::max<size_t>(probka, 1) * 9 / 8 + 16);
     long ostatniNiepusty = -1;
     bool poprzedniPrzecinek = false;
-    const bool zamkniety = rozbierz(wynik.dane.data(), bezCtrlZ(wynik.dane), [&](const Pozycja& e) {
-        if (e.rodzaj != Rodzaj::Pusty || e.przecinek || poprzedniPrzecinek)
-            ostatniNiepusty = long(wynik.elementy.size());
-        poprzedniPrzecinek = e.przecinek;
-        wynik.elementy.push_back({e.poczatek, e.dlugosc, e.rodzaj});
-    });
+    const bool zamkniety =
+        RozbierzElementy(wynik.dane.data(), bezCtrlZ(wynik.dane), [&](const PozycjaElementu& e) {
+            if (e.rodzaj != Rodzaj::Pusty || e.przecinek || poprzedniPrzecinek)
+                ostatniNiepusty = long(wynik.elementy.size());
+            poprzedniPrzecinek = e.przecinek;
+            wynik.elementy.push_back({e.poczatek, e.dlugosc, e.rodzaj});
+        });
     wynik.uciety = !zamkniety;
     if (zamkniety)
         wynik.rekordow = rekordowPrzed(wynik.elementy.size(), ostatniNiepusty, n, wynik.uciety);
@@ -257,7 +206,7 @@ int64_t dodaj(int64_t a, int64_t b) {
     return suma < -INT64_MAX ? -INT64_MAX : suma;
 }
 
-bool zamknieta(const char* d, Pozycja e) {
+bool zamknieta(const char* d, PozycjaElementu e) {
     size_t i = e.poczatek, n = e.poczatek + e.dlugosc;
     const auto* b = reinterpret_cast<const unsigned char*>(d);
     while (i < n && bialyKwoty(b[i]))
@@ -277,13 +226,13 @@ Paczka RozbierzPaczke(const char* d, size_t rozmiar) {
     Paczka p;
     const size_t koniec = rozmiar > 0 && d[rozmiar - 1] == '\x1a' ? rozmiar - 1 : rozmiar;
     struct Teksty {
-        Pozycja termin{}, data{}, nr{};
+        PozycjaElementu termin{}, data{}, nr{};
     } biezacy, ostatniPelny, ostatniNiepusty;
     int64_t sumy[4] = {}, rekordu[4] = {};
     bool zamknietyRekord = false, niepustyRekord = false, poprzedniPrzecinek = false;
     size_t elementow = 0, pelnych = 0;
     long niepusty = -1;
-    const bool zamkniety = rozbierz(d, koniec, [&](const Pozycja& e) {
+    const bool zamkniety = RozbierzElementy(d, koniec, [&](const PozycjaElementu& e) {
         const int i = int(elementow % ElementowPaczki);
         if (e.rodzaj != Rodzaj::Pusty || e.przecinek || poprzedniPrzecinek) {
             niepusty = long(elementow);

@@ -6,19 +6,73 @@
 // should cost at most a small multiple of it.
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace podloga {
 
+inline bool JestBialy(char c) {
+    return c == ' ' || c == '\t';
+}
+inline bool JestKoncemElementu(char c) {
+    return c == ',' || c == '\r' || c == '\n';
+}
+
+enum class Rodzaj : uint8_t { Pusty, Tekst, Liczba };
+
+struct PozycjaElementu {
+    uint32_t poczatek, dlugosc; // the value
+    Rodzaj rodzaj;
+    bool przecinek; // its separator is a comma
+};
+
+// Cuts `d[0..n)` into items and hands each to `f`; false when a quote is never closed.
+template <class F> bool RozbierzElementy(const char* d, size_t n, F&& f) {
+    size_t pos = 0;
+    bool poPrzecinku = false;
+    while (pos < n || poPrzecinku) {
+        size_t p = pos;
+        while (p < n && JestBialy(d[p]))
+            ++p;
+        PozycjaElementu e;
+        if (p < n && d[p] == '"') {
+            const char* k = static_cast<const char*>(std::memchr(d + p + 1, '"', n - p - 1));
+            if (!k) return false;
+            e = {uint32_t(p + 1), uint32_t(k - d - p - 1), Rodzaj::Tekst, false};
+            p = size_t(k - d) + 1;
+            while (p < n && !JestKoncemElementu(d[p]))
+                ++p;
+        } else {
+            const size_t t = p;
+            while (p < n && !JestKoncemElementu(d[p]))
+                ++p;
+            size_t k = p;
+            while (k > t && JestBialy(d[k - 1]))
+                --k;
+            e = {uint32_t(t), uint32_t(k - t), k == t ? Rodzaj::Pusty : Rodzaj::Liczba, false};
+        }
+        poPrzecinku = false;
+        if (p < n) {
+            if (d[p] == ',') {
+                poPrzecinku = e.przecinek = true;
+                ++p;
+            } else {
+                p += d[p] == '\r' && p + 1 < n && d[p + 1] == '\n' ? 2 : 1;
+            }
+        }
+        f(e);
+        pos = p;
+    }
+    return true;
+}
+
 // The whole file in one read; empty when it cannot be read.
 std::string CzytajPlik(const std::string& sciezka);
 // The whole file into `bufor`, sized to the file: a buffer kept from one file to the next keeps its room, so
 // a floor reading many files allocates once. False when the file cannot be read whole.
 bool CzytajDo(const char* sciezka, std::string& bufor);
-
-enum class Rodzaj : uint8_t { Pusty, Tekst, Liczba };
 
 // An item's value: the inside of the quotes or a bare item trimmed.
 struct Element {

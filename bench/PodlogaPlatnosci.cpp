@@ -13,50 +13,12 @@ struct Wycinek {
     uint32_t poczatek, dlugosc;
 };
 
-bool bialy(char c) {
-    return c == ' ' || c == '\t';
-}
-bool koniecElementu(char c) {
-    return c == ',' || c == '\r' || c == '\n';
-}
-
 // Cuts `d[0..n)` into `elementy` (cleared, its room kept); false when a quote is never closed.
 bool potnij(const char* d, size_t n, std::vector<Wycinek>& elementy) {
     elementy.clear();
-    size_t p = 0;
-    bool poPrzecinku = false;
-    while (p < n || poPrzecinku) {
-        while (p < n && bialy(d[p]))
-            ++p;
-        Wycinek e;
-        if (p < n && d[p] == '"') {
-            const char* k = static_cast<const char*>(std::memchr(d + p + 1, '"', n - p - 1));
-            if (!k) return false;
-            e = {uint32_t(p + 1), uint32_t(k - d - p - 1)};
-            p = size_t(k - d) + 1;
-            while (p < n && !koniecElementu(d[p]))
-                ++p;
-        } else {
-            const size_t t = p;
-            while (p < n && !koniecElementu(d[p]))
-                ++p;
-            size_t k = p;
-            while (k > t && bialy(d[k - 1]))
-                --k;
-            e = {uint32_t(t), uint32_t(k - t)};
-        }
-        poPrzecinku = false;
-        if (p < n) {
-            if (d[p] == ',') {
-                poPrzecinku = true;
-                ++p;
-            } else {
-                p += d[p] == '\r' && p + 1 < n && d[p + 1] == '\n' ? 2 : 1;
-            }
-        }
-        elementy.push_back(e);
-    }
-    return true;
+    return RozbierzElementy(d, n, [&](const PozycjaElementu& e) {
+        elementy.push_back({e.poczatek, e.dlugosc});
+    });
 }
 
 // The code page's characters, case-folded the simple way: what windows-1250 holds of Latin-1 and Latin
