@@ -61,3 +61,15 @@ inline SkanElementu SkanujElement(const char* d, qsizetype n, qsizetype p) {
     s.koniec = p;
     return s;
 }
+
+// Past the separator an item ends at (`p`, its SkanElementu::koniec): a comma, CR LF, or a lone CR or LF.
+// `poPrzecinku` says whether it was a comma, after which one more item follows even at the text's end.
+inline qsizetype ZaSeparatorem(const char* d, qsizetype n, qsizetype p, bool& poPrzecinku) {
+    poPrzecinku = false;
+    if (p >= n) return p;
+    if (d[p] == ',')
+        poPrzecinku = true;
+    else if (d[p] == '\r' && p + 1 < n && d[p + 1] == '\n')
+        ++p;
+    return p + 1;
+}

@@ -179,16 +179,7 @@ struct RozbiorElementow {
                 }
                 wydanie.wstaw(miejsce(), pos);
                 ++wydanych;
-                qsizetype p = s.koniec;
-                poPrzecinku = false;
-                if (p < n) {
-                    if (d[p] == ',')
-                        poPrzecinku = true;
-                    else if (d[p] == '\r' && p + 1 < n && d[p + 1] == '\n')
-                        ++p;
-                    ++p;
-                }
-                pos = p;
+                pos = ZaSeparatorem(d, n, s.koniec, poPrzecinku);
             }
         } catch (...) {
             wydanie.wydano(wydanych);

@@ -63,17 +63,8 @@ Ciecie tnijLinie(const char* d, qsizetype a, qsizetype b, ElementWpisu* el, int 
         e.poczatek = skan.poczatekTekstu;
         e.koniec = skan.koniecTekstu;
         e.rodzaj = skan.rodzaj;
-        qsizetype p = skan.koniec;
         ++c.elementow;
-        poPrzecinku = false;
-        if (p < n) {
-            if (d[p] == ',')
-                poPrzecinku = true;
-            else if (d[p] == '\r' && p + 1 < n && d[p + 1] == '\n')
-                ++p;
-            ++p;
-        }
-        pos = p;
+        pos = ZaSeparatorem(d, n, skan.koniec, poPrzecinku);
     }
     return c;
 }
