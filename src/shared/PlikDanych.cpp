@@ -143,6 +143,23 @@ namespace {
 }
 } // namespace
 
+namespace {
+// The file's bytes from `od` to `dlugosc`, in one unbuffered read into a buffer sized once.
+QByteArray czytajOd(QFile& plik, qint64 od, qint64 dlugosc, const QString& sciezka) {
+    QByteArray dane(dlugosc - od, Qt::Uninitialized);
+    if (!plik.seek(od)) throw BladPliku(NrBledu::BladDostepu, sciezka);
+    qint64 przeczytane = 0;
+    while (przeczytane < dane.size()) {
+        const qint64 r = plik.read(dane.data() + przeczytane, dane.size() - przeczytane);
+        if (r < 0) throw BladPliku(NrBledu::BladDostepu, sciezka);
+        if (r == 0) break;
+        przeczytane += r;
+    }
+    dane.truncate(przeczytane);
+    return dane;
+}
+} // namespace
+
 #ifdef Q_OS_UNIX
 // A list opens a thousand invoices at once: each is read with an open, a stat, its reads and a close, and
 // nothing more.
@@ -188,21 +205,7 @@ QByteArray CzytajPlik(const QString& sciezka) {
                         sciezka);
     }
     if (plik.size() > NajwiekszyPlikDanych) bladZaDuzego(sciezka, plik.size());
-    QByteArray dane(plik.size(), Qt::Uninitialized);
-    qint64 przeczytane = 0;
-    for (;;) {
-        if (przeczytane == dane.size()) {
-            if (plik.atEnd()) break;
-            if (dane.size() >= NajwiekszyPlikDanych) throw BladPliku(NrBledu::ZaDuzyPlik, sciezka);
-            dane.resize(std::min<qint64>(NajwiekszyPlikDanych, dane.size() + 65536));
-        }
-        const qint64 r = plik.read(dane.data() + przeczytane, dane.size() - przeczytane);
-        if (r < 0) throw BladPliku(NrBledu::BladDostepu, sciezka);
-        if (r == 0) break;
-        przeczytane += r;
-    }
-    dane.truncate(przeczytane);
-    return dane;
+    return czytajOd(plik, 0, plik.size(), sciezka);
 }
 #endif
 
@@ -242,23 +245,6 @@ void ZapiszBezpiecznie(const QString& sciezka, const std::function<bool(QIODevic
 void ZapiszBezpiecznie(const QString& sciezka, const QByteArray& dane) {
     ZapiszBezpiecznie(sciezka, [&](QIODevice& plik) { return plik.write(dane) == dane.size(); });
 }
-
-namespace {
-// The file's bytes from `od` to `dlugosc`, in one unbuffered read into a buffer sized once.
-QByteArray czytajOd(QFile& plik, qint64 od, qint64 dlugosc, const QString& sciezka) {
-    QByteArray dane(dlugosc - od, Qt::Uninitialized);
-    if (!plik.seek(od)) throw BladPliku(NrBledu::BladDostepu, sciezka);
-    qint64 przeczytane = 0;
-    while (przeczytane < dane.size()) {
-        const qint64 r = plik.read(dane.data() + przeczytane, dane.size() - przeczytane);
-        if (r < 0) throw BladPliku(NrBledu::BladDostepu, sciezka);
-        if (r == 0) break;
-        przeczytane += r;
-    }
-    dane.truncate(przeczytane);
-    return dane;
-}
-} // namespace
 
 qint64 DopiszDoPlikuZaOgonem(
     const QString& sciezka,
