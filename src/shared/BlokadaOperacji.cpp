@@ -1,0 +1,95 @@
+#include "shared/BlokadaOperacji.h"
+
+#include "shared/Sciezki.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <utility>
+
+namespace {
+Komunikat odmowa(const QString& tresc) {
+    return Komunikat{tresc, Ikona::Wykrzyknik, Przyciski::OK, QStringLiteral("Operacja w toku")};
+}
+} // namespace
+
+QString SciezkaBlokadyOperacji(const QString& folderDanych) {
+    return Sciezka(folderDanych, NazwaPlikuBlokady);
+}
+
+BlokadaOperacji::BlokadaOperacji(const QString& folderDanych)
+    : sciezka_(QDir::cleanPath(QFileInfo(SciezkaBlokadyOperacji(folderDanych)).absoluteFilePath())),
+      plik_(std::make_unique<QLockFile>(sciezka_)) {
+    plik_->setStaleLockTime(0);
+}
+
+BlokadaOperacji::~BlokadaOperacji() = default;
+
+BlokadaOperacji::BlokadaOperacji(BlokadaOperacji&& inna) noexcept
+    : sciezka_(std::move(inna.sciezka_)), plik_(std::move(inna.plik_)),
+      stan_(std::exchange(inna.stan_, Stan::Wolna)), odmowa_(std::move(inna.odmowa_)) {}
+
+BlokadaOperacji& BlokadaOperacji::operator=(BlokadaOperacji&& inna) noexcept {
+    if (this != &inna) {
+        plik_ = std::move(inna.plik_); // the lock held here before goes with its QLockFile
+        sciezka_ = std::move(inna.sciezka_);
+        stan_ = std::exchange(inna.stan_, Stan::Wolna);
+        odmowa_ = std::move(inna.odmowa_);
+    }
+    return *this;
+}
+
+bool BlokadaOperacji::zajmij() {
+    if (!plik_) return false;
+    if (plik_->isLocked()) return true;
+    odmowa_ = {};
+    const QString folder = QDir::toNativeSeparators(QFileInfo(sciezka_).absolutePath());
+    const QString plik = QDir::toNativeSeparators(sciezka_);
+    qint64 proces = 0;
+    QString komputer, program;
+    const bool wziety = plik_->tryLock(0);
+    if (wziety) {
+        stan_ = Stan::Nasza;
+        return true;
+    }
+
+    switch (plik_->error()) {
+    case QLockFile::LockFailedError:
+        stan_ = Stan::Zajeta;
+        odmowa_ =
+            odmowa(plik_->getLockInfo(&proces, &komputer, &program)
+                       ? QStringLiteral(
+                             "Na folderze danych %1 trwa operacja innej kopii programu (komputer %2, proces "
+                             "%3).\nSpróbuj ponownie, gdy się zakończy. Jeśli na tym komputerze nie działa "
+                             "już program Tramel, usuń plik %4.")
+                             .arg(folder, komputer, QString::number(proces), plik)
+                       : QStringLiteral(
+                             "Na folderze danych %1 trwa operacja innej kopii programu.\nSpróbuj ponownie, "
+                             "gdy się zakończy. Jeśli program Tramel nie działa już na żadnym komputerze, "
+                             "usuń plik %2.")
+                             .arg(folder, plik));
+        break;
+    case QLockFile::PermissionError:
+        stan_ = Stan::BrakPrawa;
+        odmowa_ =
+            odmowa(QStringLiteral("Nie można założyć blokady %1 w folderze danych %2 - brak prawa zapisu. "
+                                  "Program nie zmieni teraz żadnego pliku tej operacji.")
+                       .arg(NazwaPlikuBlokady, folder));
+        break;
+    default:
+        // A missing folder or a full disk: not a matter of rights.
+        stan_ = Stan::BrakPrawa;
+        odmowa_ =
+            odmowa(QStringLiteral("Nie można założyć blokady %1 w folderze danych %2. Program nie zmieni "
+                                  "teraz żadnego pliku tej operacji.")
+                       .arg(NazwaPlikuBlokady, folder));
+        break;
+    }
+    return false;
+}
+
+void BlokadaOperacji::zwolnij() {
+    if (plik_) plik_->unlock();
+    stan_ = Stan::Wolna;
+    odmowa_ = {};
+}

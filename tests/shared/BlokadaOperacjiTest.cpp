@@ -1,0 +1,241 @@
+#include "shared/BlokadaOperacji.h"
+#include "support/PelnyDysk.h"
+#include "support/PlikiTestowe.h"
+#include "support/TestMain.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <optional>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+// Another copy of the program over the same data folder: a child process that takes the lock and holds it
+// until it is told to end, or is killed.
+class InnaKopia {
+  public:
+    explicit InnaKopia(const QString& folder) {
+        int gotowa[2], koniec[2];
+        if (::pipe(gotowa) != 0) return;
+        if (::pipe(koniec) != 0) {
+            ::close(gotowa[0]);
+            ::close(gotowa[1]);
+            return;
+        }
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(gotowa[0]);
+            ::close(koniec[1]);
+            char wziela = 0;
+            {
+                BlokadaOperacji blokada(folder);
+                wziela = blokada.zajmij() ? 1 : 0;
+                char nic = 0;
+                // Returns when the parent closes its end: the lock is held until then.
+                if (::write(gotowa[1], &wziela, 1) != 1 || ::read(koniec[0], &nic, 1) < 0) ::_exit(2);
+            }
+            ::_exit(wziela ? 0 : 1);
+        }
+        ::close(gotowa[1]);
+        ::close(koniec[0]);
+        koniec_ = koniec[1];
+        char wziela = 0;
+        wziela_ = pid_ > 0 && ::read(gotowa[0], &wziela, 1) == 1 && wziela == 1;
+        ::close(gotowa[0]);
+    }
+    ~InnaKopia() { zakoncz(); }
+    InnaKopia(const InnaKopia&) = delete;
+    InnaKopia& operator=(const InnaKopia&) = delete;
+
+    pid_t pid() const { return pid_; }
+    bool wziela() const { return wziela_; }
+    // Ends as after its operation, releasing the lock; true when it exited cleanly.
+    bool zakoncz() {
+        if (koniec_ >= 0) ::close(koniec_);
+        koniec_ = -1;
+        return czekaj() && WIFEXITED(stan_) && WEXITSTATUS(stan_) == 0;
+    }
+    // Dies as in a crash; the process is gone when this returns.
+    bool zabij() {
+        if (pid_ > 0 && !skonczona_) ::kill(pid_, SIGKILL);
+        return czekaj() && WIFSIGNALED(stan_);
+    }
+
+  private:
+    bool czekaj() {
+        if (pid_ > 0 && !skonczona_) skonczona_ = ::waitpid(pid_, &stan_, 0) == pid_;
+        return skonczona_;
+    }
+    pid_t pid_ = -1;
+    int koniec_ = -1;
+    bool wziela_ = false;
+    bool skonczona_ = false;
+    int stan_ = 0;
+};
+
+QString natywna(const QString& sciezka) {
+    return QDir::toNativeSeparators(sciezka);
+}
+
+const QString TrescZajetej =
+    QStringLiteral("Na folderze danych %1 trwa operacja innej kopii programu (komputer %2, proces "
+                   "%3).\nSpróbuj ponownie, gdy "
+                   "się zakończy. Jeśli na tym komputerze nie działa już program Tramel, usuń plik %4.");
+
+void sprawdzOdmowe(const BlokadaOperacji& blokada, BlokadaOperacji::Stan stan, const QString& tresc) {
+    EXPECT_FALSE(blokada.nasza());
+    EXPECT_EQ(blokada.stan(), stan);
+    EXPECT_EQ(blokada.komunikat().tresc, tresc);
+    EXPECT_EQ(blokada.komunikat().tytul, QStringLiteral("Operacja w toku"));
+    EXPECT_EQ(blokada.komunikat().ikona, Ikona::Wykrzyknik);
+    EXPECT_EQ(blokada.komunikat().przyciski, Przyciski::OK);
+}
+
+// Two copies over one data folder ran their operations at once; or the one refused was not told who works
+// there, or stayed refused after the other had finished.
+TEST(BlokadaOperacji, InnaKopiaWstrzymujeDoKoncaSwojejOperacji) {
+    QTemporaryDir folder;
+    const QString plik = QDir(folder.path()).filePath(QStringLiteral("Tramel.blokada"));
+    InnaKopia inna(folder.path());
+    ASSERT_TRUE(inna.wziela());
+
+    BlokadaOperacji blokada(folder.path());
+    EXPECT_EQ(blokada.sciezka(), plik);
+    EXPECT_FALSE(blokada.zajmij());
+    sprawdzOdmowe(blokada, BlokadaOperacji::Stan::Zajeta,
+                  TrescZajetej.arg(natywna(folder.path()), QSysInfo::machineHostName(),
+                                   QString::number(inna.pid()), natywna(plik)));
+
+    ASSERT_TRUE(inna.zakoncz());
+    EXPECT_TRUE(blokada.zajmij());
+    EXPECT_TRUE(blokada.nasza());
+    EXPECT_TRUE(blokada.komunikat().tresc.isEmpty());
+    blokada.zwolnij();
+    EXPECT_EQ(blokada.stan(), BlokadaOperacji::Stan::Wolna);
+    EXPECT_TRUE(QDir(folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// A lock handed out of the routine that took it was released on the way, or kept after its holder ended.
+TEST(BlokadaOperacji, PrzekazanaTrzymaAzDoKonca) {
+    QTemporaryDir folder;
+    const QString plik = SciezkaBlokadyOperacji(folder.path());
+    std::optional<BlokadaOperacji> trzymana;
+    {
+        BlokadaOperacji blokada(folder.path());
+        ASSERT_TRUE(blokada.zajmij());
+        EXPECT_TRUE(blokada.zajmij());
+        trzymana.emplace(std::move(blokada));
+        EXPECT_FALSE(blokada.nasza()); // NOLINT(bugprone-use-after-move): a moved-from lock holds nothing
+    }
+    EXPECT_TRUE(trzymana->nasza());
+    EXPECT_TRUE(QFileInfo::exists(plik));
+
+    BlokadaOperacji druga(folder.path());
+    EXPECT_FALSE(druga.zajmij());
+    EXPECT_EQ(druga.stan(), BlokadaOperacji::Stan::Zajeta);
+    druga = std::move(*trzymana);
+    EXPECT_TRUE(druga.nasza());
+    trzymana.reset();
+    EXPECT_TRUE(QFileInfo::exists(plik));
+    druga = BlokadaOperacji(folder.path()); // the lock held is dropped with the object it was in
+    EXPECT_FALSE(QFileInfo::exists(plik));
+    EXPECT_TRUE(druga.zajmij());
+
+    // The folder the program started in, fixed when the lock is made.
+    EXPECT_EQ(BlokadaOperacji(QString()).sciezka(), QDir::current().absoluteFilePath(NazwaPlikuBlokady));
+}
+
+// A lock a crash left on this computer blocked every later operation; or one from another computer (never
+// stale by age, however old), or one a live copy is still writing, was taken over.
+TEST(BlokadaOperacji, PozostawionaBlokada) {
+    const struct {
+        const char* opis;
+        bool zyje;            // the copy that took it still runs
+        const char* komputer; // the computer the lock file names; nullptr: this one
+        bool pusta;           // only the file's name reached the disk
+        bool przejeta;
+    } przypadki[] = {
+        {"its copy killed", false, nullptr, false, true},
+        {"from another computer, a day old", false, "INNY-KOMPUTER", false, false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        QTemporaryDir folder;
+        const QString plik = SciezkaBlokadyOperacji(folder.path());
+        InnaKopia inna(folder.path());
+        ASSERT_TRUE(inna.wziela());
+        if (!p.zyje) {
+            ASSERT_TRUE(inna.zabij());
+        }
+        ASSERT_TRUE(QFileInfo::exists(plik));
+        if (p.komputer) {
+            // Qt's lock file: process, program, computer, then the machine's and the boot's ids, by which
+            // Qt knows its own computer whatever the computer's name.
+            QList<QByteArray> linie = BajtyPliku(plik).split('\n');
+            ASSERT_GE(linie.size(), 5);
+            linie[2] = p.komputer;
+            linie[3] = "0123456789abcdef0123456789abcdef";
+            linie[4] = "01234567-89ab-cdef-0123-456789abcdef";
+            ZapiszPlik(plik, linie.join('\n'));
+            QFile f(plik);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(
+                f.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+            f.close();
+            qint64 proces = 0;
+            QString komputer, program;
+            ASSERT_TRUE(QLockFile(plik).getLockInfo(&proces, &komputer, &program));
+            ASSERT_EQ(komputer, QString::fromLatin1(p.komputer));
+        }
+        if (p.pusta) {
+            ASSERT_TRUE(QFile::resize(plik, 0));
+        }
+        const QByteArray zostawiona = BajtyPliku(plik);
+
+        BlokadaOperacji blokada(folder.path());
+        EXPECT_EQ(blokada.zajmij(), p.przejeta);
+        if (p.przejeta) {
+            qint64 proces = 0;
+            QString komputer, program;
+            EXPECT_TRUE(QLockFile(plik).getLockInfo(&proces, &komputer, &program));
+            EXPECT_EQ(proces, ::getpid());
+        } else {
+            EXPECT_EQ(BajtyPliku(plik), zostawiona);
+            const QString folderTu = natywna(folder.path()), plikTu = natywna(plik);
+            sprawdzOdmowe(
+                blokada, BlokadaOperacji::Stan::Zajeta,
+                p.komputer
+                    ? TrescZajetej.arg(folderTu, QString::fromLatin1(p.komputer), QString::number(inna.pid()),
+                                       plikTu)
+                    : QStringLiteral("Na folderze danych %1 trwa operacja innej kopii programu.\nSpróbuj "
+                                     "ponownie, gdy się zakończy. Jeśli program Tramel nie działa już na "
+                                     "żadnym komputerze, usuń plik %2.")
+                          .arg(folderTu, plikTu));
+        }
+    }
+}
+
+// In a data folder the program may only read, the refusal blamed another copy or did not say why.
+TEST(BlokadaOperacji, FolderTylkoDoOdczytu) {
+    MalyDysk maly;
+    if (::geteuid() == 0 && !maly.zamontowany()) GTEST_SKIP() << "root writes whatever a folder's rights";
+    QTemporaryDir katalog;
+    const QString folder = FolderTylkoDoOdczytu(maly, katalog.path());
+
+    BlokadaOperacji blokada(folder);
+    EXPECT_FALSE(blokada.zajmij());
+    sprawdzOdmowe(blokada, BlokadaOperacji::Stan::BrakPrawa,
+                  QStringLiteral("Nie można założyć blokady Tramel.blokada w folderze danych %1 - brak prawa "
+                                 "zapisu. Program nie zmieni teraz żadnego pliku tej operacji.")
+                      .arg(natywna(folder)));
+    EXPECT_FALSE(QFileInfo::exists(blokada.sciezka()));
+}
+
+} // namespace
