@@ -45,6 +45,16 @@ bool BlokadaOperacji::zajmij() {
     odmowa_ = {};
     const QString folder = QDir::toNativeSeparators(QFileInfo(sciezka_).absolutePath());
     const QString plik = QDir::toNativeSeparators(sciezka_);
+
+    // QLockFile only creates its file where no name is, so a link is never written through; but it would
+    // read as a lock held for ever, its holder read from wherever it leads.
+    if (QFileInfo(sciezka_).isSymbolicLink()) {
+        stan_ = Stan::BrakPrawa;
+        odmowa_ =
+            odmowa(QStringLiteral("Plik blokady %1 jest dowiązaniem symbolicznym - usuń go.").arg(plik));
+        return false;
+    }
+
     qint64 proces = 0;
     QString komputer, program;
     const bool wziety = plik_->tryLock(0);

@@ -27,7 +27,7 @@ class BlokadaOperacji {
         Wolna,     // not tried yet, or released
         Nasza,     // held by this object
         Zajeta,    // another live copy holds it
-        BrakPrawa, // it cannot be made: the folder cannot be written
+        BrakPrawa, // it cannot be made: the folder cannot be written, or the lock file is a link
     };
 
     explicit BlokadaOperacji(const QString& folderDanych);

@@ -238,4 +238,55 @@ TEST(BlokadaOperacji, FolderTylkoDoOdczytu) {
     EXPECT_FALSE(QFileInfo::exists(blokada.sciezka()));
 }
 
+// A lock file that is a link held the operation back with no word of why, or something was written where
+// it led; a data folder that is gone was created or reported as taken.
+TEST(BlokadaOperacji, NieDaSieZalozyc) {
+    const QString Dowiazanie = QStringLiteral("Plik blokady %1 jest dowiązaniem symbolicznym - usuń go.");
+    const QString BezBlokady =
+        QStringLiteral("Nie można założyć blokady Tramel.blokada w folderze danych %2. "
+                       "Program nie zmieni teraz żadnego pliku tej operacji.");
+    const QByteArray Obce = "cudze dane\r\n";
+    const struct {
+        const char* opis;
+        const char* folder;
+        const char* cel; // where the lock file leads; nullptr: no link
+        bool celIstnieje;
+        const QString& tresc; // %1 the lock file, %2 the folder
+    } przypadki[] = {
+        {"a link to a file", "dane", "obcy.txt", true, Dowiazanie},
+        {"a link to nothing", "dane", "nowy.txt", false, Dowiazanie},
+        {"no data folder", "brak", nullptr, false, BezBlokady},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        QTemporaryDir katalog;
+        const QDir d(katalog.path());
+        ASSERT_TRUE(d.mkdir(QStringLiteral("dane")));
+        const QString folder = d.filePath(QString::fromLatin1(p.folder));
+        const QString plik = SciezkaBlokadyOperacji(folder);
+        const QString cel = p.cel ? d.filePath(QString::fromLatin1(p.cel)) : QString();
+        if (p.celIstnieje) ZapiszPlik(cel, Obce);
+        if (p.cel) {
+            ASSERT_TRUE(QFile::link(cel, plik));
+        }
+
+        BlokadaOperacji blokada(folder);
+        EXPECT_FALSE(blokada.zajmij());
+        sprawdzOdmowe(blokada, BlokadaOperacji::Stan::BrakPrawa,
+                      QString(p.tresc)
+                          .replace(QStringLiteral("%1"), natywna(plik))
+                          .replace(QStringLiteral("%2"), natywna(folder)));
+        if (p.cel) {
+            EXPECT_TRUE(QFileInfo(plik).isSymbolicLink());
+            EXPECT_EQ(QFileInfo::exists(cel), p.celIstnieje);
+            if (p.celIstnieje) {
+                EXPECT_EQ(BajtyPliku(cel), Obce);
+            }
+            ASSERT_TRUE(QFile::remove(plik));
+            EXPECT_TRUE(blokada.zajmij()) << "once the link is gone";
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(folder));
+        }
+    }
+}
 } // namespace
