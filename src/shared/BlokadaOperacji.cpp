@@ -57,7 +57,15 @@ bool BlokadaOperacji::zajmij() {
 
     qint64 proces = 0;
     QString komputer, program;
-    const bool wziety = plik_->tryLock(0);
+    bool wziety = plik_->tryLock(0);
+    if (!wziety && plik_->error() == QLockFile::LockFailedError &&
+        !plik_->getLockInfo(&proces, &komputer, &program)) {
+        // A lock file naming no holder: a power cut kept its name but not its contents, and without a
+        // process to look for it would never go stale. Its holder takes the file's system lock before
+        // writing, so Qt removes it only when no live process holds that.
+        plik_->removeStaleLockFile();
+        wziety = plik_->tryLock(0);
+    }
     if (wziety) {
         stan_ = Stan::Nasza;
         return true;

@@ -163,6 +163,8 @@ TEST(BlokadaOperacji, PozostawionaBlokada) {
         bool przejeta;
     } przypadki[] = {
         {"its copy killed", false, nullptr, false, true},
+        {"its copy killed before the contents reached the disk", false, nullptr, true, true},
+        {"its copy alive, the contents not written yet", true, nullptr, true, false},
         {"from another computer, a day old", false, "INNY-KOMPUTER", false, false},
     };
     for (const auto& p : przypadki) {
