@@ -47,6 +47,39 @@ qint64 DopiszDoPlikuZaOgonem(
     qint64 pierwszyOgon);
 // Appends `dane` as they are.
 qint64 DopiszDoPliku(const QString& sciezka, const QByteArray& dane);
+
+// An append decided before it is written, so that an operation can put it into its journal first: where it
+// lands, what it writes, and enough of the file as it was to tell after a crash how far it got.
+struct PlanDopisania {
+    qint64 dlugosc = -1;   // the file's length; -1: there is no file, and the append makes it whole
+    qint64 od = 0;         // where the new bytes start; the file's tail from here on is cut away
+    QByteArray dane;       // the bytes written from `od`
+    QByteArray przed;      // the file's last bytes before `od`, up to DlugoscKontekstuDopisania
+    QByteArray skrotOgona; // the hash of the tail cut away (SkrotBajtow)
+    bool operator==(const PlanDopisania&) const = default;
+};
+inline constexpr qint64 DlugoscKontekstuDopisania = 256;
+// The append DopiszDoPlikuZaOgonem would make now, read the same way; nothing is written. Throws as it.
+PlanDopisania PlanujDopisanie(
+    const QString& sciezka,
+    const std::function<std::optional<Dopisek>(const QByteArray& ogon, qint64 od)>& przygotuj,
+    qint64 pierwszyOgon);
+// Makes the append planned, once the file is checked to be still as planned (75, naming the file, when it
+// is not); failures as DopiszDoPlikuZaOgonem. Returns where the new bytes start (-1: the file was made).
+qint64 DopiszWedlugPlanu(const QString& sciezka, const PlanDopisania& plan);
+
+// How far a file has got in a change the program planned, told from its bytes alone.
+enum class StanZmiany {
+    Przed,     // as before the change
+    Czesciowy, // part of the change is there (an append cut short, its tail cut away)
+    Zrobiony,  // the change is there, nothing else
+    Dalej,     // the change is there and more after it: made, but no longer to be taken back
+    Inny,      // none of these: changed by someone else, and not to be touched
+};
+// `obecne` is the file's bytes, std::nullopt for no file.
+StanZmiany StanDopisania(const std::optional<QByteArray>& obecne, const PlanDopisania& plan);
+// A short hash of bytes, to recognise a file again without keeping it.
+QByteArray SkrotBajtow(QByteArrayView dane);
 // Takes an append back: the file is cut to its first `dlugosc` bytes and checked, never rewritten, so a
 // full disk cannot stand in the way. A length of -1 (the append made the file) removes the file.
 void ObetnijPlik(const QString& sciezka, qint64 dlugosc);
