@@ -374,6 +374,7 @@ qint64 DopiszDoPliku(const QString& sciezka, const QByteArray& dane) {
 }
 
 void UsunPlik(const QString& sciezka) {
+    SprawdzMiejscePliku(sciezka);
     if (awaria(KrokZapisu::Usuniecie)) throw BladPliku(NrBledu::BladDostepu, sciezka);
     if (!QFile::remove(sciezka) && QFileInfo::exists(sciezka)) throw BladPliku(NrBledu::BladDostepu, sciezka);
     synchronizujFolder(QFileInfo(sciezka).absolutePath());
@@ -411,9 +412,14 @@ void zglosBladPrzeniesienia(int kod, const QString& z, const QString& na) {
     }
     throw BladPliku(numerBledu(kod), na);
 }
-} // namespace
 
-void PrzeniesPrzezDowiazanie(const QString& z, const QString& na) {
+// A rename follows the links of both names' folders: neither may lead out of the given folders.
+void sprawdzPrzeniesienie(const QString& z, const QString& na) {
+    SprawdzMiejscePliku(z);
+    SprawdzMiejscePliku(na);
+}
+
+void przeniesPrzezDowiazanie(const QString& z, const QString& na) {
 #ifdef Q_OS_UNIX
     if (::link(QFile::encodeName(z).constData(), QFile::encodeName(na).constData()) != 0)
         zglosBladPrzeniesienia(errno != 0 ? errno : EIO, z, na);
@@ -424,8 +430,15 @@ void PrzeniesPrzezDowiazanie(const QString& z, const QString& na) {
     PrzeniesBezZastepowania(z, na);
 #endif
 }
+} // namespace
+
+void PrzeniesPrzezDowiazanie(const QString& z, const QString& na) {
+    sprawdzPrzeniesienie(z, na);
+    przeniesPrzezDowiazanie(z, na);
+}
 
 void PrzeniesBezZastepowania(const QString& z, const QString& na) {
+    sprawdzPrzeniesienie(z, na);
     const QFileInfo cel(na);
     if (awaria(KrokZapisu::Przeniesienie)) zglosBladPrzeniesienia(EACCES, z, na);
     int kod = 0;
@@ -435,7 +448,7 @@ void PrzeniesBezZastepowania(const QString& z, const QString& na) {
                     RENAME_NOREPLACE) != 0) {
         kod = errno != 0 ? errno : EIO;
         // A file system without the flag: a second name is made only where none exists, then the first goes.
-        if (kod == EINVAL || kod == ENOSYS || kod == EOPNOTSUPP) return PrzeniesPrzezDowiazanie(z, na);
+        if (kod == EINVAL || kod == ENOSYS || kod == EOPNOTSUPP) return przeniesPrzezDowiazanie(z, na);
     }
 #else
     if (cel.exists())

@@ -87,7 +87,8 @@ void ObetnijPlik(const QString& sciezka, qint64 dlugosc);
 // Gives the complete file `z` the name `na` in one step, never in place of a file of that name: a file
 // made whole under a temporary name appears under its own or not at all, and one that exists meanwhile
 // is kept. Throws BladPliku: 58 when `na` exists (both files stay as they were), 53 when `z` is missing,
-// 76 when a folder is, 75 otherwise. Both names must lie on one disk.
+// 76 when a folder is, 75 otherwise, also when a folder on the way to either name is a link that leads out
+// of the given folders (SprawdzMiejscePliku; nothing is renamed then). Both names must lie on one disk.
 void PrzeniesBezZastepowania(const QString& z, const QString& na);
 // The same by a second name made with link(), which refuses an existing name just as atomically, then the
 // first name removed: the way where the file system lacks the refusing rename.
@@ -99,7 +100,8 @@ void UtworzFolder(const QString& sciezka);
 // The error number for a file that cannot be opened: 76 when its folder is missing, 53 when it is, 75 else.
 int NumerBleduOtwarcia(const QString& sciezka);
 
-// Removes a file and syncs its folder; a missing file is no error, one that stays is 75.
+// Removes a file and syncs its folder; a missing file is no error, one that stays is 75, and so is a file
+// whose folder on the way is a link out of the given folders (SprawdzMiejscePliku).
 void UsunPlik(const QString& sciezka);
 
 // Tests stand in for a full disk here: before each write, flush and cut-back of a data file, each
