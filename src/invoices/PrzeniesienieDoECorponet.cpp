@@ -186,6 +186,7 @@ WynikPrzeniesieniaDoECorponet PrzeniesDoECorponet(const DanePrzeniesieniaDoECorp
     std::optional<ZapisDziennika> dziennik;
     try {
         UtworzFolderDoECorponet(d.folderDanych);
+        SprawdzFolderDoECorponet(d.folderDanych);
         // Everything that finishes the move after a crash, before its first change: the history's end is
         // read and checked here, so a history that cannot take the entries refuses the move whole.
         DziennikOperacji opis;

@@ -30,9 +30,9 @@ Komunikat blad(int numer, int krok, const QString& opis = {}) {
     return {tresc};
 }
 
+// After the box that said why the folder cannot be taken now.
 Komunikat niezapisana() {
-    return {QStringLiteral("Paczka nie zostanie zapisana, dopóki przerwana operacja nie zostanie dokończona."),
-            Ikona::Krytyczna};
+    return {QStringLiteral("Paczka nie została zapisana."), Ikona::Krytyczna};
 }
 
 Komunikat juzIstnieje(const QString& sciezka) {

@@ -576,9 +576,18 @@ Komunikat odmowaBlokady(const BlokadaOperacji& blokada, const QString& folderDan
 }
 } // namespace
 
+namespace {
+// Another copy holds the folder, or its lock file is a link someone put there: nothing may be done now.
+// A folder the program cannot write at all needs no lock: nothing can change in it, and the operation's
+// first write says why.
+bool bezBlokady(const BlokadaOperacji& blokada) {
+    return blokada.stan() == BlokadaOperacji::Stan::BrakPrawa && !QFileInfo(blokada.sciezka()).isSymLink();
+}
+} // namespace
+
 bool DokonczPrzedOperacja(const QString& folderDanych) {
     BlokadaOperacji blokada(folderDanych);
-    if (!blokada.zajmij()) {
+    if (!blokada.zajmij() && !bezBlokady(blokada)) {
         if (!jestDziennik(folderDanych)) return true;
         MsgBox(odmowaBlokady(blokada, folderDanych));
         return false;
@@ -590,7 +599,7 @@ bool DokonczPrzedOperacja(const QString& folderDanych) {
 
 std::optional<BlokadaOperacji> ZacznijOperacje(const QString& folderDanych) {
     BlokadaOperacji blokada(folderDanych);
-    if (!blokada.zajmij()) {
+    if (!blokada.zajmij() && !bezBlokady(blokada)) {
         MsgBox(odmowaBlokady(blokada, folderDanych));
         return std::nullopt;
     }

@@ -305,6 +305,7 @@ EksportPaczki::Wynik EksportPaczki::eksportuj(const DaneEksportu& d) {
     // 6.
     try {
         UtworzFolderDoECorponet(d.folderDanych);
+        SprawdzFolderDoECorponet(d.folderDanych);
     } catch (const BladPliku& b) {
         return odmowa(KomunikatBleduPaczki(b, KrokFolderu));
     }

@@ -22,6 +22,7 @@
 namespace {
 const QByteArray Historia = "\"01,07,2024\"\r\n\"A_______\"\r\n\"1\"\r\n\"2\"\r\n\"3\"\r\n";
 const QByteArray Wpis = "\"02,07,2024\"\r\n\"B_______\"\r\n\"4\"\r\n\"5\"\r\n\"6\"\r\n";
+const QByteArray Inny = "\"03,07,2024\"\r\n\"C_______\"\r\n\"7\"\r\n\"8\"\r\n\"9\"\r\n";
 const QString Znacznik = QString::fromUtf8("03    100,002024-07-15");
 
 using Drzewo = std::map<QString, QByteArray>;
@@ -66,13 +67,14 @@ class DokonczenieOperacjiTest : public ::testing::Test {
         ZapiszDziennik(d);
         return d;
     }
+    // The folder's files but its lock, which only says who holds it.
     Drzewo drzewo() const {
         Drzewo d;
         for (const QTemporaryDir* k : {&katalog, &kolmarKatalog}) {
             QDirIterator it(k->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
             while (it.hasNext()) {
                 const QString s = it.next();
-                d[s] = BajtyPliku(s);
+                if (it.fileName() != NazwaPlikuBlokady) d[s] = BajtyPliku(s);
             }
         }
         return d;
@@ -146,7 +148,7 @@ TEST_F(DokonczenieOperacjiTest, AFileChangedSinceTheCrashIsLeftAsItIsAndNamed) {
         QByteArray tresc;
     } przypadki[] = {
         {"package edited", "Paczki/Paczka.dta", "otwarta, poprawiona"},
-        {"history grew before the append", "FIRMA.dat", Historia + Wpis + Wpis.left(5) + "X\r\n"},
+        {"history grew before the append", "FIRMA.dat", Historia + Inny},
         {"history edited", "FIRMA.dat", Historia.left(20) + "Z" + Historia.mid(21)},
         {"bank temporary not the journal's", "A.TXT.tmp", "inny"},
     };
@@ -175,10 +177,9 @@ TEST_F(DokonczenieOperacjiTest, AFileChangedSinceTheCrashIsLeftAsItIsAndNamed) {
 TEST_F(DokonczenieOperacjiTest, AnEntryAppendedAfterTheOperationsOwnStays) {
     zapisz();
     ASSERT_TRUE(QFile::rename(tu("A.TXT.tmp"), tu("DoECorponet/A.TXT")));
-    const QByteArray pozniej = "\"03,07,2024\"\r\n\"C_______\"\r\n\"7\"\r\n\"8\"\r\n\"9\"\r\n";
-    ZapiszPlik(tu("FIRMA.dat"), Historia + Wpis + pozniej);
+    ZapiszPlik(tu("FIRMA.dat"), Historia + Wpis + Inny);
     EXPECT_EQ(DokonczPrzerwanaOperacje(katalog.path()).stan, StanDokonczenia::Dokonczona);
-    EXPECT_EQ(BajtyPliku(tu("FIRMA.dat")), Historia + Wpis + pozniej);
+    EXPECT_EQ(BajtyPliku(tu("FIRMA.dat")), Historia + Wpis + Inny);
     EXPECT_EQ(BajtyPliku(tu("Paczki/Paczka.dta")), "zamknieta");
 }
 
