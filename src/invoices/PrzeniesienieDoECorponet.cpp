@@ -242,8 +242,8 @@ WynikPrzeniesieniaDoECorponet PrzeniesDoECorponet(const DanePrzeniesieniaDoECorp
     QStringList nieoznaczone;
     for (qsizetype i = 0; i < faktury.size(); ++i) {
         try {
+            // A marked invoice is told by its bytes: no mark, and no sync, of its own.
             WykonajKrok(faktury[i]);
-            dziennik->zrobiony(int(i) + 2);
         } catch (const BladPliku& b) {
             nieoznaczone.append(d.przelewy[i].plik + QStringLiteral(" - ") + opisBledu(b));
         }

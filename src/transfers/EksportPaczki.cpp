@@ -223,15 +223,13 @@ std::optional<Komunikat> fakturyDoOznaczenia(const DaneEksportu& d, QList<Faktur
 
 // Each invoice on its own; one that cannot be marked is named, the others are marked all the same. Returns
 // the closing message: the success, or the first failure, with the invoices left unmarked.
-Komunikat oznaczFaktury(ZapisyEksportu& zapisy, ZapisDziennika& dziennik, const DaneEksportu& d,
-                        const QList<FakturaDoOznaczenia>& faktury, int pierwszyKrok) {
+Komunikat oznaczFaktury(ZapisyEksportu& zapisy, const DaneEksportu& d, const QList<FakturaDoOznaczenia>& faktury) {
     QList<Nieoznaczona> nieoznaczone;
     std::optional<BladPliku> bladFaktury;
-    for (qsizetype i = 0; i < faktury.size(); ++i) {
-        const FakturaDoOznaczenia& f = faktury[i];
+    for (const FakturaDoOznaczenia& f : faktury) {
         try {
+            // No mark of its own: a marked invoice is told by its bytes, and a mark would cost a sync each.
             zapisy.oznaczFakture(f.krok);
-            dziennik.zrobiony(pierwszyKrok + int(i));
         } catch (const BladPliku& b) {
             nieoznaczone.append(
                 {f.wiersz, f.nazwa, OpisNieoznaczonejFaktury(b, QStringLiteral("brak pliku faktury"))});
@@ -418,7 +416,7 @@ EksportPaczki::Wynik EksportPaczki::eksportuj(const DaneEksportu& d) {
     w.plikBanku = *plikBanku;
 
     // 13-15.
-    w.komunikat = oznaczFaktury(eksport_, *dziennik, d, faktury, 3);
+    w.komunikat = oznaczFaktury(eksport_, d, faktury);
     dziennik->zakoncz();
     return w;
 }
