@@ -43,6 +43,7 @@ class EksportPaczkiTest : public ::testing::Test {
     QString faktura = QDir(kolmar).filePath("FIRMA/FAKTURY/Fz240700012.dat");
     SkryptOkien okna;
     WidokPaczki widok;
+    QTemporaryDir gdzieIndziej; // outside the data and Kolmar folders
 
     void SetUp() override {
         QDir().mkpath(QFileInfo(plikPaczki).path());
@@ -271,6 +272,15 @@ TEST_F(EksportPaczkiTest, RefusalsChangeNothing) {
          NieDoOznaczenia.arg(QString::fromUtf8("Fz240700012.dat - uszkodzona: Błąd nr 62 w linii 3 pliku ") +
                              QDir::toNativeSeparators(faktura)),
          "Paczka nie została przeniesiona"},
+        {"invoice a link out of the Kolmar folder",
+         [this](DaneEksportu&) {
+             ZapiszPlik(QDir(gdzieIndziej.path()).filePath("Fz240700012.dat"),
+                        BajtyPliku(Fixture("kolmar/Fz240700012.dat")));
+             QFile::remove(faktura);
+             ASSERT_TRUE(QFile::link(QDir(gdzieIndziej.path()).filePath("Fz240700012.dat"), faktura));
+         },
+         NieDoOznaczenia.arg(QString::fromUtf8("Fz240700012.dat - błąd nr 75")),
+         "Paczka nie została przeniesiona"},
         {"a name that is no invoice's, never opened",
          [](DaneEksportu& d) { d.przelewy[0][PaczkaNrKolFakt] = "../Fz240700012.dat"; },
          NieDoOznaczenia.arg(QString::fromUtf8("../Fz240700012.dat - to nie jest nazwa pliku faktury")),
@@ -297,6 +307,7 @@ TEST_F(EksportPaczkiTest, RefusalsChangeNothing) {
         EXPECT_EQ(pliki(), przed);
         ZapiszPlik(plikPaczki, BajtyPliku(Fixture("transfers/eksport_paczka.dta")));
         QDir().mkpath(QFileInfo(faktura).path());
+        QFile::remove(faktura);
         ZapiszPlik(faktura, BajtyPliku(Fixture("kolmar/Fz240700012.dat")));
         QDir(QDir(dane).filePath("DoECorponet")).removeRecursively();
     }
