@@ -39,7 +39,8 @@ WynikArchiwizacji ArchiwizujRok(const QString& sciezkaHistorii, const QString& s
     WynikArchiwizacji wynik;
     // A run a crash interrupted is finished first, or the year's entries would be archived twice.
     const QString folder = QFileInfo(sciezkaHistorii).absolutePath();
-    if (!DokonczPrzedOperacja(folder)) {
+    const std::optional<BlokadaOperacji> blokada = ZacznijOperacje(folder);
+    if (!blokada) {
         wynik.blad = NrBledu::BladDostepu;
         return wynik;
     }
@@ -76,12 +77,13 @@ WynikArchiwizacji ArchiwizujRok(const QString& sciezkaHistorii, const QString& s
     std::optional<ZapisDziennika> dziennik;
     bool archiwumZapisane = false;
     try {
-        DziennikOperacji opis{QStringLiteral("archiwizacja roku %1").arg(rok), {}, {}};
-        opis.kroki.append(KrokZastapienia(sciezkaArchiwum, archiwum,
-                                          bylo ? Cofniecie::Obetnij : Cofniecie::Usun,
-                                          bylo ? bylo->size() : -1));
+        DziennikOperacji opis;
+        opis.nazwa = QStringLiteral("archiwizacja roku %1").arg(rok);
+        opis.folderDanych = folder;
+        opis.kroki.append(
+            KrokZastapienia(sciezkaArchiwum, archiwum, bylo ? Cofniecie::Obetnij : Cofniecie::Usun));
         opis.kroki.append(KrokZastapienia(sciezkaHistorii, nowaHistoria, Cofniecie::Brak));
-        dziennik.emplace(folder, std::move(opis));
+        dziennik.emplace(std::move(opis));
         ZapiszHistorie(sciezkaHistorii, [&](QIODevice& plik) {
             if (plik.write(nowaHistoria) != nowaHistoria.size()) return false;
             ZapiszHistorie(sciezkaArchiwum, archiwum);

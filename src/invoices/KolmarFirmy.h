@@ -22,6 +22,8 @@ class KolmarFirmy {
     // The invoice read from that file; a name that is no invoice's reads as a missing file (53).
     PlikFakturyZakupu czytajFakture(const QString& nazwa) const;
     QString numeracja(int rok) const; // Parametry/NumZ<yy>.dat
+    const QString& sciezkaDanych() const { return dane_; } // Kolmar's data folder
+    const QString& folderFirmy() const { return firma_; }  // the company's folder in it
 
   private:
     KolmarFirmy(QString dane, QString firma) : dane_(std::move(dane)), firma_(std::move(firma)) {}

@@ -10,6 +10,7 @@
 #include "shared/Sciezki.h"
 #include "transfers/DokonczenieOperacji.h"
 #include "transfers/FolderDoECorponet.h"
+#include "transfers/OgonHistorii.h"
 #include "transfers/PlikHistorii.h"
 #include "transfers/SciezkaPlikuPaczki.h"
 
@@ -111,15 +112,29 @@ Faktura znajdz(const KolmarFirmy& kolmar, const QString& nazwa) {
     return {*sciezka, {}};
 }
 
-// The marker into one invoice; what went wrong, or an empty text.
-QString oznacz(const Faktura& f, const QString& znacznik) {
-    if (!f.blad.isEmpty()) return f.blad;
-    try {
-        OznaczFakture(f.sciezka, znacznik);
-    } catch (const BladPliku& b) {
-        return opisBledu(b);
+// Money leaves only for invoices that will be marked: each is found, checked to be the one chosen, to read
+// whole, to lie in the company's Kolmar folder and to take a write, before anything is written. The steps
+// that mark them; the refusal naming every one that cannot be marked.
+std::optional<Komunikat> fakturyDoOznaczenia(const DanePrzeniesieniaDoECorponet& d,
+                                             const QList<QString>& znaczniki, QList<KrokOperacji>& kroki) {
+    QStringList zle;
+    for (qsizetype i = 0; i < d.przelewy.size(); ++i) {
+        const QString& nazwa = d.przelewy[i].plik;
+        Faktura f = znajdz(*d.kolmar, nazwa);
+        if (f.blad.isEmpty()) {
+            try {
+                kroki.append(KrokOznaczeniaFaktury(f.sciezka, znaczniki[i]));
+            } catch (const BladPliku& b) {
+                f.blad = opisBledu(b);
+            }
+        }
+        if (!f.blad.isEmpty()) zle.append(nazwa + QStringLiteral(" - ") + f.blad);
     }
-    return {};
+    if (zle.isEmpty()) return std::nullopt;
+    return krytyczny(QStringLiteral("Przelewy nie zostały przeniesione: tych faktur nie można oznaczyć jako "
+                                    "zapłaconych:\n%1\nPopraw je w Kolmarze albo usuń ich przelewy z listy, "
+                                    "potem przenieś paczkę ponownie.")
+                         .arg(zle.join(QLatin1Char('\n'))));
 }
 } // namespace
 
@@ -140,7 +155,8 @@ std::optional<QString> SciezkaPlikuDoECorponet(const QString& folderDanych, cons
 WynikPrzeniesieniaDoECorponet PrzeniesDoECorponet(const DanePrzeniesieniaDoECorponet& d) {
     WynikPrzeniesieniaDoECorponet w;
     // A move a crash interrupted is finished first: its bank file may hold this very number.
-    if (!DokonczPrzedOperacja(d.folderDanych)) return w;
+    const std::optional<BlokadaOperacji> blokada = ZacznijOperacje(d.folderDanych);
+    if (!blokada) return w;
     QList<QString> znaczniki;
     if (const std::optional<Komunikat> odmowa = sprawdz(d, znaczniki)) {
         w.komunikaty.append(*odmowa);
@@ -152,52 +168,85 @@ WynikPrzeniesieniaDoECorponet PrzeniesDoECorponet(const DanePrzeniesieniaDoECorp
     const QString historia = *SciezkaPlikuHistorii(d.folderDanych, d.skrotFirmy);
 
     QByteArray linie;
-    QList<WpisWydruku> wpisy;
+    QList<WpisWydruku> wpisyWydruku;
     for (const PrzelewZFaktury& p : d.przelewy) {
         linie += LiniaEksportu(p.teksty, RodzajPrzelewu::Przelew, d.nadawca, p.data, NumerBankuNadawcy::Zero);
-        wpisy.append({d.dzis, p.teksty[PaczkaSkrot], p.teksty[PaczkaKonto],
+        wpisyWydruku.append({d.dzis, p.teksty[PaczkaSkrot], p.teksty[PaczkaKonto],
                       GroszeNaTekst(p.grosze).leftJustified(DlugoscKwotyWpisu), p.teksty[PaczkaTytulem]});
     }
 
-    QList<Faktura> faktury;
-    for (const PrzelewZFaktury& p : d.przelewy)
-        faktury.append(znajdz(*d.kolmar, p.plik));
-    const QByteArray bajtyWpisow = ZlozWpisyWydruku(wpisy);
+    QList<KrokOperacji> faktury;
+    if (const std::optional<Komunikat> odmowa = fakturyDoOznaczenia(d, znaczniki, faktury)) {
+        w.komunikaty.append(*odmowa);
+        return w;
+    }
     const QString tymczasowy = SciezkaTymczasowaPlikuBanku(bank);
 
     int krok = KrokFolderu;
     std::optional<ZapisDziennika> dziennik;
     try {
         UtworzFolderDoECorponet(d.folderDanych);
+        SprawdzFolderDoECorponet(d.folderDanych);
+        // Everything that finishes the move after a crash, before its first change: the history's end is
+        // read and checked here, so a history that cannot take the entries refuses the move whole.
+        DziennikOperacji opis;
+        opis.nazwa = QStringLiteral("przeniesienie płatności do ECorponet (%1)").arg(QFileInfo(bank).fileName());
+        opis.folderDanych = d.folderDanych;
+        opis.folderKolmar = d.kolmar->sciezkaDanych();
+        opis.folderFirmyKolmar = d.kolmar->folderFirmy();
+        krok = KrokHistorii;
+        const KrokOperacji krokHistorii =
+            KrokDopisania(historia, PlanDopisaniaHistorii(historia, ZlozWpisyWydruku(wpisyWydruku)));
         krok = KrokPlikuBanku;
-        // Everything that finishes the move after a crash, before its first change.
-        DziennikOperacji opis{
-            QStringLiteral("przeniesienie płatności do ECorponet (%1)").arg(QFileInfo(bank).fileName()),
-            {},
-            {}};
-        opis.kroki.append(KrokNowegoPliku(bank, linie, tymczasowy));
-        opis.kroki.append(KrokDopisania(historia, bajtyWpisow));
-        for (qsizetype i = 0; i < faktury.size(); ++i)
-            if (faktury[i].blad.isEmpty()) opis.kroki.append(KrokZnacznika(faktury[i].sciezka, znaczniki[i]));
-        dziennik.emplace(d.folderDanych, std::move(opis));
-        ZapiszNowyPlik(bank, linie, tymczasowy);
+        opis.kroki.append(KrokPlikuDlaBanku(bank, linie, tymczasowy));
+        opis.kroki.append(krokHistorii);
+        opis.kroki.append(faktury);
+        dziennik.emplace(std::move(opis));
+    } catch (const BladPliku& b) {
+        w.komunikaty.append(Komunikat{TrescBledu(b, krok)});
+        return w;
+    }
+    // A failure takes back what was written once the journal says so; where it cannot say so, the next
+    // start finishes the move.
+    const auto cofnij = [&](bool plikBankuNazwany) {
+        if (!dziennik->zacznijCofanie()) return false;
+        try {
+            if (plikBankuNazwany) UsunPlik(bank);
+            UsunPlik(tymczasowy);
+        } catch (const BladPliku&) {
+            return false;
+        }
+        dziennik->zakoncz();
+        return true;
+    };
+    try {
+        krok = KrokPlikuBanku;
+        WykonajKrok(dziennik->dziennik().kroki[0]);
         dziennik->zrobiony(0);
         krok = KrokHistorii;
-        DopiszWpisyHistorii(historia, bajtyWpisow);
+        WykonajKrok(dziennik->dziennik().kroki[1]);
     } catch (const BladPliku& b) {
-        if (krok == KrokHistorii) QFile::remove(bank); // nothing went without its history
-        if (dziennik) dziennik->zakoncz();
-        w.komunikaty.append(b.numer() == NrBledu::PlikJuzIstnieje ? juzIstnieje(bank)
-                                                                  : Komunikat{TrescBledu(b, krok)});
+        // Nothing goes without its history.
+        const bool cofnieta = cofnij(krok == KrokHistorii);
+        Komunikat k = b.numer() == NrBledu::PlikJuzIstnieje ? juzIstnieje(bank) : Komunikat{TrescBledu(b, krok)};
+        if (!cofnieta)
+            k.tresc += QStringLiteral("\nNie udało się cofnąć zapisu pliku %1 - program dokończy albo cofnie "
+                                      "przeniesienie przy następnym uruchomieniu.")
+                           .arg(QDir::toNativeSeparators(bank));
+        w.komunikaty.append(k);
         return w;
     }
     dziennik->zrobiony(1);
     w.wyslano = true;
 
     QStringList nieoznaczone;
-    for (qsizetype i = 0; i < d.przelewy.size(); ++i) {
-        const QString blad = oznacz(faktury[i], znaczniki[i]);
-        if (!blad.isEmpty()) nieoznaczone.append(d.przelewy[i].plik + QStringLiteral(" - ") + blad);
+    for (qsizetype i = 0; i < faktury.size(); ++i) {
+        try {
+            // A marked invoice is told by its bytes: no mark, and no sync, of its own.
+            WykonajKrok(faktury[i]);
+        } catch (const BladPliku& b) {
+            nieoznaczone.append(d.przelewy[i].plik + QStringLiteral(" - ") + opisBledu(b));
+        }
     }
     dziennik->zakoncz();
     if (!nieoznaczone.isEmpty()) {

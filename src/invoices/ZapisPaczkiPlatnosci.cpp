@@ -30,6 +30,11 @@ Komunikat blad(int numer, int krok, const QString& opis = {}) {
     return {tresc};
 }
 
+// After the box that said why the folder cannot be taken now.
+Komunikat niezapisana() {
+    return {QStringLiteral("Paczka nie została zapisana."), Ikona::Krytyczna};
+}
+
 Komunikat juzIstnieje(const QString& sciezka) {
     return {QStringLiteral(" Ten numer paczki ") + QDir::toNativeSeparators(sciezka) +
                 QStringLiteral(" juz istnieje w systemie "),
@@ -59,10 +64,8 @@ ZapisPaczkiPlatnosci::Przygotowanie ZapisPaczkiPlatnosci::przygotuj(qsizetype pr
         return p;
     }
     // A save a crash interrupted is finished first: it may have taken this very number.
-    if (!DokonczPrzedOperacja(folder_)) {
-        p.odmowa = Komunikat{QStringLiteral("Paczka nie zostanie zapisana, dopóki przerwana operacja nie "
-                                            "zostanie dokończona."),
-                             Ikona::Krytyczna};
+    if (!ZacznijOperacje(folder_)) {
+        p.odmowa = niezapisana();
         return p;
     }
     const NumerNowejPaczki numer = UstalNumerNowejPaczki(folder_, dzis_, true);
@@ -82,6 +85,9 @@ ZapisPaczkiPlatnosci::Przygotowanie ZapisPaczkiPlatnosci::przygotuj(qsizetype pr
 std::optional<Komunikat> ZapisPaczkiPlatnosci::zapisz(const Przygotowanie& p,
                                                       const QList<TekstyRekorduPaczki>& przelewy) const {
     if (p.odmowa || p.sciezka.isEmpty()) return p.odmowa;
+    // The folder is held from here to the end; an operation interrupted since the question comes first.
+    const std::optional<BlokadaOperacji> blokada = ZacznijOperacje(folder_);
+    if (!blokada) return niezapisana();
     ZapisyPaczek& zapisy = BiezaceZapisyPaczek();
     // The temporary name of the package: "PaczkaT" and the package's own yyyymm_NN.
     const QString tymczasowa =
@@ -96,38 +102,46 @@ std::optional<Komunikat> ZapisPaczkiPlatnosci::zapisz(const Przygotowanie& p,
     const int n = int(przelewy.size());
     const auto zmiana = [&](LiniaNumeracji l) { return LiniaPoZapisiePaczki(l, p.numer, n); };
     // The package and the table's new line are in the journal before either is written: after a crash the
-    // save is finished, never left as a package the table does not name.
+    // save is finished, never left as a package the table does not name. The journal writes the package
+    // whole under its temporary name first.
     std::optional<ZapisDziennika> dziennik;
-    DziennikOperacji opis{QStringLiteral("zapis paczki %1").arg(QFileInfo(p.sciezka).fileName()), {}, {}};
+    DziennikOperacji opis;
+    opis.nazwa = QStringLiteral("zapis paczki %1").arg(QFileInfo(p.sciezka).fileName());
+    opis.folderDanych = folder_;
     try {
         const QByteArray stara = CzytajPlik(numeracja);
         opis.kroki.append(KrokNowegoPliku(p.sciezka, paczka, tymczasowa));
         opis.kroki.append(KrokZastapienia(numeracja,
                                           NumeracjaPoZmianie(numeracja, stara, dzis_.month(), zmiana),
-                                          Cofniecie::Przywroc, -1, stara));
+                                          Cofniecie::Przywroc, stara));
     } catch (const BladPliku& b) {
         return blad(b.numer(), KrokNumeracji, b.opis());
     }
     try {
-        dziennik.emplace(folder_, std::move(opis));
+        dziennik.emplace(std::move(opis));
     } catch (const BladPliku& b) {
         return blad(b.numer(), KrokRekordow, b.opis());
     }
-    try {
-        zapisy.zapisz(tymczasowa, paczka);
-        PrzeniesBezZastepowania(tymczasowa, p.sciezka);
-    } catch (const BladPliku& b) {
+    // A failure takes back what was written once the journal says so.
+    const auto cofnij = [&](bool paczkaNazwana) {
+        if (!dziennik->zacznijCofanie()) return;
         QFile::remove(tymczasowa);
+        if (paczkaNazwana) QFile::remove(p.sciezka);
         dziennik->zakoncz();
+    };
+    try {
+        WykonajKrok(dziennik->dziennik().kroki[0]);
+    } catch (const BladPliku& b) {
+        cofnij(false);
         if (b.numer() == NrBledu::PlikJuzIstnieje) return juzIstnieje(p.sciezka);
         return blad(b.numer(), KrokRekordow, b.opis());
     }
+    dziennik->zrobiony(0);
     try {
         zapisy.zmienNumeracje(numeracja, dzis_.month(), zmiana);
     } catch (const BladPliku& b) {
         // A package the table does not name would be found by no one and block its number.
-        QFile::remove(p.sciezka);
-        dziennik->zakoncz();
+        cofnij(true);
         return blad(b.numer(), KrokNumeracji, b.opis());
     }
     dziennik->zakoncz();

@@ -2,10 +2,15 @@
 
 #include "kolmar/PlikFakturyZakupu.h"
 #include "shared/BladPliku.h"
+#include "shared/DowiazaniaPlikow.h"
+#include "shared/DziennikOperacji.h"
 #include "shared/PlikDanych.h"
 
-void OznaczFakture(const QString& sciezka, const QString& znacznik) {
-    // One read serves the check and the rewrite.
+#include <QFileInfo>
+
+namespace {
+// The invoice's bytes, once they read whole.
+QByteArray czytajCala(const QString& sciezka) {
     const QByteArray dane = CzytajPlik(sciezka);
     const PlikFakturyZakupu plik = RozbierzFaktureZakupu(dane, sciezka);
     if (plik.blad != 0) throw BladPliku(plik.blad, sciezka);
@@ -13,7 +18,25 @@ void OznaczFakture(const QString& sciezka, const QString& znacznik) {
         const UszkodzonaLinia& l = plik.uszkodzone.first();
         throw BladPliku(l.numer, sciezka, OpisUszkodzonejLinii(l));
     }
-    ZapiszZnacznikPlatnosci(sciezka, dane, znacznik);
+    return dane;
+}
+} // namespace
+
+void OznaczFakture(const QString& sciezka, const QString& znacznik) {
+    // One read serves the check and the rewrite.
+    ZapiszZnacznikPlatnosci(sciezka, czytajCala(sciezka), znacznik);
+}
+
+KrokOperacji KrokOznaczeniaFaktury(const QString& sciezka, const QString& znacznik) {
+    const QByteArray dane = czytajCala(sciezka);
+    SprawdzCelZapisu(sciezka);
+    // The marker replaces the file in one step: the file and its folder must both take a write.
+    const QFileInfo info(sciezka);
+    if (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable())
+        throw BladPliku(NrBledu::BladDostepu, sciezka);
+    KrokOperacji k = KrokZastapienia(sciezka, ZOznaczeniemPlatnosci(sciezka, dane, znacznik), Cofniecie::Brak);
+    k.rodzaj = RodzajKroku::Znacznik;
+    return k;
 }
 
 QString OpisNieoznaczonejFaktury(const BladPliku& b, const QString& brakPliku) {

@@ -67,7 +67,7 @@ void ZapiszZnacznikPlatnosci(const QString& sciezka, const QString& znacznik) {
     ZapiszZnacznikPlatnosci(sciezka, CzytajPlik(sciezka), znacznik);
 }
 
-void ZapiszZnacznikPlatnosci(const QString& sciezka, const QByteArray& dane, const QString& znacznik) {
+QByteArray ZOznaczeniemPlatnosci(const QString& sciezka, const QByteArray& dane, const QString& znacznik) {
     const QList<LiniaPliku> linie = PodzielNaLinie(dane);
     const LiniaPliku* naglowek = liniaNaglowka(linie);
     if (!naglowek || !rekordLinii(*naglowek, ElementowNaglowkaFaktury))
@@ -75,6 +75,10 @@ void ZapiszZnacznikPlatnosci(const QString& sciezka, const QByteArray& dane, con
     // The line read again with its tail (a Ctrl-Z after the last item), so the rewrite keeps it.
     OdczytElementow odczyt = RozbierzElementy(naglowek->tresc.toByteArray());
     odczyt.elementy[NaglowekZnacznik].zamien(Element::Tekst(znacznik));
-    ZapiszBezpiecznie(sciezka, dane.left(naglowek->poczatek) + ZlozSurowo(odczyt.elementy, odczyt.ogon) +
-                                   dane.mid(naglowek->poczatek + naglowek->tresc.size()));
+    return dane.left(naglowek->poczatek) + ZlozSurowo(odczyt.elementy, odczyt.ogon) +
+           dane.mid(naglowek->poczatek + naglowek->tresc.size());
+}
+
+void ZapiszZnacznikPlatnosci(const QString& sciezka, const QByteArray& dane, const QString& znacznik) {
+    ZapiszBezpiecznie(sciezka, ZOznaczeniemPlatnosci(sciezka, dane, znacznik));
 }

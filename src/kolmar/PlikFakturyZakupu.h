@@ -98,3 +98,5 @@ std::optional<QString> SciezkaFakturyZakupu(const QString& sciezkaKolmarDane, co
 void ZapiszZnacznikPlatnosci(const QString& sciezka, const QString& znacznik);
 // The same over the file's bytes as just read.
 void ZapiszZnacznikPlatnosci(const QString& sciezka, const QByteArray& dane, const QString& znacznik);
+// The file's bytes as ZapiszZnacznikPlatnosci writes them; nothing is written (throws 62 as it).
+QByteArray ZOznaczeniemPlatnosci(const QString& sciezka, const QByteArray& dane, const QString& znacznik);

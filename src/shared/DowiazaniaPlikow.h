@@ -16,7 +16,16 @@ FolderyZapisu UstawFolderyZapisu(FolderyZapisu foldery);
 
 // Throws BladPliku 75, naming the file, when `sciezka` or a folder between it and the given folder it lies in
 // is a link that leads out of every given folder; a path in none of them is checked against its own folder.
+// Where the link is a folder on the way, the description names that folder and where it leads.
 void SprawdzCelZapisu(const QString& sciezka);
+
+// The same for a rename or a removal, which act on the name and not on what it leads to: only the folders
+// on the way to `sciezka` are looked at, a file that is itself a link is renamed or removed as a link.
+void SprawdzMiejscePliku(const QString& sciezka);
+
+// The same for the folder `folder`, with `folderDanych` counted among the given folders even where none is
+// set; the description names the folder.
+void SprawdzFolderZapisu(const QString& folder, const QString& folderDanych);
 
 // Whether `sciezka` names a place inside `folderDanych` or one of the given folders: a path read from the
 // program's own files (a journal) is written to only then.

@@ -4,15 +4,13 @@
 #include "shared/PlikDanych.h"
 #include "shared/Sciezki.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
-const QByteArray Naglowek = "TRAMEL DZIENNIK 1\r\n";
+const QByteArray Naglowek = "TRAMEL DZIENNIK 2\r\n";
 const QByteArray Koniec = "KONIEC\n";
-// Enough of a file's end to find where an interrupted append left it: the tail an append may cut away
-// (blank lines, a Ctrl-Z) is far shorter.
-constexpr qint64 DlugoscKonca = 256;
 
 void dodajTekst(QByteArray& b, const QByteArray& tekst) {
     b += QByteArray::number(tekst.size()) + '\n' + tekst + '\n';
@@ -73,17 +71,23 @@ QString SciezkaDziennika(const QString& folderDanych) {
     return Sciezka(folderDanych, NazwaPlikuDziennika);
 }
 
+QString SciezkaCofania(const QString& folderDanych) {
+    return Sciezka(folderDanych, NazwaPlikuCofania);
+}
+
 QByteArray ZlozDziennik(const DziennikOperacji& d) {
     QByteArray b = Naglowek;
-    dodajTekst(b, d.nazwa.toUtf8());
+    for (const QString& t : {d.nazwa, d.folderDanych, d.folderKolmar, d.folderFirmyKolmar})
+        dodajTekst(b, t.toUtf8());
     b += QByteArray::number(d.kroki.size()) + '\n';
     for (const KrokOperacji& k : d.kroki) {
         b += QByteArray::number(int(k.rodzaj)) + ' ' + QByteArray::number(int(k.cofniecie)) + ' ' +
-             QByteArray::number(k.dlugosc) + '\n';
+             QByteArray::number(k.dlugosc) + ' ' + QByteArray::number(k.od) + '\n';
         dodajTekst(b, k.sciezka.toUtf8());
         dodajTekst(b, k.tymczasowa.toUtf8());
         dodajTekst(b, k.dane);
         dodajTekst(b, k.stare);
+        dodajTekst(b, k.skrot);
     }
     b += Koniec;
     for (int z : d.zrobione)
@@ -95,22 +99,25 @@ std::optional<DziennikOperacji> RozbierzDziennik(const QByteArray& dane) {
     Czytnik c(dane);
     DziennikOperacji d;
     if (!c.stala(Naglowek)) return std::nullopt;
-    d.nazwa = QString::fromUtf8(c.tekst());
+    for (QString* t : {&d.nazwa, &d.folderDanych, &d.folderKolmar, &d.folderFirmyKolmar})
+        *t = QString::fromUtf8(c.tekst());
     const QList<qint64> ile = c.liczby(1);
     if (!c.dobry() || ile[0] < 0 || ile[0] > dane.size()) return std::nullopt;
     for (qint64 i = 0; i < ile[0] && c.dobry(); ++i) {
-        const QList<qint64> n = c.liczby(3);
+        const QList<qint64> n = c.liczby(4);
         if (!c.dobry() || n[0] < 0 || n[0] > int(RodzajKroku::Znacznik) || n[1] < 0 ||
-            n[1] > int(Cofniecie::Przywroc) || n[2] < -1)
+            n[1] > int(Cofniecie::Przywroc) || n[2] < -1 || n[3] < 0)
             return std::nullopt;
         KrokOperacji k;
         k.rodzaj = RodzajKroku(n[0]);
         k.cofniecie = Cofniecie(n[1]);
         k.dlugosc = n[2];
+        k.od = n[3];
         k.sciezka = QString::fromUtf8(c.tekst());
         k.tymczasowa = QString::fromUtf8(c.tekst());
         k.dane = c.tekst();
         k.stare = c.tekst();
+        k.skrot = c.tekst();
         d.kroki.append(std::move(k));
     }
     if (!c.stala(Koniec)) return std::nullopt;
@@ -126,61 +133,102 @@ std::optional<DziennikOperacji> RozbierzDziennik(const QByteArray& dane) {
     return d;
 }
 
-KrokOperacji KrokNowegoPliku(const QString& sciezka, const QByteArray& dane, const QString& tymczasowa) {
+namespace {
+KrokOperacji krokNowego(RodzajKroku rodzaj, const QString& sciezka, const QByteArray& dane,
+                        const QString& tymczasowa) {
     KrokOperacji k;
-    k.rodzaj = RodzajKroku::NowyPlik;
+    k.rodzaj = rodzaj;
     k.sciezka = sciezka;
     k.dane = dane;
     k.tymczasowa = tymczasowa;
     return k;
 }
 
+// The journal, its temporaries and its marks are the program's own files: one that is a symbolic link was
+// put there by someone else, and nothing is written through it.
+void bezDowiazania(const QString& sciezka) {
+    if (!QFileInfo(sciezka).isSymLink()) return;
+    throw BladPliku(NrBledu::BladDostepu, sciezka,
+                    QStringLiteral("Plik %1 jest dowiązaniem symbolicznym - program nie zapisuje przez nie "
+                                   "dziennika operacji ani jego plików.")
+                        .arg(QDir::toNativeSeparators(sciezka)));
+}
+} // namespace
+
+KrokOperacji KrokNowegoPliku(const QString& sciezka, const QByteArray& dane, const QString& tymczasowa) {
+    return krokNowego(RodzajKroku::NowyPlik, sciezka, dane, tymczasowa);
+}
+
+KrokOperacji KrokPlikuDlaBanku(const QString& sciezka, const QByteArray& dane, const QString& tymczasowa) {
+    return krokNowego(RodzajKroku::PlikBanku, sciezka, dane, tymczasowa);
+}
+
 KrokOperacji KrokZastapienia(const QString& sciezka, const QByteArray& dane, Cofniecie cofniecie,
-                             qint64 dlugosc, const QByteArray& stare) {
+                             const QByteArray& stare) {
     KrokOperacji k;
     k.sciezka = sciezka;
     k.dane = dane;
     k.cofniecie = cofniecie;
-    k.dlugosc = dlugosc;
     k.stare = stare;
+    if (QFileInfo(sciezka).isFile()) {
+        const QByteArray obecne = CzytajPlik(sciezka);
+        k.dlugosc = obecne.size();
+        k.skrot = SkrotBajtow(obecne);
+    }
     return k;
 }
 
-KrokOperacji KrokZnacznika(const QString& sciezka, const QString& znacznik) {
-    KrokOperacji k;
-    k.rodzaj = RodzajKroku::Znacznik;
-    k.sciezka = sciezka;
-    k.dane = znacznik.toUtf8();
-    return k;
-}
-
-KrokOperacji KrokDopisania(const QString& sciezka, const QByteArray& dane) {
+KrokOperacji KrokDopisania(const QString& sciezka, const PlanDopisania& plan) {
     KrokOperacji k;
     k.rodzaj = RodzajKroku::Dopisanie;
     k.sciezka = sciezka;
-    k.dane = dane;
-    QFile plik(sciezka);
-    if (!QFileInfo(sciezka).isFile()) return k;
-    if (!plik.open(QIODevice::ReadOnly)) throw BladPliku(NumerBleduOtwarcia(sciezka), sciezka);
-    k.dlugosc = plik.size();
-    if (!plik.seek(std::max<qint64>(0, k.dlugosc - DlugoscKonca)))
-        throw BladPliku(NrBledu::BladDostepu, sciezka);
-    k.stare = plik.readAll();
-    if (plik.error() != QFileDevice::NoError) throw BladPliku(NrBledu::BladDostepu, sciezka);
+    k.dlugosc = plan.dlugosc;
+    k.od = plan.od;
+    k.dane = plan.dane;
+    k.stare = plan.przed;
+    k.skrot = plan.skrotOgona;
     return k;
 }
 
-void ZapiszDziennik(const QString& folderDanych, const DziennikOperacji& dziennik) {
-    ZapiszBezpiecznie(SciezkaDziennika(folderDanych), ZlozDziennik(dziennik));
+PlanDopisania PlanKroku(const KrokOperacji& k) {
+    return {k.dlugosc, k.od, k.dane, k.stare, k.skrot};
+}
+
+void ZapiszDziennik(const DziennikOperacji& dziennik) {
+    QStringList tymczasowe;
+    try {
+        for (const KrokOperacji& k : dziennik.kroki) {
+            if (k.rodzaj != RodzajKroku::NowyPlik && k.rodzaj != RodzajKroku::PlikBanku) continue;
+            bezDowiazania(k.tymczasowa);
+            // A copy an interrupted run left goes first; no journal names it any more.
+            QFile::remove(k.tymczasowa);
+            tymczasowe.append(k.tymczasowa);
+            ZapiszBezpiecznie(k.tymczasowa, k.dane);
+        }
+        const QString sciezka = SciezkaDziennika(dziennik.folderDanych);
+        bezDowiazania(sciezka);
+        ZapiszBezpiecznie(sciezka, ZlozDziennik(dziennik));
+    } catch (const BladPliku&) {
+        for (const QString& t : std::as_const(tymczasowe))
+            QFile::remove(t);
+        throw;
+    }
 }
 
 void OznaczKrokDziennika(const QString& folderDanych, int krok) {
+    const QString sciezka = SciezkaDziennika(folderDanych);
+    bezDowiazania(sciezka);
     const QByteArray znak = "Z " + QByteArray::number(krok) + '\n';
-    DopiszDoPliku(SciezkaDziennika(folderDanych), [&](const QByteArray& obecne) {
-        return Dopisek{obecne.size(), znak};
-    });
+    DopiszDoPliku(sciezka, [&](const QByteArray& obecne) { return Dopisek{obecne.size(), znak}; });
 }
 
-void UsunDziennik(const QString& folderDanych) {
-    UsunPlik(SciezkaDziennika(folderDanych));
+void ZacznijCofanie(const QString& folderDanych) {
+    const QString sciezka = SciezkaDziennika(folderDanych);
+    bezDowiazania(sciezka);
+    bezDowiazania(SciezkaCofania(folderDanych));
+    PrzeniesBezZastepowania(sciezka, SciezkaCofania(folderDanych));
+}
+
+void UsunDziennik(const QString& sciezka) {
+    UsunPlik(sciezka);
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCryptographicHash>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -246,17 +247,67 @@ void ZapiszBezpiecznie(const QString& sciezka, const QByteArray& dane) {
     ZapiszBezpiecznie(sciezka, [&](QIODevice& plik) { return plik.write(dane) == dane.size(); });
 }
 
-qint64 DopiszDoPlikuZaOgonem(
+namespace {
+[[noreturn]] void bladZmienionego(const QString& sciezka) {
+    throw BladPliku(NrBledu::BladDostepu, sciezka,
+                    QStringLiteral("Plik %1 zmienił się, odkąd operacja go sprawdziła - nic do niego nie "
+                                   "dopisano.")
+                        .arg(QDir::toNativeSeparators(sciezka)));
+}
+} // namespace
+
+QByteArray SkrotBajtow(QByteArrayView dane) {
+    return QCryptographicHash::hash(dane, QCryptographicHash::Sha256);
+}
+
+PlanDopisania PlanujDopisanie(
     const QString& sciezka,
     const std::function<std::optional<Dopisek>(const QByteArray& ogon, qint64 od)>& przygotuj,
     qint64 pierwszyOgon) {
-    SprawdzCelZapisu(sciezka);
     const QFileInfo info(sciezka);
     if (info.isDir()) throw BladPliku(NrBledu::BladDostepu, sciezka);
+    PlanDopisania plan;
     if (!info.exists()) {
         const std::optional<Dopisek> dopisek = przygotuj({}, 0);
         if (!dopisek) throw BladPliku(NrBledu::NieprawidlowyArgument, sciezka);
-        ZapiszBezpiecznie(sciezka, dopisek->dane);
+        plan.dane = dopisek->dane;
+        return plan;
+    }
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw BladPliku(NumerBleduOtwarcia(sciezka), sciezka);
+    const qint64 dlugosc = plik.size();
+    if (dlugosc > NajwiekszyPlikDanych) throw BladPliku(NrBledu::ZaDuzyPlik, sciezka);
+    qint64 od = std::max<qint64>(0, dlugosc - std::max<qint64>(1, pierwszyOgon));
+    QByteArray ogon;
+    std::optional<Dopisek> dopisek;
+    for (;;) {
+        ogon = czytajOd(plik, od, dlugosc, sciezka);
+        if (ogon.size() != dlugosc - od) throw BladPliku(NrBledu::BladDostepu, sciezka);
+        dopisek = przygotuj(ogon, od);
+        if (dopisek && (od == 0 || dopisek->zostaje >= od)) break;
+        if (od == 0) throw BladPliku(NrBledu::NieprawidlowyArgument, sciezka);
+        od = std::max<qint64>(0, dlugosc - (dlugosc - od) * 8);
+    }
+    plan.dlugosc = dlugosc;
+    plan.od = qBound<qint64>(0, dopisek->zostaje, dlugosc);
+    plan.dane = std::move(dopisek->dane);
+    // The bytes before the append's start tell the file again; the tail cut away is kept as its hash.
+    const qint64 poczatek = std::max<qint64>(0, plan.od - DlugoscKontekstuDopisania);
+    const QByteArray koniec = poczatek >= od ? ogon.sliced(poczatek - od) : czytajOd(plik, poczatek, dlugosc, sciezka);
+    if (koniec.size() != dlugosc - poczatek) throw BladPliku(NrBledu::BladDostepu, sciezka);
+    plan.przed = koniec.left(plan.od - poczatek);
+    plan.skrotOgona = SkrotBajtow(QByteArrayView(koniec).sliced(plan.od - poczatek));
+    return plan;
+}
+
+qint64 DopiszWedlugPlanu(const QString& sciezka, const PlanDopisania& plan) {
+    SprawdzCelZapisu(sciezka);
+    const QFileInfo info(sciezka);
+    if (info.isDir()) throw BladPliku(NrBledu::BladDostepu, sciezka);
+    if (plan.dlugosc < 0) {
+        if (info.exists()) bladZmienionego(sciezka);
+        ZapiszBezpiecznie(sciezka, plan.dane);
         return -1;
     }
     // Unbuffered: a failed write must leave nothing in Qt's buffer that a later flush or the cut-back
@@ -265,28 +316,50 @@ qint64 DopiszDoPlikuZaOgonem(
     if (!plik.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         throw BladPliku(NumerBleduOtwarcia(sciezka), sciezka);
     const qint64 dlugosc = plik.size();
-    if (dlugosc > NajwiekszyPlikDanych) throw BladPliku(NrBledu::ZaDuzyPlik, sciezka);
-    qint64 od = std::max<qint64>(0, dlugosc - std::max<qint64>(1, pierwszyOgon));
-    std::optional<Dopisek> dopisek;
-    for (;;) {
-        const QByteArray ogon = czytajOd(plik, od, dlugosc, sciezka);
-        if (ogon.size() != dlugosc - od) throw BladPliku(NrBledu::BladDostepu, sciezka);
-        dopisek = przygotuj(ogon, od);
-        if (dopisek && (od == 0 || dopisek->zostaje >= od)) break;
-        if (od == 0) throw BladPliku(NrBledu::NieprawidlowyArgument, sciezka);
-        od = std::max<qint64>(0, dlugosc - (dlugosc - od) * 8);
-    }
+    if (dlugosc != plan.dlugosc || plan.od > dlugosc || plan.przed.size() > plan.od) bladZmienionego(sciezka);
+    const qint64 poczatek = plan.od - plan.przed.size();
+    const QByteArray koniec = czytajOd(plik, poczatek, dlugosc, sciezka);
+    if (koniec.size() != dlugosc - poczatek || !koniec.startsWith(plan.przed) ||
+        SkrotBajtow(QByteArrayView(koniec).sliced(plan.przed.size())) != plan.skrotOgona)
+        bladZmienionego(sciezka);
 
-    const qint64 bylo = qBound<qint64>(0, dopisek->zostaje, dlugosc);
+    const qint64 bylo = plan.od;
     if (bylo < dlugosc) {
         if (const int kod = obetnij(plik, bylo)) throw BladPliku(numerBledu(kod), sciezka);
     }
     int kod = plik.seek(bylo) ? 0 : kodBledu(plik);
-    if (kod == 0) kod = zapisz(plik, dopisek->dane.constData(), dopisek->dane.size());
+    if (kod == 0) kod = zapisz(plik, plan.dane.constData(), plan.dane.size());
     if (kod == 0) kod = oproznij(plik);
     if (kod == 0) return bylo;
     if (obetnij(plik, bylo) != 0) throw BladPliku(numerBledu(kod), sciezka, OpisNiepelnegoRekordu(sciezka));
     throw BladPliku(numerBledu(kod), sciezka);
+}
+
+qint64 DopiszDoPlikuZaOgonem(
+    const QString& sciezka,
+    const std::function<std::optional<Dopisek>(const QByteArray& ogon, qint64 od)>& przygotuj,
+    qint64 pierwszyOgon) {
+    SprawdzCelZapisu(sciezka);
+    return DopiszWedlugPlanu(sciezka, PlanujDopisanie(sciezka, przygotuj, pierwszyOgon));
+}
+
+StanZmiany StanDopisania(const std::optional<QByteArray>& obecne, const PlanDopisania& plan) {
+    if (plan.dlugosc < 0) {
+        if (!obecne) return StanZmiany::Przed;
+        if (*obecne == plan.dane) return StanZmiany::Zrobiony;
+        return obecne->startsWith(plan.dane) ? StanZmiany::Dalej : StanZmiany::Inny;
+    }
+    if (!obecne) return StanZmiany::Inny;
+    const QByteArrayView b(*obecne);
+    const qint64 poczatek = plan.od - plan.przed.size();
+    if (poczatek < 0 || b.size() < plan.od || b.sliced(poczatek, plan.przed.size()) != plan.przed)
+        return StanZmiany::Inny;
+    const QByteArrayView reszta = b.sliced(plan.od);
+    if (b.size() == plan.dlugosc && SkrotBajtow(reszta) == plan.skrotOgona) return StanZmiany::Przed;
+    const QByteArrayView dane(plan.dane);
+    if (reszta.size() < dane.size() && dane.startsWith(reszta)) return StanZmiany::Czesciowy;
+    if (reszta == dane) return StanZmiany::Zrobiony;
+    return reszta.startsWith(dane) ? StanZmiany::Dalej : StanZmiany::Inny;
 }
 
 qint64 DopiszDoPliku(const QString& sciezka,
@@ -301,6 +374,7 @@ qint64 DopiszDoPliku(const QString& sciezka, const QByteArray& dane) {
 }
 
 void UsunPlik(const QString& sciezka) {
+    SprawdzMiejscePliku(sciezka);
     if (awaria(KrokZapisu::Usuniecie)) throw BladPliku(NrBledu::BladDostepu, sciezka);
     if (!QFile::remove(sciezka) && QFileInfo::exists(sciezka)) throw BladPliku(NrBledu::BladDostepu, sciezka);
     synchronizujFolder(QFileInfo(sciezka).absolutePath());
@@ -338,9 +412,14 @@ void zglosBladPrzeniesienia(int kod, const QString& z, const QString& na) {
     }
     throw BladPliku(numerBledu(kod), na);
 }
-} // namespace
 
-void PrzeniesPrzezDowiazanie(const QString& z, const QString& na) {
+// A rename follows the links of both names' folders: neither may lead out of the given folders.
+void sprawdzPrzeniesienie(const QString& z, const QString& na) {
+    SprawdzMiejscePliku(z);
+    SprawdzMiejscePliku(na);
+}
+
+void przeniesPrzezDowiazanie(const QString& z, const QString& na) {
 #ifdef Q_OS_UNIX
     if (::link(QFile::encodeName(z).constData(), QFile::encodeName(na).constData()) != 0)
         zglosBladPrzeniesienia(errno != 0 ? errno : EIO, z, na);
@@ -351,8 +430,15 @@ void PrzeniesPrzezDowiazanie(const QString& z, const QString& na) {
     PrzeniesBezZastepowania(z, na);
 #endif
 }
+} // namespace
+
+void PrzeniesPrzezDowiazanie(const QString& z, const QString& na) {
+    sprawdzPrzeniesienie(z, na);
+    przeniesPrzezDowiazanie(z, na);
+}
 
 void PrzeniesBezZastepowania(const QString& z, const QString& na) {
+    sprawdzPrzeniesienie(z, na);
     const QFileInfo cel(na);
     if (awaria(KrokZapisu::Przeniesienie)) zglosBladPrzeniesienia(EACCES, z, na);
     int kod = 0;
@@ -362,7 +448,7 @@ void PrzeniesBezZastepowania(const QString& z, const QString& na) {
                     RENAME_NOREPLACE) != 0) {
         kod = errno != 0 ? errno : EIO;
         // A file system without the flag: a second name is made only where none exists, then the first goes.
-        if (kod == EINVAL || kod == ENOSYS || kod == EOPNOTSUPP) return PrzeniesPrzezDowiazanie(z, na);
+        if (kod == EINVAL || kod == ENOSYS || kod == EOPNOTSUPP) return przeniesPrzezDowiazanie(z, na);
     }
 #else
     if (cel.exists())

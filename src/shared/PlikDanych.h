@@ -47,6 +47,39 @@ qint64 DopiszDoPlikuZaOgonem(
     qint64 pierwszyOgon);
 // Appends `dane` as they are.
 qint64 DopiszDoPliku(const QString& sciezka, const QByteArray& dane);
+
+// An append decided before it is written, so that an operation can put it into its journal first: where it
+// lands, what it writes, and enough of the file as it was to tell after a crash how far it got.
+struct PlanDopisania {
+    qint64 dlugosc = -1;   // the file's length; -1: there is no file, and the append makes it whole
+    qint64 od = 0;         // where the new bytes start; the file's tail from here on is cut away
+    QByteArray dane;       // the bytes written from `od`
+    QByteArray przed;      // the file's last bytes before `od`, up to DlugoscKontekstuDopisania
+    QByteArray skrotOgona; // the hash of the tail cut away (SkrotBajtow)
+    bool operator==(const PlanDopisania&) const = default;
+};
+inline constexpr qint64 DlugoscKontekstuDopisania = 256;
+// The append DopiszDoPlikuZaOgonem would make now, read the same way; nothing is written. Throws as it.
+PlanDopisania PlanujDopisanie(
+    const QString& sciezka,
+    const std::function<std::optional<Dopisek>(const QByteArray& ogon, qint64 od)>& przygotuj,
+    qint64 pierwszyOgon);
+// Makes the append planned, once the file is checked to be still as planned (75, naming the file, when it
+// is not); failures as DopiszDoPlikuZaOgonem. Returns where the new bytes start (-1: the file was made).
+qint64 DopiszWedlugPlanu(const QString& sciezka, const PlanDopisania& plan);
+
+// How far a file has got in a change the program planned, told from its bytes alone.
+enum class StanZmiany {
+    Przed,     // as before the change
+    Czesciowy, // part of the change is there (an append cut short, its tail cut away)
+    Zrobiony,  // the change is there, nothing else
+    Dalej,     // the change is there and more after it: made, but no longer to be taken back
+    Inny,      // none of these: changed by someone else, and not to be touched
+};
+// `obecne` is the file's bytes, std::nullopt for no file.
+StanZmiany StanDopisania(const std::optional<QByteArray>& obecne, const PlanDopisania& plan);
+// A short hash of bytes, to recognise a file again without keeping it.
+QByteArray SkrotBajtow(QByteArrayView dane);
 // Takes an append back: the file is cut to its first `dlugosc` bytes and checked, never rewritten, so a
 // full disk cannot stand in the way. A length of -1 (the append made the file) removes the file.
 void ObetnijPlik(const QString& sciezka, qint64 dlugosc);
@@ -54,7 +87,8 @@ void ObetnijPlik(const QString& sciezka, qint64 dlugosc);
 // Gives the complete file `z` the name `na` in one step, never in place of a file of that name: a file
 // made whole under a temporary name appears under its own or not at all, and one that exists meanwhile
 // is kept. Throws BladPliku: 58 when `na` exists (both files stay as they were), 53 when `z` is missing,
-// 76 when a folder is, 75 otherwise. Both names must lie on one disk.
+// 76 when a folder is, 75 otherwise, also when a folder on the way to either name is a link that leads out
+// of the given folders (SprawdzMiejscePliku; nothing is renamed then). Both names must lie on one disk.
 void PrzeniesBezZastepowania(const QString& z, const QString& na);
 // The same by a second name made with link(), which refuses an existing name just as atomically, then the
 // first name removed: the way where the file system lacks the refusing rename.
@@ -66,7 +100,8 @@ void UtworzFolder(const QString& sciezka);
 // The error number for a file that cannot be opened: 76 when its folder is missing, 53 when it is, 75 else.
 int NumerBleduOtwarcia(const QString& sciezka);
 
-// Removes a file and syncs its folder; a missing file is no error, one that stays is 75.
+// Removes a file and syncs its folder; a missing file is no error, one that stays is 75, and so is a file
+// whose folder on the way is a link out of the given folders (SprawdzMiejscePliku).
 void UsunPlik(const QString& sciezka);
 
 // Tests stand in for a full disk here: before each write, flush and cut-back of a data file, each

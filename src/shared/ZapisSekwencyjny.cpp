@@ -2,6 +2,7 @@
 
 #include "shared/BladPliku.h"
 #include "shared/CiecieElementu.h"
+#include "shared/DowiazaniaPlikow.h"
 #include "shared/Kodowanie.h"
 #include "shared/LiniePliku.h"
 #include "shared/PlikDanych.h"
@@ -684,11 +685,11 @@ qint64 DopiszZaRekordami(const QString& sciezka, const QByteArray& nowe,
     });
 }
 
-qint64 DopiszZaOgonem(
+PlanDopisania PlanujZaOgonem(
     const QString& sciezka, const QByteArray& nowe,
     const std::function<std::optional<qsizetype>(const QByteArray& ogon, qint64 od)>& koniecRekordow,
     PodzialPliku podzial, qint64 pierwszyOgon) {
-    return DopiszDoPlikuZaOgonem(
+    return PlanujDopisanie(
         sciezka,
         [&](const QByteArray& ogon, qint64 od) -> std::optional<Dopisek> {
             if (ogon.isEmpty() && od == 0) return dopisekZa(0, '\n', nowe, podzial);
@@ -700,6 +701,14 @@ qint64 DopiszZaOgonem(
             return dopisekZa(*koniec, ogon[*koniec - od - 1], nowe, podzial);
         },
         pierwszyOgon);
+}
+
+qint64 DopiszZaOgonem(
+    const QString& sciezka, const QByteArray& nowe,
+    const std::function<std::optional<qsizetype>(const QByteArray& ogon, qint64 od)>& koniecRekordow,
+    PodzialPliku podzial, qint64 pierwszyOgon) {
+    SprawdzCelZapisu(sciezka);
+    return DopiszWedlugPlanu(sciezka, PlanujZaOgonem(sciezka, nowe, koniecRekordow, podzial, pierwszyOgon));
 }
 
 qsizetype KoniecRekordow(const QByteArray& dane, int elementowWRekordzie, const QString& sciezka) {

@@ -10,6 +10,8 @@
 #include <optional>
 #include <utility>
 
+struct PlanDopisania;
+
 // The record syntax of every data file: items separated by commas and line ends, text in double quotes,
 // numbers bare with a decimal point, an empty item written as nothing. A record is N items in order,
 // whatever the line layout. Items read from a file keep their raw bytes, so a file of another program
@@ -181,6 +183,11 @@ qint64 DopiszZaRekordami(const QString& sciezka, const QByteArray& nowe,
 // std::nullopt when it must see more of the file (it is then asked again with more, at last with the whole
 // file, `od` 0, where it must answer or throw). DopiszDoPlikuZaOgonem reads the tail.
 qint64 DopiszZaOgonem(
+    const QString& sciezka, const QByteArray& nowe,
+    const std::function<std::optional<qsizetype>(const QByteArray& ogon, qint64 od)>& koniecRekordow,
+    PodzialPliku podzial, qint64 pierwszyOgon);
+// The append DopiszZaOgonem would make now, for an operation's journal: nothing is written.
+PlanDopisania PlanujZaOgonem(
     const QString& sciezka, const QByteArray& nowe,
     const std::function<std::optional<qsizetype>(const QByteArray& ogon, qint64 od)>& koniecRekordow,
     PodzialPliku podzial, qint64 pierwszyOgon);

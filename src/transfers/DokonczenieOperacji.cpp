@@ -1,12 +1,12 @@
 #include "transfers/DokonczenieOperacji.h"
 
-#include "kolmar/OznaczenieFaktury.h"
 #include "shared/BladPliku.h"
 #include "shared/DowiazaniaPlikow.h"
-#include "shared/NowyPlik.h"
 #include "shared/PlikDanych.h"
+#include "shared/PlikMojejFirmy.h"
+#include "shared/Sciezki.h"
 #include "transfers/FolderDoECorponet.h"
-#include "transfers/PlikHistorii.h"
+#include "transfers/SciezkaPlikuPaczki.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,136 +34,158 @@ void usunPozostalosciZapisu(const QString& sciezka) {
         QFile::remove(folder.filePath(nazwa));
 }
 
-// Bank files were once written whole beside their final name inside DoECorponet; one a crash left there
-// goes before the bank's program meets it.
-void usunTymczasoweBanku(const QString& folderDanych) {
-    const QDir folder(FolderDoECorponet(folderDanych));
+void usunWgWzoru(const QString& sciezkaFolderu, const QStringList& wzory) {
+    const QDir folder(sciezkaFolderu);
     if (!folder.exists()) return;
-    for (const QString& nazwa :
-         folder.entryList({QStringLiteral("*.TXT.tmp"), QStringLiteral("*.dta.tmp"),
-                           PrzedrostekTymczasowegoPlikuBanku + QStringLiteral("*.tmp")},
-                          QDir::Files | QDir::Hidden))
+    for (const QString& nazwa : folder.entryList(wzory, QDir::Files | QDir::Hidden))
         QFile::remove(folder.filePath(nazwa));
 }
 
-// Where an append of the step stands in its file.
-enum class StanDopisania { Nietkniety, Dopisany, Czesciowy };
-
-StanDopisania stanDopisania(const KrokOperacji& k, const QByteArray& obecne) {
-    if (k.dlugosc >= 0 && obecne.size() == k.dlugosc && obecne.endsWith(k.stare))
-        return StanDopisania::Nietkniety;
-    // The append may have cut away a tail after the last entry, or begun with a line end.
-    if (obecne.endsWith(k.dane) && obecne.size() - k.dane.size() <= std::max<qint64>(k.dlugosc, 0) + 2)
-        return StanDopisania::Dopisany;
-    return StanDopisania::Czesciowy;
+// Temporaries of new files that a crash left before any journal named them: they were never given their
+// names, and no journal will. Those in DoECorponet go before the bank's program meets them.
+void usunOsieroconeTymczasowe(const QString& folderDanych) {
+    const QStringList bankowe{QStringLiteral("*.TXT.tmp"), QStringLiteral("*.dta.tmp")};
+    usunWgWzoru(folderDanych, bankowe);
+    usunWgWzoru(FolderDoECorponet(folderDanych),
+                bankowe + QStringList{PrzedrostekTymczasowegoPlikuBanku + QStringLiteral("*.tmp")});
+    usunWgWzoru(FolderPaczek(folderDanych), {QStringLiteral("PaczkaT*.dta")});
 }
 
-// How much of the file the interrupted append left as it was before.
-qint64 nietknietaCzesc(const KrokOperacji& k, const QByteArray& obecne) {
-    if (k.dlugosc < 0) return 0;
-    const qint64 od = k.dlugosc - k.stare.size();
-    if (obecne.size() < od) return obecne.size();
-    qint64 n = 0;
-    while (n < k.stare.size() && od + n < obecne.size() && obecne[od + n] == k.stare[n])
-        ++n;
-    return od + n;
+bool nowyPlik(const KrokOperacji& k) {
+    return k.rodzaj == RodzajKroku::NowyPlik || k.rodzaj == RodzajKroku::PlikBanku;
 }
 
-bool zrobiony(const KrokOperacji& k, bool oznaczony) {
-    if (oznaczony) return true;
+// ---- Each step judged, done and taken back ----
+
+StanZmiany ocenNowyPlik(const KrokOperacji& k) {
+    const std::optional<QByteArray> tymczasowy = bajty(k.tymczasowa);
+    if (tymczasowy) {
+        if (*tymczasowy != k.dane) return StanZmiany::Inny;
+        // A second name made before the first was removed: the file has its name already.
+        return bajty(k.sciezka) == k.dane ? StanZmiany::Zrobiony : StanZmiany::Przed;
+    }
+    // The temporary was written before the journal named it and goes only by taking its name: the bank
+    // may have taken or changed its file since, which does not undo the step.
+    if (k.rodzaj == RodzajKroku::PlikBanku) return StanZmiany::Zrobiony;
+    return bajty(k.sciezka) == k.dane ? StanZmiany::Zrobiony : StanZmiany::Inny;
+}
+
+StanZmiany ocenZastapienie(const KrokOperacji& k) {
+    const std::optional<QByteArray> obecne = bajty(k.sciezka);
+    if (obecne == k.dane) return StanZmiany::Zrobiony;
+    if (!obecne) return k.dlugosc < 0 ? StanZmiany::Przed : StanZmiany::Inny;
+    if (k.dlugosc == obecne->size() && SkrotBajtow(*obecne) == k.skrot) return StanZmiany::Przed;
+    return StanZmiany::Inny;
+}
+
+StanZmiany ocen(const KrokOperacji& k) {
     switch (k.rodzaj) {
     case RodzajKroku::NowyPlik:
+    case RodzajKroku::PlikBanku:
+        return ocenNowyPlik(k);
+    case RodzajKroku::Dopisanie:
+        return StanDopisania(bajty(k.sciezka), PlanKroku(k));
     case RodzajKroku::Zastapienie:
-        return bajty(k.sciezka) == k.dane;
-    case RodzajKroku::Dopisanie: {
-        const std::optional<QByteArray> obecne = bajty(k.sciezka);
-        return obecne && stanDopisania(k, *obecne) == StanDopisania::Dopisany;
-    }
     case RodzajKroku::Znacznik:
-        return FakturaOznaczona(k.sciezka, QString::fromUtf8(k.dane));
+        return ocenZastapienie(k);
     }
-    return false;
+    return StanZmiany::Inny;
 }
 
-void wykonaj(const KrokOperacji& k) {
+QString zmienionyPlikKroku(const KrokOperacji& k) {
+    return nowyPlik(k) && QFileInfo(k.tymczasowa).isFile() ? k.tymczasowa : k.sciezka;
+}
+
+bool zrobiony(StanZmiany s) {
+    return s == StanZmiany::Zrobiony || s == StanZmiany::Dalej;
+}
+
+// From a state before the step or part-way to done.
+void wykonaj(const KrokOperacji& k, StanZmiany stan) {
     switch (k.rodzaj) {
     case RodzajKroku::NowyPlik:
-        ZapiszNowyPlik(k.sciezka, k.dane, k.tymczasowa);
+    case RodzajKroku::PlikBanku:
+        PrzeniesBezZastepowania(k.tymczasowa, k.sciezka);
         return;
     case RodzajKroku::Dopisanie: {
-        const std::optional<QByteArray> obecne = bajty(k.sciezka);
-        if (obecne && k.dlugosc >= 0 && stanDopisania(k, *obecne) == StanDopisania::Czesciowy)
-            ObetnijPlik(k.sciezka, nietknietaCzesc(k, *obecne));
-        DopiszWpisyHistorii(k.sciezka, k.dane);
+        PlanDopisania plan = PlanKroku(k);
+        if (stan == StanZmiany::Czesciowy) {
+            // Back to where the append starts, its tail gone; from there it is made whole.
+            ObetnijPlik(k.sciezka, k.dlugosc < 0 ? -1 : k.od);
+            if (plan.dlugosc >= 0) {
+                plan.dlugosc = plan.od;
+                plan.skrotOgona = SkrotBajtow({});
+            }
+        }
+        DopiszWedlugPlanu(k.sciezka, plan);
         return;
     }
     case RodzajKroku::Zastapienie:
+    case RodzajKroku::Znacznik:
         ZapiszBezpiecznie(k.sciezka, k.dane);
         return;
-    case RodzajKroku::Znacznik:
-        OznaczFakture(k.sciezka, QString::fromUtf8(k.dane));
-        return;
     }
 }
 
-// False when the step's result cannot be taken back: the bank has taken its file, or an old file was not
-// kept.
-bool cofnij(const KrokOperacji& k, bool oznaczony) {
-    const std::optional<QByteArray> obecne = bajty(k.sciezka);
+// Whether a step done, or part-way, can be taken back from `stan`. A bank file the program gave its name
+// at some earlier time may have been imported already while it stays in DoECorponet: only a take-back the
+// operation itself decided removes it (`bankowyTez`).
+bool daSieCofnac(const KrokOperacji& k, StanZmiany stan, bool bankowyTez) {
+    if (stan == StanZmiany::Przed) return true;
+    if (stan == StanZmiany::Inny || stan == StanZmiany::Dalej) return false;
     switch (k.rodzaj) {
     case RodzajKroku::NowyPlik:
-        if (QFileInfo(k.tymczasowa).isFile()) UsunPlik(k.tymczasowa);
-        if (obecne == k.dane) UsunPlik(k.sciezka);
-        return obecne || !oznaczony;
+        return true;
+    case RodzajKroku::PlikBanku:
+        return bankowyTez && bajty(k.sciezka) == k.dane;
     case RodzajKroku::Dopisanie:
-        if (!obecne) return true;
-        switch (stanDopisania(k, *obecne)) {
-        case StanDopisania::Nietkniety:
-            return true;
-        case StanDopisania::Dopisany:
-            if (k.dlugosc < 0 && obecne->size() == k.dane.size())
-                ObetnijPlik(k.sciezka, -1);
-            else
-                ObetnijPlik(k.sciezka,
-                            std::min(std::max<qint64>(k.dlugosc, 0), obecne->size() - k.dane.size()));
-            return true;
-        case StanDopisania::Czesciowy:
-            ObetnijPlik(k.sciezka, nietknietaCzesc(k, *obecne));
-            return true;
-        }
         return true;
     case RodzajKroku::Zastapienie:
-        if (obecne != k.dane) return true;
-        switch (k.cofniecie) {
-        case Cofniecie::Brak:
-            return false;
-        case Cofniecie::Usun:
-            UsunPlik(k.sciezka);
-            return true;
-        case Cofniecie::Obetnij:
-            ObetnijPlik(k.sciezka, k.dlugosc);
-            return true;
-        case Cofniecie::Przywroc:
-            ZapiszBezpiecznie(k.sciezka, k.stare);
-            return true;
-        }
-        return false;
+        return k.cofniecie != Cofniecie::Brak;
     case RodzajKroku::Znacznik:
-        return true;
+        return false;
     }
     return false;
 }
 
-bool daSieCofnac(const KrokOperacji& k, bool oznaczony) {
-    if (k.rodzaj == RodzajKroku::NowyPlik) return !oznaczony || QFileInfo(k.sciezka).isFile();
-    if (k.rodzaj == RodzajKroku::Zastapienie) return k.cofniecie != Cofniecie::Brak;
-    return true;
+void cofnij(const KrokOperacji& k, StanZmiany stan) {
+    if (nowyPlik(k)) {
+        if (stan == StanZmiany::Zrobiony && bajty(k.sciezka) == k.dane) UsunPlik(k.sciezka);
+        if (QFileInfo(k.tymczasowa).isFile()) UsunPlik(k.tymczasowa);
+        return;
+    }
+    if (stan == StanZmiany::Przed) return;
+    switch (k.rodzaj) {
+    case RodzajKroku::Dopisanie:
+        ObetnijPlik(k.sciezka, k.dlugosc < 0 ? -1 : k.od);
+        return;
+    case RodzajKroku::Zastapienie:
+        switch (k.cofniecie) {
+        case Cofniecie::Usun:
+            UsunPlik(k.sciezka);
+            return;
+        case Cofniecie::Obetnij:
+            ObetnijPlik(k.sciezka, k.dlugosc);
+            return;
+        case Cofniecie::Przywroc:
+            ZapiszBezpiecznie(k.sciezka, k.stare);
+            return;
+        case Cofniecie::Brak:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+    throw BladPliku(NrBledu::BladDostepu, k.sciezka);
 }
 
 QString opisKroku(const KrokOperacji& k) {
     switch (k.rodzaj) {
     case RodzajKroku::NowyPlik:
         return QStringLiteral("zapisano plik %1").arg(plik(k.sciezka));
+    case RodzajKroku::PlikBanku:
+        return QStringLiteral("przekazano do banku plik %1").arg(plik(k.sciezka));
     case RodzajKroku::Dopisanie:
         return QStringLiteral("dopisano wpisy do pliku %1").arg(plik(k.sciezka));
     case RodzajKroku::Zastapienie:
@@ -189,165 +211,429 @@ QString powod(const BladPliku& b) {
     return t;
 }
 
-void usunDziennikUszkodzony(const QString& sciezka, QString& gdzie) {
-    gdzie = sciezka + QStringLiteral(".uszkodzony");
-    QFile::remove(gdzie);
-    if (!QFile::rename(sciezka, gdzie)) gdzie.clear();
+// ---- The folders a journal may touch ----
+
+QString pelna(const QString& sciezka) {
+    return QDir::cleanPath(QFileInfo(sciezka.isEmpty() ? QDir::currentPath() : sciezka).absoluteFilePath());
+}
+
+bool tenSamFolder(const QString& a, const QString& b) {
+    if (pelna(a) == pelna(b)) return true;
+    const QString ka = QFileInfo(pelna(a)).canonicalFilePath();
+    return !ka.isEmpty() && ka == QFileInfo(pelna(b)).canonicalFilePath();
+}
+
+// `sciezka` below `folder`, and when `podfolder` is given, below its subfolder of that name in any letter
+// case (Kolmar's folders may come from a Windows share).
+bool lezyPod(const QString& sciezka, const QString& folder, const QString& podfolder = {}) {
+    const QString s = pelna(sciezka), f = pelna(folder);
+    if (!s.startsWith(f + QLatin1Char('/')) || f == QLatin1String("/")) return false;
+    if (podfolder.isEmpty()) return true;
+    const QString reszta = s.mid(f.size() + 1);
+    const qsizetype ukosnik = reszta.indexOf(QLatin1Char('/'));
+    return ukosnik > 0 && reszta.left(ukosnik).compare(podfolder, Qt::CaseInsensitive) == 0;
+}
+
+// The Kolmar folder the journal names counts only while an own company of this data folder still names
+// it for the company's folder the journal names: nothing a window set in the session that crashed.
+bool kolmarFirmy(const DziennikOperacji& d, const QString& folderDanych) {
+    if (d.folderKolmar.trimmed().isEmpty() || !PoprawnySkrotFirmy(d.folderFirmyKolmar)) return false;
+    const OdczytFirm firmy = CzytajFirmy(Sciezka(folderDanych, NazwaPlikuMojejFirmy));
+    return std::any_of(firmy.firmy.begin(), firmy.firmy.end(), [&](const RekordMojejFirmy& f) {
+        return !f[FirmaSciezkaKolmar].trimmed().isEmpty() && tenSamFolder(f[FirmaSciezkaKolmar], d.folderKolmar) &&
+               f[FirmaSkrot].toUpper() == d.folderFirmyKolmar;
+    });
+}
+
+// The first file of the journal's steps that lies outside the folders it may touch; empty when none does.
+QString plikPozaFolderami(const DziennikOperacji& d, const QString& folderDanych) {
+    const bool tenFolder = tenSamFolder(d.folderDanych, folderDanych);
+    const bool kolmar = kolmarFirmy(d, folderDanych);
+    const auto wolno = [&](const QString& s) {
+        return (tenFolder && lezyPod(s, folderDanych)) ||
+               (kolmar && lezyPod(s, d.folderKolmar, d.folderFirmyKolmar));
+    };
+    for (const KrokOperacji& k : d.kroki) {
+        if (!wolno(k.sciezka)) return k.sciezka;
+        if (nowyPlik(k) && !wolno(k.tymczasowa)) return k.tymczasowa;
+        if (k.rodzaj == RodzajKroku::Znacznik && !kolmar) return k.sciezka;
+    }
+    return {};
+}
+
+// While recovery runs, Kolmar's folder of the journal is one the program may write in.
+class FolderyRecovery {
+  public:
+    explicit FolderyRecovery(const QString& kolmar) {
+        if (kolmar.isEmpty()) return;
+        auto poprzednie = std::make_shared<FolderyZapisu>();
+        *poprzednie = UstawFolderyZapisu([poprzednie, kolmar] {
+            QStringList f = *poprzednie ? (*poprzednie)() : QStringList{};
+            f.append(kolmar);
+            return f;
+        });
+        poprzednie_ = poprzednie;
+        ustawione_ = true;
+    }
+    ~FolderyRecovery() {
+        if (ustawione_) UstawFolderyZapisu(*poprzednie_);
+    }
+    FolderyRecovery(const FolderyRecovery&) = delete;
+    FolderyRecovery& operator=(const FolderyRecovery&) = delete;
+
+  private:
+    std::shared_ptr<FolderyZapisu> poprzednie_;
+    bool ustawione_ = false;
+};
+
+// A journal that is not the program's, or names what it may not touch, is set aside under a name of its
+// own, never over an earlier one. Returns that name, empty when it could not be moved.
+QString odlozDziennik(const QString& sciezka) {
+    for (int n = 1; n < 1000; ++n) {
+        const QString cel =
+            sciezka + QStringLiteral(".uszkodzony") + (n == 1 ? QString() : QStringLiteral(".%1").arg(n));
+        try {
+            PrzeniesBezZastepowania(sciezka, cel);
+            return cel;
+        } catch (const BladPliku& b) {
+            if (b.numer() != NrBledu::PlikJuzIstnieje) return {};
+        }
+    }
+    return {};
+}
+
+// ---- Recovery ----
+
+class Dokonczenie {
+  public:
+    Dokonczenie(QString folderDanych, QString sciezka, DziennikOperacji d, bool cofanie)
+        : folder_(std::move(folderDanych)), sciezka_(std::move(sciezka)), d_(std::move(d)),
+          cofanie_(cofanie) {
+        naglowek_ = QStringLiteral("Operacja \"%1\" została przerwana (zamknięcie programu, awaria lub brak "
+                                   "zasilania).")
+                        .arg(d_.nazwa);
+    }
+
+    WynikDokonczenia wykonaj() {
+        for (qsizetype i = 0; i < d_.kroki.size(); ++i) {
+            StanZmiany s = ocen(d_.kroki[i]);
+            // A step noted done is done, whatever its file shows now.
+            if (d_.zrobione.contains(int(i)) && !zrobiony(s)) s = StanZmiany::Dalej;
+            stany_.append(s);
+        }
+        if (cofanie_) {
+            // The bank took its file meanwhile: the transfers went, and the operation can only be finished.
+            if (!bankWzialPlik()) return cofnijWszystko(QString());
+            try {
+                PrzeniesBezZastepowania(sciezka_, SciezkaDziennika(folder_));
+                sciezka_ = SciezkaDziennika(folder_);
+                cofanie_ = false;
+            } catch (const BladPliku& b) {
+                return pozostala(QStringLiteral("Nie udało się jej cofnąć ani dokończyć: plik %1 - %2.")
+                                     .arg(plik(sciezka_), powod(b)));
+            }
+        }
+        QStringList inne;
+        for (qsizetype i = 0; i < d_.kroki.size(); ++i)
+            if (stany_[i] == StanZmiany::Inny) inne << plik(zmienionyPlikKroku(d_.kroki[i]));
+        if (!inne.isEmpty()) {
+            return pozostala(
+                QStringLiteral("Program nie zmienił żadnego pliku: po przerwaniu ktoś zmienił pliki, których "
+                               "dotyczy, i nie są one ani takie, jak przed nią, ani takie, jak po niej:") +
+                lista(inne) +
+                QStringLiteral("\nSprawdź je i przywróć ich poprzednią treść."));
+        }
+        return dokoncz();
+    }
+
+  private:
+    bool bankWzialPlik() const {
+        for (qsizetype i = 0; i < d_.kroki.size(); ++i) {
+            const KrokOperacji& k = d_.kroki[i];
+            if (k.rodzaj == RodzajKroku::PlikBanku && zrobiony(stany_[i]) && bajty(k.sciezka) != k.dane)
+                return true;
+        }
+        return false;
+    }
+
+    QStringList opisy(StanZmiany od, StanZmiany doo) const {
+        QStringList t;
+        for (qsizetype i = 0; i < d_.kroki.size(); ++i)
+            if (stany_[i] == od || stany_[i] == doo) t << opisKroku(d_.kroki[i]);
+        return t;
+    }
+
+    WynikDokonczenia dokoncz() {
+        const QStringList wczesniej = opisy(StanZmiany::Zrobiony, StanZmiany::Dalej);
+        QStringList teraz, nieoznaczone;
+        for (qsizetype i = 0; i < d_.kroki.size(); ++i) {
+            const KrokOperacji& k = d_.kroki[i];
+            if (zrobiony(stany_[i])) continue;
+            try {
+                ::wykonaj(k, stany_[i]);
+                stany_[i] = StanZmiany::Zrobiony;
+                teraz << opisKroku(k);
+            } catch (const BladPliku& b) {
+                // An invoice that cannot be marked is named; the operation is finished without it.
+                if (k.rodzaj == RodzajKroku::Znacznik) {
+                    nieoznaczone << plik(k.sciezka) + QStringLiteral(" - ") + powod(b);
+                    continue;
+                }
+                stany_[i] = ocen(k);
+                return nieudana(i, b, teraz);
+            }
+        }
+        for (const KrokOperacji& k : d_.kroki) {
+            if (nowyPlik(k) && QFileInfo(k.tymczasowa).isFile()) QFile::remove(k.tymczasowa);
+            usunPozostalosciZapisu(k.sciezka);
+        }
+        QString tresc = naglowek_ + QStringLiteral("\nProgram ją dokończył.");
+        if (!teraz.isEmpty()) tresc += QStringLiteral("\nTeraz:") + lista(teraz);
+        if (!wczesniej.isEmpty()) tresc += QStringLiteral("\nPrzed przerwaniem:") + lista(wczesniej);
+        if (!nieoznaczone.isEmpty())
+            tresc += QStringLiteral("\nNie oznaczono jako zapłaconych faktur:") + lista(nieoznaczone);
+        try {
+            UsunDziennik(sciezka_);
+        } catch (const BladPliku&) {
+            // Finished twice is finished once: the next start finds every step done.
+        }
+        return {StanDokonczenia::Dokonczona,
+                Komunikat{tresc, nieoznaczone.isEmpty() ? Ikona::Informacja : Ikona::Wykrzyknik,
+                          Przyciski::OK, Tytul}};
+    }
+
+    // A step could not be done: the operation is taken back, unless a step already done cannot be.
+    WynikDokonczenia nieudana(qsizetype i, const BladPliku& b, const QStringList& teraz) {
+        const QString przyczyna = QStringLiteral("Nie udało się jej dokończyć: plik %1 - %2.")
+                                      .arg(plik(d_.kroki[i].sciezka), powod(b));
+        QStringList nieodwracalne;
+        for (qsizetype j = 0; j < d_.kroki.size(); ++j)
+            if (!daSieCofnac(d_.kroki[j], stany_[j], false)) nieodwracalne << opisKroku(d_.kroki[j]);
+        QString dodatek;
+        if (!teraz.isEmpty()) dodatek = QStringLiteral("\nTeraz:") + lista(teraz);
+        if (!nieodwracalne.isEmpty()) {
+            return pozostala(przyczyna + dodatek +
+                             QStringLiteral("\nTego, co już zrobiono, nie da się cofnąć:") +
+                             lista(nieodwracalne));
+        }
+        try {
+            ZacznijCofanie(folder_);
+            sciezka_ = SciezkaCofania(folder_);
+        } catch (const BladPliku&) {
+            return pozostala(przyczyna + dodatek +
+                             QStringLiteral("\nNie udało się też zacząć jej cofania: program nie może teraz "
+                                            "zapisywać w folderze danych."));
+        }
+        return cofnijWszystko(przyczyna);
+    }
+
+    WynikDokonczenia cofnijWszystko(const QString& przyczyna) {
+        QStringList niecofniete;
+        for (qsizetype i = d_.kroki.size() - 1; i >= 0; --i) {
+            const KrokOperacji& k = d_.kroki[i];
+            if (!daSieCofnac(k, stany_[i], true)) {
+                niecofniete << plik(zmienionyPlikKroku(k));
+                continue;
+            }
+            try {
+                cofnij(k, stany_[i]);
+                stany_[i] = StanZmiany::Przed;
+            } catch (const BladPliku&) {
+                niecofniete << plik(zmienionyPlikKroku(k));
+            }
+        }
+        const QString poczatek = naglowek_ + (przyczyna.isEmpty() ? QString() : QLatin1Char('\n') + przyczyna);
+        if (!niecofniete.isEmpty()) {
+            return pozostala(przyczynaI(przyczyna, QStringLiteral("Program zaczął ją cofać, ale nie udało się "
+                                                                  "cofnąć zmian w plikach:") +
+                                                       lista(niecofniete) + QStringLiteral("\nSprawdź je.")));
+        }
+        try {
+            UsunDziennik(sciezka_);
+        } catch (const BladPliku&) {
+            return pozostala(przyczynaI(przyczyna, QStringLiteral("Pliki są już takie, jak przed nią, ale nie "
+                                                                  "udało się usunąć dziennika %1.")
+                                                       .arg(plik(sciezka_))));
+        }
+        return {StanDokonczenia::Cofnieta,
+                Komunikat{poczatek + QStringLiteral("\nProgram ją cofnął: pliki są takie, jak przed nią. Wykonaj "
+                                                    "ją ponownie."),
+                          Ikona::Krytyczna, Przyciski::OK, Tytul}};
+    }
+
+    static QString przyczynaI(const QString& przyczyna, const QString& dalej) {
+        return przyczyna.isEmpty() ? dalej : przyczyna + QLatin1Char('\n') + dalej;
+    }
+
+    // The journal stays; the message says what is so now and what happens next.
+    WynikDokonczenia pozostala(const QString& co) {
+        QString tresc = naglowek_;
+        if (!co.isEmpty()) tresc += QLatin1Char('\n') + co;
+        const QStringList wczesniej = opisy(StanZmiany::Zrobiony, StanZmiany::Dalej);
+        if (!wczesniej.isEmpty()) tresc += QStringLiteral("\nZrobiono już:") + lista(wczesniej);
+        tresc += QStringLiteral("\nDziennik operacji %1 zostaje: program spróbuje ją dokończyć albo cofnąć przy "
+                                "następnym uruchomieniu, a do tego czasu nie przeniesie żadnej paczki do "
+                                "ECorponet, nie zapisze paczki ani nie zarchiwizuje roku.")
+                     .arg(plik(sciezka_));
+        return {StanDokonczenia::Pozostala, Komunikat{tresc, Ikona::Krytyczna, Przyciski::OK, Tytul}};
+    }
+
+    QString folder_;
+    QString sciezka_;
+    DziennikOperacji d_;
+    bool cofanie_;
+    QString naglowek_;
+    QList<StanZmiany> stany_;
+};
+
+WynikDokonczenia odlozony(const QString& sciezka, const QString& dlaczego) {
+    const QString gdzie = odlozDziennik(sciezka);
+    QString tresc = dlaczego;
+    if (!gdzie.isEmpty())
+        tresc += QStringLiteral("\nDziennik przeniesiono do ") + plik(gdzie) + QLatin1Char('.');
+    return {gdzie.isEmpty() ? StanDokonczenia::Pozostala : StanDokonczenia::Brak,
+            Komunikat{tresc, Ikona::Krytyczna, Przyciski::OK, Tytul}};
 }
 } // namespace
 
-WynikDokonczenia DokonczPrzerwanaOperacje(const QString& folderDanych) {
-    WynikDokonczenia w;
-    const QString sciezka = SciezkaDziennika(folderDanych);
-    usunPozostalosciZapisu(sciezka);
-    usunTymczasoweBanku(folderDanych);
-    if (!QFileInfo(sciezka).isFile()) return w;
+void WykonajKrok(const KrokOperacji& krok) {
+    // An append checks the file's end itself, without reading years of history before it.
+    if (krok.rodzaj == RodzajKroku::Dopisanie) {
+        DopiszWedlugPlanu(krok.sciezka, PlanKroku(krok));
+        return;
+    }
+    const StanZmiany stan = ocen(krok);
+    if (stan != StanZmiany::Przed && stan != StanZmiany::Czesciowy) {
+        throw BladPliku(NrBledu::BladDostepu, krok.sciezka,
+                        QStringLiteral("Plik %1 zmienił się, odkąd operacja go sprawdziła - program go nie "
+                                       "zmienił.")
+                            .arg(plik(zmienionyPlikKroku(krok))));
+    }
+    wykonaj(krok, stan);
+}
 
-    const auto komunikat = [&](const QString& tresc, Ikona ikona) {
-        w.komunikat = Komunikat{tresc, ikona, Przyciski::OK, Tytul};
-    };
+WynikDokonczenia DokonczPrzerwanaOperacje(const QString& folderDanych) {
+    const QString zwykly = SciezkaDziennika(folderDanych);
+    const QString cofania = SciezkaCofania(folderDanych);
+    usunPozostalosciZapisu(zwykly);
+    usunPozostalosciZapisu(cofania);
+    const bool cofanie = QFileInfo(cofania).isFile() || QFileInfo(cofania).isSymLink();
+    const QString sciezka = cofanie ? cofania : zwykly;
+    if (!QFileInfo(sciezka).isFile() && !QFileInfo(sciezka).isSymLink()) {
+        usunOsieroconeTymczasowe(folderDanych);
+        return {};
+    }
+    if (QFileInfo(sciezka).isSymLink()) {
+        return odlozony(sciezka, QStringLiteral("Plik dziennika przerwanej operacji %1 jest dowiązaniem "
+                                                "symbolicznym, więc nie jest plikiem programu - program "
+                                                "niczego według niego nie zmienił.")
+                                     .arg(plik(sciezka)));
+    }
     std::optional<DziennikOperacji> d;
     try {
         d = RozbierzDziennik(CzytajPlik(sciezka));
     } catch (const BladPliku& b) {
-        w.stan = StanDokonczenia::Pozostala;
-        komunikat(QStringLiteral("Nie można odczytać dziennika przerwanej operacji %1 (%2) - sprawdź folder "
-                                 "danych przed przeniesieniem paczki lub archiwizacją.")
-                      .arg(plik(sciezka), powod(b)),
-                  Ikona::Krytyczna);
-        return w;
+        return {StanDokonczenia::Pozostala,
+                Komunikat{QStringLiteral("Nie można odczytać dziennika przerwanej operacji %1 (%2) - sprawdź "
+                                         "folder danych przed przeniesieniem paczki lub archiwizacją.")
+                              .arg(plik(sciezka), powod(b)),
+                          Ikona::Krytyczna, Przyciski::OK, Tytul}};
     }
-    // Its steps name files by their paths: one outside the data and Kolmar folders is no step of this
-    // program's, and nothing of such a journal is done.
-    if (d && !std::all_of(d->kroki.begin(), d->kroki.end(), [&](const KrokOperacji& k) {
-            return WFolderachZapisu(k.sciezka, folderDanych) &&
-                   (k.tymczasowa.isEmpty() || WFolderachZapisu(k.tymczasowa, folderDanych));
-        }))
-        d.reset();
     if (!d) {
-        QString gdzie;
-        usunDziennikUszkodzony(sciezka, gdzie);
-        w.stan = gdzie.isEmpty() ? StanDokonczenia::Pozostala : StanDokonczenia::Brak;
-        komunikat(QStringLiteral("Dziennik przerwanej operacji %1 jest uszkodzony, więc program nie wie, "
-                                 "co tamta operacja zmieniła - sprawdź ostatnio przeniesione paczki i plik "
-                                 "historii.%2")
-                      .arg(plik(sciezka), gdzie.isEmpty() ? QString()
-                                                          : QStringLiteral("\nDziennik przeniesiono do ") +
-                                                                plik(gdzie) + QLatin1Char('.')),
-                  Ikona::Krytyczna);
-        return w;
+        return odlozony(sciezka, QStringLiteral("Dziennik przerwanej operacji %1 jest uszkodzony, więc program "
+                                                "nie wie, co tamta operacja zmieniła - sprawdź ostatnio "
+                                                "przeniesione paczki i plik historii.")
+                                     .arg(plik(sciezka)));
     }
-
-    QStringList wczesniej, teraz, nieoznaczone;
-    qsizetype nieudany = -1;
-    std::optional<BladPliku> blad;
-    for (qsizetype i = 0; i < d->kroki.size(); ++i) {
-        const KrokOperacji& k = d->kroki[i];
-        try {
-            if (zrobiony(k, d->zrobione.contains(int(i)))) {
-                wczesniej << opisKroku(k);
-                continue;
-            }
-            wykonaj(k);
-            teraz << opisKroku(k);
-        } catch (const BladPliku& b) {
-            // An invoice that cannot be marked is named; the operation is finished without it.
-            if (k.rodzaj == RodzajKroku::Znacznik) {
-                nieoznaczone << plik(k.sciezka) + QStringLiteral(" - ") + powod(b);
-                continue;
-            }
-            nieudany = i;
-            blad = b;
-            break;
-        }
+    // Its steps name files by their paths: one outside the folders the operation may touch is no step of
+    // this program's, and nothing of such a journal is done.
+    if (const QString poza = plikPozaFolderami(*d, folderDanych); !poza.isEmpty()) {
+        return odlozony(sciezka,
+                        QStringLiteral("Dziennik przerwanej operacji \"%1\" (%2) wskazuje plik %3 poza folderem "
+                                       "danych i folderem Kolmar własnej firmy, więc program niczego według "
+                                       "niego nie zmienił - sprawdź ostatnio przeniesione paczki, plik "
+                                       "historii i faktury.")
+                            .arg(d->nazwa, plik(sciezka), plik(poza)));
     }
-    const QString naglowek =
-        QStringLiteral("Operacja \"%1\" została przerwana (zamknięcie programu, awaria lub brak zasilania).")
-            .arg(d->nazwa);
-
-    if (nieudany >= 0) {
-        QStringList niecofniete;
-        // A bank file the bank has taken, or a last step done, cannot be undone: then nothing is, and the
-        // operation stays as far as it got for the next try.
-        for (qsizetype i = 0; i < nieudany; ++i)
-            if (!daSieCofnac(d->kroki[i], d->zrobione.contains(int(i))))
-                niecofniete << plik(d->kroki[i].sciezka);
-        for (qsizetype i = nieudany; i >= 0 && niecofniete.isEmpty(); --i) {
-            const KrokOperacji& k = d->kroki[i];
-            try {
-                if (!cofnij(k, d->zrobione.contains(int(i)))) niecofniete << plik(k.sciezka);
-            } catch (const BladPliku&) {
-                niecofniete << plik(k.sciezka);
-            }
-        }
-        const QString przyczyna = QStringLiteral("Nie udało się jej dokończyć: plik %1 - %2.")
-                                      .arg(plik(d->kroki[nieudany].sciezka), powod(*blad));
-        if (!niecofniete.isEmpty()) {
-            w.stan = StanDokonczenia::Pozostala;
-            komunikat(naglowek + QLatin1Char('\n') + przyczyna +
-                          QStringLiteral("\nNie udało się jej też cofnąć - sprawdź pliki:") +
-                          lista(niecofniete) +
-                          QStringLiteral("\nProgram spróbuje ją dokończyć przy następnym uruchomieniu."),
-                      Ikona::Krytyczna);
-            return w;
-        }
-        for (const KrokOperacji& k : d->kroki)
-            if (k.rodzaj == RodzajKroku::NowyPlik && QFileInfo(k.tymczasowa).isFile())
-                QFile::remove(k.tymczasowa);
-        try {
-            UsunDziennik(folderDanych);
-        } catch (const BladPliku&) {
-        }
-        w.stan = StanDokonczenia::Cofnieta;
-        komunikat(
-            naglowek + QLatin1Char('\n') + przyczyna +
-                QStringLiteral("\nProgram ją cofnął: pliki są takie, jak przed nią. Wykonaj ją ponownie."),
-            Ikona::Krytyczna);
-        return w;
-    }
-
-    for (const KrokOperacji& k : d->kroki) {
-        if (k.rodzaj == RodzajKroku::NowyPlik && QFileInfo(k.tymczasowa).isFile())
-            QFile::remove(k.tymczasowa);
-        usunPozostalosciZapisu(k.sciezka);
-    }
-    try {
-        UsunDziennik(folderDanych);
-    } catch (const BladPliku&) {
-        // Finished twice is finished once: the next start finds every step done.
-    }
-    w.stan = StanDokonczenia::Dokonczona;
-    QString tresc = naglowek + QStringLiteral("\nProgram ją dokończył.");
-    if (!teraz.isEmpty()) tresc += QStringLiteral("\nTeraz:") + lista(teraz);
-    if (!wczesniej.isEmpty()) tresc += QStringLiteral("\nPrzed przerwaniem:") + lista(wczesniej);
-    if (!nieoznaczone.isEmpty())
-        tresc += QStringLiteral("\nNie oznaczono jako zapłaconych faktur:") + lista(nieoznaczone);
-    komunikat(tresc, nieoznaczone.isEmpty() ? Ikona::Informacja : Ikona::Wykrzyknik);
-    return w;
+    const FolderyRecovery foldery(d->folderKolmar.trimmed().isEmpty() ? QString() : d->folderKolmar);
+    return Dokonczenie(folderDanych, sciezka, std::move(*d), cofanie).wykonaj();
 }
 
+namespace {
+bool jestDziennik(const QString& folderDanych) {
+    for (const QString& s : {SciezkaDziennika(folderDanych), SciezkaCofania(folderDanych)})
+        if (QFileInfo(s).isFile() || QFileInfo(s).isSymLink()) return true;
+    return false;
+}
+
+// The refusal of the lock, and what becomes of an interrupted operation meanwhile.
+Komunikat odmowaBlokady(const BlokadaOperacji& blokada, const QString& folderDanych) {
+    Komunikat k = blokada.komunikat();
+    if (blokada.stan() == BlokadaOperacji::Stan::BrakPrawa && jestDziennik(folderDanych))
+        k.tresc += QStringLiteral("\nPrzerwana operacja zostanie dokończona albo cofnięta przy następnym "
+                                  "uruchomieniu w folderze, w którym program może zapisywać.");
+    return k;
+}
+} // namespace
+
+namespace {
+// Another copy holds the folder, or its lock file is a link someone put there: nothing may be done now.
+// A folder the program cannot write at all needs no lock: nothing can change in it, and the operation's
+// first write says why.
+bool bezBlokady(const BlokadaOperacji& blokada) {
+    return blokada.stan() == BlokadaOperacji::Stan::BrakPrawa && !QFileInfo(blokada.sciezka()).isSymLink();
+}
+} // namespace
+
 bool DokonczPrzedOperacja(const QString& folderDanych) {
+    BlokadaOperacji blokada(folderDanych);
+    if (!blokada.zajmij() && !bezBlokady(blokada)) {
+        if (!jestDziennik(folderDanych)) return true;
+        MsgBox(odmowaBlokady(blokada, folderDanych));
+        return false;
+    }
     const WynikDokonczenia w = DokonczPrzerwanaOperacje(folderDanych);
     if (w.komunikat) MsgBox(*w.komunikat);
     return w.stan != StanDokonczenia::Pozostala;
 }
 
-ZapisDziennika::ZapisDziennika(QString folderDanych, DziennikOperacji dziennik)
-    : folder_(std::move(folderDanych)) {
-    ZapiszDziennik(folder_, dziennik);
+std::optional<BlokadaOperacji> ZacznijOperacje(const QString& folderDanych) {
+    BlokadaOperacji blokada(folderDanych);
+    if (!blokada.zajmij() && !bezBlokady(blokada)) {
+        MsgBox(odmowaBlokady(blokada, folderDanych));
+        return std::nullopt;
+    }
+    const WynikDokonczenia w = DokonczPrzerwanaOperacje(folderDanych);
+    if (w.komunikat) MsgBox(*w.komunikat);
+    if (w.stan == StanDokonczenia::Pozostala) return std::nullopt;
+    return blokada;
+}
+
+ZapisDziennika::ZapisDziennika(DziennikOperacji dziennik) : dziennik_(std::move(dziennik)) {
+    ZapiszDziennik(dziennik_);
 }
 
 void ZapisDziennika::zrobiony(int krok) {
     try {
-        OznaczKrokDziennika(folder_, krok);
+        OznaczKrokDziennika(dziennik_.folderDanych, krok);
     } catch (const BladPliku&) {
-        // Without the mark the step is judged by its file, as it was before marks.
+        // Without the mark the step is judged by its file.
+    }
+}
+
+bool ZapisDziennika::zacznijCofanie() {
+    try {
+        ZacznijCofanie(dziennik_.folderDanych);
+        cofanie_ = true;
+        return true;
+    } catch (const BladPliku&) {
+        return false;
     }
 }
 
 void ZapisDziennika::zakoncz() {
     try {
-        UsunDziennik(folder_);
+        UsunDziennik(cofanie_ ? SciezkaCofania(dziennik_.folderDanych) : SciezkaDziennika(dziennik_.folderDanych));
     } catch (const BladPliku&) {
     }
 }

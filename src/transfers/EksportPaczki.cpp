@@ -9,6 +9,7 @@
 #include "shared/TekstPliku.h"
 #include "transfers/DokonczenieOperacji.h"
 #include "transfers/FolderDoECorponet.h"
+#include "transfers/OgonHistorii.h"
 #include "transfers/PlikHistorii.h"
 #include "transfers/PlikPaczki.h"
 #include "transfers/SciezkaPlikuPaczki.h"
@@ -171,45 +172,64 @@ QString opisNieoznaczonych(const QList<Nieoznaczona>& faktury, const DaneEksport
     }
     return opis;
 }
-// An invoice a transfer pays: where it is and the marker it gets, or why it gets none.
+// An invoice a transfer pays, checked and read before anything is written: its marking as the journal
+// holds it.
 struct FakturaDoOznaczenia {
     int wiersz = 0;
     QString nazwa;
-    QString sciezka;
-    QString znacznik;
+    KrokOperacji krok;
 };
 
-// The invoices in grid order, found before anything is written so that the journal can name them.
-QList<FakturaDoOznaczenia> fakturyDoOznaczenia(const DaneEksportu& d, QList<Nieoznaczona>& nieoznaczone) {
-    QList<FakturaDoOznaczenia> faktury;
+// Money leaves only for invoices that will be marked: every row that names an invoice must name one that
+// reads whole, lies in the company's Kolmar folder and can be written; otherwise the export is refused.
+std::optional<Komunikat> fakturyDoOznaczenia(const DaneEksportu& d, QList<FakturaDoOznaczenia>& faktury) {
+    QList<Nieoznaczona> zle;
+    bool bezKolmaru = false;
     for (qsizetype i = 0; i < d.przelewy.size(); ++i) {
         const TekstyRekorduPaczki& p = d.przelewy[i];
         const QString& nazwa = p[PaczkaNrKolFakt];
         if (nazwa.trimmed().isEmpty()) continue;
         const int wiersz = int(i + 1);
         if (!placiFakture(p)) {
-            nieoznaczone.append({wiersz, nazwa, QStringLiteral("to nie jest nazwa pliku faktury")});
+            zle.append({wiersz, nazwa, QStringLiteral("to nie jest nazwa pliku faktury")});
+            continue;
+        }
+        if (d.sciezkaKolmarDane.trimmed().isEmpty() || !PoprawnySkrotFirmy(d.folderFirmyKolmar)) {
+            bezKolmaru = true;
             continue;
         }
         const std::optional<QString> sciezka =
             SciezkaFakturyZakupu(d.sciezkaKolmarDane, d.folderFirmyKolmar, nazwa);
-        if (!sciezka) {
-            nieoznaczone.append({wiersz, nazwa, QStringLiteral("błędny folder firmy w danych Kolmaru")});
-            continue;
+        try {
+            if (!sciezka) throw BladPliku(NrBledu::BrakSciezki, nazwa);
+            faktury.append({wiersz, nazwa, KrokOznaczeniaFaktury(*sciezka, *znacznik(d, p))});
+        } catch (const BladPliku& b) {
+            zle.append({wiersz, nazwa, OpisNieoznaczonejFaktury(b, QStringLiteral("brak pliku faktury"))});
         }
-        faktury.append({wiersz, nazwa, *sciezka, *znacznik(d, p)});
     }
-    return faktury;
+    if (bezKolmaru) {
+        return krytyczny(QStringLiteral("Przelewy tej paczki płacą faktury Kolmaru, a program nie wie jeszcze, w "
+                                        "którym folderze są faktury firmy %1.\nOtwórz okno \"Moja Firma\" (a "
+                                        "gdy firma nie ma w nim ścieżki do Kolmaru, wpisz ją), potem przenieś "
+                                        "paczkę ponownie.")
+                             .arg(d.skrotFirmy));
+    }
+    if (zle.isEmpty()) return std::nullopt;
+    return krytyczny(QStringLiteral("Przelewy płacą faktury, których nie można oznaczyć jako zapłaconych:\n") +
+                     opisNieoznaczonych(zle, d).section(QLatin1Char('\n'), 1) +
+                     QStringLiteral("\nPopraw te faktury w Kolmarze albo usuń ich przelewy z paczki, potem "
+                                    "przenieś paczkę ponownie."));
 }
 
 // Each invoice on its own; one that cannot be marked is named, the others are marked all the same. Returns
 // the closing message: the success, or the first failure, with the invoices left unmarked.
-Komunikat oznaczFaktury(ZapisyEksportu& zapisy, const DaneEksportu& d,
-                        const QList<FakturaDoOznaczenia>& faktury, QList<Nieoznaczona> nieoznaczone) {
+Komunikat oznaczFaktury(ZapisyEksportu& zapisy, const DaneEksportu& d, const QList<FakturaDoOznaczenia>& faktury) {
+    QList<Nieoznaczona> nieoznaczone;
     std::optional<BladPliku> bladFaktury;
     for (const FakturaDoOznaczenia& f : faktury) {
         try {
-            zapisy.oznaczFakture(f.sciezka, f.znacznik);
+            // No mark of its own: a marked invoice is told by its bytes, and a mark would cost a sync each.
+            zapisy.oznaczFakture(f.krok);
         } catch (const BladPliku& b) {
             nieoznaczone.append(
                 {f.wiersz, f.nazwa, OpisNieoznaczonejFaktury(b, QStringLiteral("brak pliku faktury"))});
@@ -219,8 +239,6 @@ Komunikat oznaczFaktury(ZapisyEksportu& zapisy, const DaneEksportu& d,
             if (!tylkoNazwana && !bladFaktury) bladFaktury = b;
         }
     }
-    std::sort(nieoznaczone.begin(), nieoznaczone.end(),
-              [](const Nieoznaczona& a, const Nieoznaczona& b) { return a.wiersz < b.wiersz; });
     const QString lista = opisNieoznaczonych(nieoznaczone, d);
     if (bladFaktury) {
         Komunikat k = KomunikatBleduPaczki(*bladFaktury, KrokFaktur);
@@ -256,7 +274,8 @@ EksportPaczki::Wynik EksportPaczki::eksportuj(const DaneEksportu& d) {
     // 1. Cancel ends it before any file is touched.
     if (MsgBox(pytanieWstepne(d.paczka ? d.paczka->nr.numer : d.nrPaczki)) != Odpowiedz::OK) return w;
     // An export a crash interrupted is finished first: it may be this very package's.
-    if (!DokonczPrzedOperacja(d.folderDanych)) return w;
+    const std::optional<BlokadaOperacji> blokada = ZacznijOperacje(d.folderDanych);
+    if (!blokada) return w;
     // 2.
     if (!d.paczka || d.przelewy.isEmpty()) return odmowa(pustaPaczka());
     const std::optional<QString> plikBanku = SciezkaPlikuBanku(d.folderDanych, d.skrotFirmy, d.paczka->nr);
@@ -278,9 +297,13 @@ EksportPaczki::Wynik EksportPaczki::eksportuj(const DaneEksportu& d) {
         return odmowa(*k);
     if (!zgodaNaRodzaj(d)) return w;
 
+    QList<FakturaDoOznaczenia> faktury;
+    if (const std::optional<Komunikat> k = fakturyDoOznaczenia(d, faktury)) return odmowa(*k);
+
     // 6.
     try {
         UtworzFolderDoECorponet(d.folderDanych);
+        SprawdzFolderDoECorponet(d.folderDanych);
     } catch (const BladPliku& b) {
         return odmowa(KomunikatBleduPaczki(b, KrokFolderu));
     }
@@ -293,66 +316,91 @@ EksportPaczki::Wynik EksportPaczki::eksportuj(const DaneEksportu& d) {
         historia.append(RekordHistorii(d.przelewy[i], int(i + 1)));
     }
     const QByteArray zamknieta = ZlozPaczke(RekordyZamkniete(paczka.rekordy));
-    QList<Nieoznaczona> nieoznaczone;
-    const QList<FakturaDoOznaczenia> faktury = fakturyDoOznaczenia(d, nieoznaczone);
 
-    // Everything that finishes the export after a crash, before its first change.
+    // Everything that finishes the export after a crash, before its first change: the history's end is
+    // read and checked here, so a history that cannot take the records refuses the export whole.
+    DziennikOperacji opis;
+    opis.nazwa = QStringLiteral("przeniesienie paczki %1 do ECorponet").arg(QFileInfo(*plikBanku).fileName());
+    opis.folderDanych = d.folderDanych;
+    if (!faktury.isEmpty()) {
+        opis.folderKolmar = d.sciezkaKolmarDane;
+        opis.folderFirmyKolmar = d.folderFirmyKolmar;
+    }
+    try {
+        opis.kroki.append(KrokPlikuDlaBanku(*plikBanku, linie, SciezkaTymczasowaPlikuBanku(*plikBanku)));
+    } catch (const BladPliku& b) {
+        return odmowa(KomunikatBleduPaczki(b, KrokPlikuBanku));
+    }
+    try {
+        opis.kroki.append(KrokDopisania(*plikHistorii, PlanDopisaniaHistorii(*plikHistorii, ZlozRekordyHistorii(historia))));
+    } catch (const BladPliku& b) {
+        return odmowa(KomunikatBleduPaczki(b, KrokHistorii));
+    }
+    try {
+        opis.kroki.append(KrokZastapienia(d.paczka->sciezka, zamknieta, Cofniecie::Przywroc, bajtyPaczki));
+    } catch (const BladPliku& b) {
+        return odmowa(KomunikatBleduPaczki(b, KrokPaczki));
+    }
+    for (const FakturaDoOznaczenia& f : faktury)
+        opis.kroki.append(f.krok);
     std::optional<ZapisDziennika> dziennik;
     try {
-        DziennikOperacji opis{
-            QStringLiteral("przeniesienie paczki %1 do ECorponet").arg(QFileInfo(*plikBanku).fileName()),
-            {},
-            {}};
-        opis.kroki.append(KrokNowegoPliku(*plikBanku, linie, SciezkaTymczasowaPlikuBanku(*plikBanku)));
-        opis.kroki.append(KrokDopisania(*plikHistorii, ZlozRekordyHistorii(historia)));
-        opis.kroki.append(
-            KrokZastapienia(d.paczka->sciezka, zamknieta, Cofniecie::Przywroc, -1, bajtyPaczki));
-        for (const FakturaDoOznaczenia& f : faktury)
-            opis.kroki.append(KrokZnacznika(f.sciezka, f.znacznik));
-        dziennik.emplace(d.folderDanych, std::move(opis));
+        dziennik.emplace(std::move(opis));
     } catch (const BladPliku& b) {
         return odmowa(KomunikatBleduPaczki(b, KrokPlikuBanku));
     }
-    try {
-        eksport_.zapiszPlikBanku(*plikBanku, linie);
-    } catch (const BladPliku& b) {
-        dziennik->zakoncz();
-        return odmowa(KomunikatBleduPaczki(b, KrokPlikuBanku));
-    }
-    dziennik->zrobiony(0);
-    // From here a failure takes back, newest first, what the export has written.
+    const QList<KrokOperacji>& kroki = dziennik->dziennik().kroki;
+
+    // A failure takes back, newest first, what the export has written, once the journal says so: from then
+    // on a crash leads to the take-back too, never to the export's finishing.
     QStringList niecofniete;
-    const auto cofnijPlikBanku = [&] {
+    bool pozostawiona = false;
+    qint64 poczatekHistorii = -1;
+    const auto cofnij = [&](bool historia, bool plikBankuNazwany) {
+        if (!dziennik->zacznijCofanie()) {
+            pozostawiona = true;
+            return;
+        }
+        // An append is taken back by cutting the file to where it began: nothing is rewritten, so a full
+        // disk does not stand in the way.
+        if (historia) {
+            try {
+                ObetnijPlik(*plikHistorii, poczatekHistorii);
+            } catch (const BladPliku&) {
+                niecofniete.append(*plikHistorii);
+            }
+        }
         try {
-            paczki_.usun(*plikBanku);
+            if (plikBankuNazwany) paczki_.usun(*plikBanku);
+            UsunPlik(kroki[0].tymczasowa);
         } catch (const BladPliku&) {
             niecofniete.append(*plikBanku);
         }
-    };
-    qint64 poczatekHistorii = -1;
-    // An append is taken back by cutting the file to where it began: nothing is rewritten, so a full disk
-    // does not stand in the way.
-    const auto cofnijHistorie = [&] {
-        try {
-            ObetnijPlik(*plikHistorii, poczatekHistorii);
-        } catch (const BladPliku&) {
-            niecofniete.append(*plikHistorii);
-        }
+        if (niecofniete.isEmpty()) dziennik->zakoncz();
     };
     const auto blad = [&](const BladPliku& b, int krok) {
-        dziennik->zakoncz();
         Komunikat k = KomunikatBleduPaczki(b, krok);
         for (const QString& plik : niecofniete)
             k.tresc += QStringLiteral("\nNie udało się cofnąć zapisu pliku %1 - sprawdź go przed ponownym "
                                       "przeniesieniem paczki.")
                            .arg(plik);
+        if (pozostawiona)
+            k.tresc += QStringLiteral("\nNie udało się zacząć cofania przeniesienia: program dokończy je przy "
+                                      "następnym uruchomieniu.");
         return odmowa(k);
     };
+    try {
+        eksport_.zapiszPlikBanku(kroki[0]);
+    } catch (const BladPliku& b) {
+        cofnij(false, false);
+        return blad(b, KrokPlikuBanku);
+    }
+    dziennik->zrobiony(0);
     // 10.
     try {
-        poczatekHistorii = eksport_.dopiszHistorie(*plikHistorii, historia);
+        poczatekHistorii = eksport_.dopiszHistorie(kroki[1]);
     } catch (const BladPliku& b) {
-        cofnijPlikBanku();
+        cofnij(false, true);
         return blad(b, KrokHistorii);
     }
     dziennik->zrobiony(1);
@@ -360,8 +408,7 @@ EksportPaczki::Wynik EksportPaczki::eksportuj(const DaneEksportu& d) {
     try {
         paczki_.zapisz(d.paczka->sciezka, zamknieta);
     } catch (const BladPliku& b) {
-        cofnijHistorie();
-        cofnijPlikBanku();
+        cofnij(true, true);
         return blad(b, KrokPaczki);
     }
     dziennik->zrobiony(2);
@@ -369,7 +416,7 @@ EksportPaczki::Wynik EksportPaczki::eksportuj(const DaneEksportu& d) {
     w.plikBanku = *plikBanku;
 
     // 13-15.
-    w.komunikat = oznaczFaktury(eksport_, d, faktury, nieoznaczone);
+    w.komunikat = oznaczFaktury(eksport_, d, faktury);
     dziennik->zakoncz();
     return w;
 }

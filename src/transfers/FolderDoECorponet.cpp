@@ -1,5 +1,6 @@
 #include "transfers/FolderDoECorponet.h"
 
+#include "shared/DowiazaniaPlikow.h"
 #include "shared/PlikDanych.h"
 #include "shared/Sciezki.h"
 
@@ -9,6 +10,10 @@
 
 QString FolderDoECorponet(const QString& sciezkaDanych) {
     return Sciezka(sciezkaDanych, NazwaFolderuDoECorponet);
+}
+
+void SprawdzFolderDoECorponet(const QString& sciezkaDanych) {
+    SprawdzFolderZapisu(FolderDoECorponet(sciezkaDanych), sciezkaDanych);
 }
 
 bool UtworzFolderDoECorponet(const QString& sciezkaDanych) {

@@ -7,6 +7,10 @@
 inline const QString NazwaFolderuDoECorponet = QStringLiteral("DoECorponet");
 
 QString FolderDoECorponet(const QString& sciezkaDanych);
+// Throws BladPliku 75, naming the folder, when DoECorponet is a symbolic link that leads out of the data
+// folder (and Kolmar's), whatever disk it leads to: a bank file renamed into it would land where the user
+// never looks. A missing folder, an ordinary one or a link inside the data folder passes.
+void SprawdzFolderDoECorponet(const QString& sciezkaDanych);
 // Makes the folder when it is missing; true when it was made now. Throws BladPliku, with its message, when
 // it cannot be made.
 bool UtworzFolderDoECorponet(const QString& sciezkaDanych);

@@ -1,5 +1,6 @@
 #include "transfers/OgonHistorii.h"
 
+#include "shared/PlikDanych.h"
 #include "shared/ZapisSekwencyjny.h"
 #include "transfers/PlikHistorii.h"
 
@@ -61,6 +62,13 @@ std::optional<qsizetype> KoniecHistoriiWOgonie(const QByteArray& ogon, qint64 od
 
 qint64 DopiszDoHistorii(const QString& sciezka, const QByteArray& wpisy, qint64 pierwszyOgon) {
     return DopiszZaOgonem(
+        sciezka, wpisy,
+        [&](const QByteArray& ogon, qint64 od) { return KoniecHistoriiWOgonie(ogon, od, sciezka); },
+        PodzialPliku::NaLinie, pierwszyOgon);
+}
+
+PlanDopisania PlanDopisaniaHistorii(const QString& sciezka, const QByteArray& wpisy, qint64 pierwszyOgon) {
+    return PlanujZaOgonem(
         sciezka, wpisy,
         [&](const QByteArray& ogon, qint64 od) { return KoniecHistoriiWOgonie(ogon, od, sciezka); },
         PodzialPliku::NaLinie, pierwszyOgon);

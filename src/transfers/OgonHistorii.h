@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+struct PlanDopisania;
+
 // An append to the history file reads only the file's last bytes, so that it costs the same whatever the
 // years of history before them.
 //
@@ -26,3 +28,7 @@ std::optional<qsizetype> KoniecHistoriiWOgonie(const QByteArray& ogon, qint64 od
 // made when missing; returns where they start, for a take-back (-1: the append made the file).
 qint64 DopiszDoHistorii(const QString& sciezka, const QByteArray& wpisy,
                         qint64 pierwszyOgon = PierwszyOgonHistorii);
+// The append DopiszDoHistorii would make now, checked the same way, for an operation's journal: nothing is
+// written (throw BladPliku as it would).
+PlanDopisania PlanDopisaniaHistorii(const QString& sciezka, const QByteArray& wpisy,
+                                    qint64 pierwszyOgon = PierwszyOgonHistorii);

@@ -1,20 +1,18 @@
 #include "transfers/ZapisyEksportu.h"
 
-#include "kolmar/OznaczenieFaktury.h"
-#include "shared/NowyPlik.h"
-#include "transfers/FolderDoECorponet.h"
-#include "transfers/PlikHistorii.h"
+#include "transfers/DokonczenieOperacji.h"
 
-void ZapisyEksportu::zapiszPlikBanku(const QString& sciezka, const QByteArray& dane) {
-    ZapiszNowyPlik(sciezka, dane, SciezkaTymczasowaPlikuBanku(sciezka));
+void ZapisyEksportu::zapiszPlikBanku(const KrokOperacji& krok) {
+    WykonajKrok(krok);
 }
 
-qint64 ZapisyEksportu::dopiszHistorie(const QString& sciezka, const QList<RekordPaczki>& rekordy) {
-    return DopiszRekordyHistorii(sciezka, rekordy);
+qint64 ZapisyEksportu::dopiszHistorie(const KrokOperacji& krok) {
+    WykonajKrok(krok);
+    return krok.dlugosc < 0 ? -1 : krok.od;
 }
 
-void ZapisyEksportu::oznaczFakture(const QString& sciezka, const QString& znacznik) {
-    OznaczFakture(sciezka, znacznik);
+void ZapisyEksportu::oznaczFakture(const KrokOperacji& krok) {
+    WykonajKrok(krok);
 }
 
 namespace {

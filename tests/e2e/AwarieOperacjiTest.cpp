@@ -1,7 +1,10 @@
 // The operations over several files stopped by SIGKILL at every write point of the file layer, then the
-// program's start-up recovery over the folder: every folder must end as after the operation or exactly as
-// before it, never between, with one message to the user when there was something to finish.
+// program started over the data folder as a user's next start starts it, knowing only what the folder's own
+// files say: every folder must end as after the operation or exactly as before it, never between, with one
+// message to the user when there was something to finish; also when the bank has taken its file since, when
+// a file was changed by hand since, and when two copies start at once.
 
+#include "e2e/StartProgramu.h"
 #include "history/ArchiwumRoku.h"
 #include "invoices/PrzeniesienieDoECorponet.h"
 #include "invoices/WyborPlatnosci.h"
@@ -10,10 +13,14 @@
 #include "shared/DowiazaniaPlikow.h"
 #include "shared/DziennikOperacji.h"
 #include "shared/PlikDanych.h"
+#include "shared/PlikInstalki.h"
+#include "shared/PlikMojejFirmy.h"
+#include "support/DaneTestowe.h"
 #include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
 #include "transfers/DokonczenieOperacji.h"
 #include "transfers/EksportPaczki.h"
+#include "transfers/PlikHistorii.h"
 #include "transfers/SciezkaPlikuPaczki.h"
 #include "transfers/ZapisyEksportu.h"
 #include "transfers/ZapisyPaczek.h"
@@ -21,6 +28,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cctype>
 #include <gtest/gtest.h>
 #include <map>
 #include <signal.h>
@@ -30,12 +39,21 @@
 namespace {
 using Drzewo = std::map<QString, QByteArray>;
 
+// The settings and the own companies name the folder's path, which differs from run to run.
+const QByteArray ZnakKatalogu = "<KATALOG>";
+// The data folder's lock is the lock's business, not the operation's: whether a crash leaves its file is not
+// judged here. Nothing else is set aside: a start itself writes no file (StartBezAwarii).
+const QString PlikBlokady = QStringLiteral("dane/Tramel.blokada");
+const QString PlikDziennika = QStringLiteral("dane/") + NazwaPlikuDziennika;
+
 Drzewo czytajDrzewo(const QString& folder) {
     Drzewo d;
     QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString sciezka = it.next();
-        d[QDir(folder).relativeFilePath(sciezka)] = BajtyPliku(sciezka);
+        const QString nazwa = QDir(folder).relativeFilePath(sciezka);
+        if (nazwa != PlikBlokady)
+            d[nazwa] = BajtyPliku(sciezka).replace(QFile::encodeName(folder), ZnakKatalogu);
     }
     return d;
 }
@@ -54,22 +72,18 @@ std::string opisRoznic(const Drzewo& a, const Drzewo& b) {
     return opis;
 }
 
-// The user of the operation answers OK to every box; recovery's boxes are kept to be counted.
-class Okna : public OknaDialogowe {
+Drzewo bez(Drzewo d, const QString& nazwa) {
+    d.erase(nazwa);
+    return d;
+}
+
+// The operation's user answers OK to every box.
+class OknaOperacji : public OknaDialogowe {
   public:
-    Okna() : poprzednie_(UstawOknaDialogowe(this)) {}
-    ~Okna() override { UstawOknaDialogowe(poprzednie_); }
-    Okna(const Okna&) = delete;
-    Okna& operator=(const Okna&) = delete;
     Odpowiedz pokaz(const Komunikat& k) override {
-        pokazane.append(k.tresc);
         return k.przyciski == Przyciski::TakNie ? Odpowiedz::Tak : Odpowiedz::OK;
     }
     std::optional<QString> zapytaj(const Zapytanie& z) override { return z.domyslne; }
-    QStringList pokazane;
-
-  private:
-    OknaDialogowe* poprzednie_;
 };
 
 // Each write point of the file layer counted; at the one named the process dies as in a power cut.
@@ -92,14 +106,6 @@ class Licznik {
     AwariaDysku poprzednia_;
 };
 
-// One operation over a folder of its own: `przygotuj` fills the folder and returns the run, made ready
-// before the process forks so that the child only writes.
-struct Operacja {
-    const char* nazwa;
-    const char* test;
-    std::function<std::function<void()>(const QString& folder)> przygotuj;
-};
-
 QString dane(const QString& folder) {
     return QDir(folder).filePath("dane");
 }
@@ -112,10 +118,17 @@ void skopiuj(const QString& fixture, const QString& cel) {
     ZapiszPlik(cel, BajtyPliku(Fixture(fixture)));
 }
 
-// Package 03 of July 2024 with a supplier's invoice, exported as EksportPaczkiTest does.
-std::function<void()> eksport(const QString& folder) {
+// Package 03 of July 2024, exported as EksportPaczkiTest does; its first transfer pays a supplier's invoice,
+// or, without it, names none, so that nothing of the export lies in the Kolmar folder.
+std::function<void()> eksport(const QString& folder, bool zFaktura) {
     const QString paczka = *SciezkaPlikuPaczki(dane(folder), 2024, 7, 3);
-    skopiuj("transfers/eksport_paczka.dta", paczka);
+    QByteArray bajty = BajtyPliku(Fixture("transfers/eksport_paczka.dta"));
+    if (!zFaktura) {
+        EXPECT_EQ(bajty.count("\"Fz240700012.dat\""), 1);
+        bajty.replace("\"Fz240700012.dat\"", "");
+    }
+    QDir().mkpath(QFileInfo(paczka).path());
+    ZapiszPlik(paczka, bajty);
     skopiuj("kolmar/Fz240700012.dat", QDir(kolmar(folder)).filePath("FIRMA/FAKTURY/Fz240700012.dat"));
     skopiuj("transfers/historia_wydruki.dat", QDir(dane(folder)).filePath("FIRMA.dat"));
     auto widok = std::make_shared<WidokPaczki>(CzytajWidokPaczki(paczka, {2024, 7, 3}, false));
@@ -186,77 +199,412 @@ std::function<void()> archiwum(const QString& folder) {
     };
 }
 
-const Operacja Operacje[] = {
-    {"export", "Eksport", eksport},
-    {"payments move", "Przeniesienie", przeniesienie},
-    {"year archive", "Archiwum", archiwum},
-    {"package save from the payments window", "ZapisPaczki", zapisPaczki},
+// One operation over a folder of its own: `przygotuj` fills the folder and returns the run, made ready
+// before the process forks so that the child only writes.
+struct Operacja {
+    const char* nazwa;
+    const char* test;
+    std::function<std::function<void()>(const QString& folder)> przygotuj;
+    const char* skrot; // the own company whose history the operation appends to or rewrites
+    bool plikBanku;    // it writes a bank file into DoECorponet
+    bool plikPaczki;   // it rewrites or creates a package file
+    bool faktury;      // it marks invoices paid
 };
 
-class AwarieOperacji : public ::testing::TestWithParam<Operacja> {};
+const Operacja Operacje[] = {
+    {"export of a package with an invoice", "Eksport", [](const QString& f) { return eksport(f, true); },
+     "FIRMA", true, true, true},
+    {"export of a package without invoices", "EksportBezFaktur",
+     [](const QString& f) { return eksport(f, false); }, "FIRMA", true, true, false},
+    {"payments move", "Przeniesienie", przeniesienie, "FIRMA", true, false, true},
+    {"package save from the payments window", "ZapisPaczki", zapisPaczki, "FIRMA", false, true, false},
+    {"year archive", "Archiwum", archiwum, "AB", false, false, false},
+};
 
-TEST_P(AwarieOperacji, EveryKillPointEndsDoneOrAsBeforeWithOneMessage) {
-    Okna okna;
-    const Operacja& op = GetParam();
-    // The folder as the operation finds it, and as it leaves it.
-    QTemporaryDir wzor;
-    const std::function<void()> uruchom = op.przygotuj(wzor.path());
-    const Drzewo przed = czytajDrzewo(wzor.path());
-    int punktow = 0;
-    {
-        Licznik licznik;
-        uruchom();
-        punktow = licznik.krokow();
-    }
-    const Drzewo gotowe = czytajDrzewo(wzor.path());
-    ASSERT_NE(gotowe, przed);
-    ASSERT_GT(punktow, 5);
-
-    int dokonczonych = 0, nietknietych = 0;
-    for (int zabij = 1; zabij <= punktow; ++zabij) {
-        SCOPED_TRACE(std::string(op.nazwa) + ", killed at write point " + std::to_string(zabij));
-        QTemporaryDir folder;
-        const std::function<void()> przerwana = op.przygotuj(folder.path());
-        ASSERT_EQ(czytajDrzewo(folder.path()), przed);
-        const pid_t dziecko = ::fork();
-        ASSERT_GE(dziecko, 0);
-        if (dziecko == 0) {
-            Licznik licznik(zabij);
-            przerwana();
-            ::_exit(0);
-        }
-        int stan = 0;
-        ASSERT_EQ(::waitpid(dziecko, &stan, 0), dziecko);
-        ASSERT_TRUE(WIFSIGNALED(stan) && WTERMSIG(stan) == SIGKILL);
-
-        // The program starts over the folder, with its data and Kolmar folders given as at start.
-        const QString kolmarTu = kolmar(folder.path());
-        const FolderyZapisu bylo = UstawFolderyZapisu([&] { return QStringList{kolmarTu}; });
-        const bool dziennik = QFileInfo::exists(SciezkaDziennika(dane(folder.path())));
-        okna.pokazane.clear();
-        EXPECT_TRUE(DokonczPrzedOperacja(dane(folder.path())));
-        EXPECT_EQ(okna.pokazane.size(), dziennik ? 1 : 0) << okna.pokazane.join("\n").toStdString();
-        const Drzewo po = czytajDrzewo(folder.path());
-        if (po == gotowe)
-            ++dokonczonych;
-        else if (po == przed)
-            ++nietknietych;
-        else
-            ADD_FAILURE() << "between: against done" << opisRoznic(gotowe, po) << " against before"
-                          << opisRoznic(przed, po);
-        // A second start finds nothing to do.
-        okna.pokazane.clear();
-        EXPECT_TRUE(DokonczPrzedOperacja(dane(folder.path())));
-        EXPECT_TRUE(okna.pokazane.isEmpty());
-        EXPECT_EQ(czytajDrzewo(folder.path()), po);
-        UstawFolderyZapisu(bylo);
-    }
-    // Both ends are reached: a kill before the journal leaves the folder as it was, any later one finishes.
-    EXPECT_GT(dokonczonych, 0);
-    EXPECT_GT(nietknietych, 0);
+// What a user's next start finds besides the operation's files: the settings naming the data folder, and
+// the own companies with the Kolmar folder, as the own-company window keeps them.
+RekordMojejFirmy firma(int numer, const QString& skrot, const QString& folderKolmar) {
+    const QStringList pola = RekordFirmyTestowy(NumerFirmy(numer), skrot);
+    RekordMojejFirmy f;
+    std::copy(pola.begin(), pola.end(), f.begin());
+    f[FirmaSciezkaKolmar] = folderKolmar;
+    f[FirmaSciezkaEcorponet].clear();
+    return f;
 }
 
-INSTANTIATE_TEST_SUITE_P(Operacje, AwarieOperacji, ::testing::ValuesIn(Operacje),
+std::function<void()> przygotujFolder(const Operacja& op, const QString& folder) {
+    QDir().mkpath(dane(folder));
+    QDir().mkpath(kolmar(folder));
+    RekordInstalki instalka = UzupelnionaInstalka(RekordInstalki::Nowy(dane(folder)));
+    instalka.Haslo.clear();
+    ZapiszInstalke(QDir(dane(folder)).filePath(NazwaPlikuInstalki), instalka);
+    ZapiszFirmy(QDir(dane(folder)).filePath(NazwaPlikuMojejFirmy),
+                {firma(1, "FIRMA", kolmar(folder)), firma(2, "AB", kolmar(folder))});
+    return op.przygotuj(folder);
+}
+
+// The operation as its window runs it: the windows have set the data and Kolmar folders by then.
+void uruchomJakOkno(const QString& folder, const std::function<void()>& operacja) {
+    const FolderyZapisuTestu foldery({dane(folder), kolmar(folder)});
+    OknaOperacji okna;
+    OknaDialogowe* poprzednie = UstawOknaDialogowe(&okna);
+    operacja();
+    UstawOknaDialogowe(poprzednie);
+}
+
+// The folder before and after the operation, and the files each check looks at, by their names in the tree.
+struct Wzorzec {
+    Drzewo przed, gotowe;
+    int punktow = 0;
+    QString bank;        // the bank file, "" when the operation writes none
+    QString paczka;      // the package file it rewrites or creates, "" when none
+    QString historia;    // the history file of its company
+    QStringList faktury; // the invoices it marks
+    QByteArray dopisek;  // what it appends to the history, "" when it rewrites it or leaves it
+};
+
+Wzorzec wzorzec(const Operacja& op) {
+    Wzorzec w;
+    QTemporaryDir katalog;
+    const std::function<void()> uruchom = przygotujFolder(op, katalog.path());
+    w.przed = czytajDrzewo(katalog.path());
+    {
+        Licznik licznik;
+        uruchomJakOkno(katalog.path(), uruchom);
+        w.punktow = licznik.krokow();
+    }
+    w.gotowe = czytajDrzewo(katalog.path());
+    for (const auto& [nazwa, bajty] : w.gotowe) {
+        const auto bylo = w.przed.find(nazwa);
+        const bool nowy = bylo == w.przed.end();
+        if (!nowy && bylo->second == bajty) continue;
+        if (nowy && nazwa.startsWith("dane/DoECorponet/")) w.bank = nazwa;
+        if (nazwa.startsWith("dane/Paczki/")) w.paczka = nazwa;
+        if (nazwa.startsWith("kolmar/")) w.faktury << nazwa;
+    }
+    w.historia = QStringLiteral("dane/%1.dat").arg(op.skrot);
+    if (w.przed.count(w.historia) && w.gotowe.count(w.historia) &&
+        w.gotowe.at(w.historia).startsWith(w.przed.at(w.historia)))
+        w.dopisek = w.gotowe.at(w.historia).mid(w.przed.at(w.historia).size());
+    return w;
+}
+
+// The folder killed at write point `zabij` of the operation run as its window runs it.
+::testing::AssertionResult przerwij(const QString& folder, const std::function<void()>& operacja, int zabij) {
+    const pid_t dziecko = ::fork();
+    if (dziecko < 0) return ::testing::AssertionFailure() << "fork failed";
+    if (dziecko == 0) {
+        Licznik licznik(zabij);
+        uruchomJakOkno(folder, operacja);
+        ::_exit(0);
+    }
+    int stan = 0;
+    if (::waitpid(dziecko, &stan, 0) != dziecko) return ::testing::AssertionFailure() << "waitpid failed";
+    if (!WIFSIGNALED(stan) || WTERMSIG(stan) != SIGKILL)
+        return ::testing::AssertionFailure() << "the operation was not killed, status " << stan;
+    return ::testing::AssertionSuccess();
+}
+
+enum class Wariant {
+    Ponowny,         // the program started again, nothing else
+    BankZabral,      // the bank's program imported (took away) the bank file before the start
+    PaczkaRecznie,   // a letter of the package file changed by hand before the start
+    HistoriaRecznie, // a print entry appended to the history by hand before the start
+    DwieKopie,       // two copies started at once, as two users would
+};
+
+struct OpisWariantu {
+    Wariant wariant;
+    const char* nazwa;
+    const char* test;
+};
+
+const OpisWariantu Warianty[] = {
+    {Wariant::Ponowny, "plain restart", "Ponowny"},
+    {Wariant::BankZabral, "bank file taken", "BankZabral"},
+    {Wariant::PaczkaRecznie, "package changed by hand", "PaczkaRecznie"},
+    {Wariant::HistoriaRecznie, "history changed by hand", "HistoriaRecznie"},
+    {Wariant::DwieKopie, "two copies at once", "DwieKopie"},
+};
+
+struct Przypadek {
+    const Operacja* operacja;
+    const OpisWariantu* wariant;
+};
+
+void PrintTo(const Operacja& op, std::ostream* os) {
+    *os << op.nazwa;
+}
+void PrintTo(const Przypadek& p, std::ostream* os) {
+    *os << p.operacja->nazwa << ", " << p.wariant->nazwa;
+}
+
+std::vector<Przypadek> Przypadki() {
+    std::vector<Przypadek> p;
+    for (const Operacja& op : Operacje)
+        for (const OpisWariantu& w : Warianty)
+            if ((w.wariant != Wariant::BankZabral || op.plikBanku) &&
+                (w.wariant != Wariant::PaczkaRecznie || op.plikPaczki))
+                p.push_back({&op, &w});
+    return p;
+}
+
+const QString Przerwana = QStringLiteral("została przerwana");
+const QString InnaKopia = QStringLiteral("trwa operacja innej kopii programu");
+
+qsizetype ileZawiera(const QStringList& okna, const QString& tekst) {
+    return std::count_if(okna.begin(), okna.end(), [&](const QString& o) { return o.contains(tekst); });
+}
+
+// Where the start left the operation.
+enum class Stan { Gotowa, JakPrzed, Pomiedzy, Pozostawiona };
+
+// A contractor's name with one letter's case changed, as a user's editor would leave it.
+QByteArray zmienionaLitera(QByteArray b) {
+    for (qsizetype i = b.indexOf('"'); i >= 0 && i + 1 < b.size(); i = b.indexOf('"', i + 1))
+        if (std::isalpha(static_cast<unsigned char>(b[i + 1]))) {
+            b[i + 1] = char(b[i + 1] ^ 0x20);
+            return b;
+        }
+    ADD_FAILURE() << "no letter to change";
+    return b;
+}
+
+QByteArray wpisReczny(const QString& skrot) {
+    return ZlozWpisyWydruku(
+        {{QDate(2024, 7, 20), skrot, "11112222333344445555666677", "12,34", "Wpis dopisany recznie"}});
+}
+
+QByteArray dopisanyRecznie(QByteArray b, const QByteArray& wpis) {
+    if (!b.isEmpty() && !b.endsWith('\n')) b += "\r\n";
+    return b + wpis;
+}
+
+class AwarieOperacji : public ::testing::TestWithParam<Przypadek> {};
+
+TEST_P(AwarieOperacji, EveryKillPointEndsDoneOrAsBeforeAtTheNextStart) {
+    const Operacja& op = *GetParam().operacja;
+    const Wariant wariant = GetParam().wariant->wariant;
+    const Wzorzec w = wzorzec(op);
+    ASSERT_TRUE(w.gotowe != w.przed);
+    ASSERT_GT(w.punktow, 5);
+    ASSERT_EQ(!w.bank.isEmpty(), op.plikBanku) << w.bank.toStdString();
+    ASSERT_EQ(!w.paczka.isEmpty(), op.plikPaczki) << w.paczka.toStdString();
+    ASSERT_TRUE(w.przed.count(w.historia));
+    ASSERT_EQ(!w.faktury.isEmpty(), op.faktury) << w.faktury.join(", ").toStdString();
+
+    int gotowych = 0, jakPrzed = 0, sprawdzonych = 0;
+    for (int zabij = 1; zabij <= w.punktow; ++zabij) {
+        SCOPED_TRACE(std::string(op.nazwa) + ", " + GetParam().wariant->nazwa + ", killed at write point " +
+                     std::to_string(zabij) + " of " + std::to_string(w.punktow));
+        QTemporaryDir katalog;
+        const QString korzen = katalog.path();
+        const std::function<void()> przerwana = przygotujFolder(op, korzen);
+        ASSERT_TRUE(czytajDrzewo(korzen) == w.przed) << opisRoznic(w.przed, czytajDrzewo(korzen));
+        ASSERT_TRUE(przerwij(korzen, przerwana, zabij));
+        const bool dziennik = QFileInfo::exists(SciezkaDziennika(dane(korzen)));
+        const auto plik = [&](const QString& nazwa) { return QDir(korzen).filePath(nazwa); };
+
+        // What happens between the crash and the start.
+        bool zabrany = false;
+        QString reczny; // the file changed by hand
+        QTemporaryDir bank;
+        switch (wariant) {
+        case Wariant::BankZabral:
+            zabrany = QFileInfo::exists(plik(w.bank));
+            if (zabrany) {
+                ASSERT_TRUE(
+                    QFile::rename(plik(w.bank), QDir(bank.path()).filePath(QFileInfo(w.bank).fileName())));
+            }
+            break;
+        case Wariant::PaczkaRecznie:
+            if (!QFileInfo::exists(plik(w.paczka))) continue; // a package the crash left unwritten
+            reczny = w.paczka;
+            ZapiszPlik(plik(reczny), zmienionaLitera(BajtyPliku(plik(reczny))));
+            break;
+        case Wariant::HistoriaRecznie:
+            reczny = w.historia;
+            ZapiszPlik(plik(reczny), dopisanyRecznie(BajtyPliku(plik(reczny)), wpisReczny(op.skrot)));
+            break;
+        default:
+            break;
+        }
+        ++sprawdzonych;
+        const Drzewo przedStartem = czytajDrzewo(korzen);
+
+        const std::vector<StartProgramu> starty =
+            UruchomProgram(dane(korzen), wariant == Wariant::DwieKopie ? 2 : 1);
+        const Drzewo po = czytajDrzewo(korzen);
+        QStringList okna;
+        std::string pokazane;
+        for (const StartProgramu& s : starty) {
+            EXPECT_TRUE(s.zakonczony) << s.opis.toStdString();
+            okna << s.okna;
+            pokazane += "\n[a copy showed " + std::to_string(s.okna.size()) + " boxes]";
+            for (const QString& o : s.okna)
+                pokazane += "\n<<" + o.toStdString() + ">>";
+        }
+        SCOPED_TRACE("boxes shown:" + pokazane);
+        const bool dziennikZostal = po.count(PlikDziennika) > 0;
+
+        // The ends the operation may reach: with the bank's file gone, done is done without it.
+        const Drzewo gotowe = zabrany ? bez(w.gotowe, w.bank) : w.gotowe;
+        const Drzewo& przed = w.przed;
+        // What the start may take away without judging the operation: the crash's own leftovers, files of
+        // neither end (a journal's or a rewrite's temporary).
+        Drzewo bezResztek = przedStartem;
+        for (const auto& [nazwa, bajty] : przedStartem)
+            if (!przed.count(nazwa) && !w.gotowe.count(nazwa) && nazwa != PlikDziennika && !po.count(nazwa))
+                bezResztek.erase(nazwa);
+        // Without a journal the start has nothing to finish or take back.
+        if (!dziennik) {
+            EXPECT_TRUE(po == bezResztek)
+                << "changed by a start that found no journal:" << opisRoznic(bezResztek, po);
+        }
+        Stan stan = Stan::Pomiedzy;
+        if (reczny.isEmpty()) {
+            stan = po == gotowe ? Stan::Gotowa : po == przed && !zabrany ? Stan::JakPrzed : Stan::Pomiedzy;
+        } else if (dziennikZostal) {
+            // Recovery left the operation to the user: then it changes nothing, and says which file stopped
+            // it.
+            stan = Stan::Pozostawiona;
+            EXPECT_TRUE(po == bezResztek)
+                << "the start left the journal but changed:" << opisRoznic(bezResztek, po);
+            EXPECT_EQ(okna.size(), 1);
+            EXPECT_EQ(ileZawiera(okna, QFileInfo(reczny).fileName()), 1)
+                << "the box does not name the file changed by hand";
+        } else {
+            // Every other file at one end, and the one changed by hand keeps what the hand did over that end.
+            stan = bez(po, reczny) == bez(gotowe, reczny)  ? Stan::Gotowa
+                   : bez(po, reczny) == bez(przed, reczny) ? Stan::JakPrzed
+                                                           : Stan::Pomiedzy;
+            const QByteArray jest = po.count(reczny) ? po.at(reczny) : QByteArray("<missing>");
+            if (wariant == Wariant::PaczkaRecznie) {
+                EXPECT_TRUE(jest == przedStartem.at(reczny))
+                    << "the package changed by hand was written over";
+            } else {
+                const QByteArray wpis = wpisReczny(op.skrot);
+                EXPECT_TRUE(jest.endsWith(wpis))
+                    << "the entry appended by hand is gone: the history was cut back";
+                if (stan == Stan::Gotowa) {
+                    EXPECT_TRUE(jest == dopisanyRecznie(gotowe.at(reczny), wpis))
+                        << "the operation ended done, its history does not: not the done history and the "
+                           "hand's "
+                           "entry";
+                }
+                if (stan == Stan::JakPrzed) {
+                    EXPECT_TRUE(jest == dopisanyRecznie(przed.at(reczny), wpis))
+                        << "the operation ended as before, its history does not: not the history before it "
+                           "and "
+                           "the hand's entry";
+                }
+            }
+        }
+        if (stan == Stan::Gotowa) ++gotowych;
+        if (stan == Stan::JakPrzed) ++jakPrzed;
+        if (stan == Stan::Pomiedzy) {
+            // The file changed by hand is judged on its own above.
+            const auto roznice = [&](const Drzewo& koniec) {
+                return reczny.isEmpty() ? opisRoznic(koniec, po)
+                                        : opisRoznic(bez(koniec, reczny), bez(po, reczny));
+            };
+            ADD_FAILURE() << "between: against done" << roznice(gotowe) << " against before" << roznice(przed)
+                          << (dziennikZostal ? " (the journal stays)" : "");
+        }
+
+        // The boxes: one about the interrupted operation when there was one, saying what became of it.
+        if (stan != Stan::Pozostawiona) {
+            EXPECT_EQ(ileZawiera(okna, Przerwana), dziennik ? 1 : 0);
+            if (wariant == Wariant::DwieKopie) {
+                for (const StartProgramu& s : starty) {
+                    const qsizetype inna = ileZawiera(s.okna, InnaKopia);
+                    EXPECT_EQ(ileZawiera(s.okna, Przerwana) + inna, s.okna.size()) << "a box of neither kind";
+                    EXPECT_LE(inna, 1);
+                    if (ileZawiera(s.okna, Przerwana) > 0) {
+                        EXPECT_EQ(inna, 0) << "the copy that finished the operation met another";
+                    }
+                }
+            } else {
+                EXPECT_EQ(okna.size(), ileZawiera(okna, Przerwana)) << "a box of another kind";
+            }
+            const qsizetype dokonczyl = ileZawiera(okna, QStringLiteral("dokończył"));
+            const qsizetype cofnal = ileZawiera(okna, QStringLiteral("cofnął"));
+            if (dziennik && stan == Stan::Gotowa) {
+                EXPECT_EQ(dokonczyl, 1) << "finished, not said so exactly once";
+                EXPECT_EQ(cofnal, 0) << "said taken back, but the files are as after the operation";
+            }
+            if (dziennik && stan == Stan::JakPrzed) {
+                EXPECT_EQ(cofnal, 1) << "taken back, not said so exactly once";
+                EXPECT_EQ(dokonczyl, 0) << "said finished, but the files are as before the operation";
+            }
+        }
+
+        // A bank file is written once: never again after the bank took it, never where the operation ended
+        // as before.
+        if (!w.bank.isEmpty()) {
+            if (zabrany) {
+                EXPECT_FALSE(po.count(w.bank)) << "the bank file taken by the bank was written again";
+            }
+            if (po.count(w.bank)) {
+                EXPECT_TRUE(przedStartem.count(w.bank) || stan == Stan::Gotowa)
+                    << "a bank file written by a start that did not finish the operation";
+            }
+        }
+        // No invoice stays unmarked while its money went, once the start has ended the operation (while the
+        // journal stays, the start has changed nothing and told the user).
+        if (!dziennikZostal && (zabrany || po.count(w.bank))) {
+            for (const QString& f : w.faktury)
+                EXPECT_TRUE(po.count(f) && po.at(f) == w.gotowe.at(f))
+                    << f.toStdString() << " unmarked while its money went";
+        }
+        // History entries never land twice.
+        if (!w.dopisek.isEmpty() && po.count(w.historia)) {
+            EXPECT_LE(po.at(w.historia).count(w.dopisek), 1) << "the operation's history entries doubled";
+        }
+
+        // A second start finds nothing to do.
+        if (!dziennikZostal) {
+            const std::vector<StartProgramu> drugi = UruchomProgram(dane(korzen));
+            EXPECT_TRUE(drugi[0].zakonczony) << drugi[0].opis.toStdString();
+            EXPECT_TRUE(drugi[0].okna.isEmpty()) << drugi[0].okna.join("\n").toStdString();
+            const Drzewo poDrugim = czytajDrzewo(korzen);
+            EXPECT_TRUE(poDrugim == po) << "changed by a second start:" << opisRoznic(po, poDrugim);
+        }
+    }
+    EXPECT_GT(sprawdzonych, 0);
+    // Both ends are reached: a kill before the journal leaves the folder as it was, any later one finishes.
+    if (wariant == Wariant::Ponowny || wariant == Wariant::DwieKopie) {
+        EXPECT_GT(gotowych, 0);
+        EXPECT_GT(jakPrzed, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Operacje, AwarieOperacji, ::testing::ValuesIn(Przypadki()),
+                         [](const ::testing::TestParamInfo<Przypadek>& i) {
+                             return std::string(i.param.operacja->test) + "_" + i.param.wariant->test;
+                         });
+
+// A start over a folder with no interrupted operation must show nothing and write nothing, or every crash
+// check above would judge the start's own doing.
+class StartBezAwarii : public ::testing::TestWithParam<Operacja> {};
+
+TEST_P(StartBezAwarii, ShowsNoBoxAndChangesNothingBeforeOrAfterTheOperation) {
+    const Operacja& op = GetParam();
+    QTemporaryDir katalog;
+    const std::function<void()> uruchom = przygotujFolder(op, katalog.path());
+    for (const char* koniec : {"before", "after"}) {
+        SCOPED_TRACE(std::string(op.nazwa) + ", started " + koniec + " it");
+        const Drzewo przed = czytajDrzewo(katalog.path());
+        const std::vector<StartProgramu> start = UruchomProgram(dane(katalog.path()));
+        EXPECT_TRUE(start[0].zakonczony) << start[0].opis.toStdString();
+        EXPECT_TRUE(start[0].okna.isEmpty()) << start[0].okna.join("\n").toStdString();
+        const Drzewo po = czytajDrzewo(katalog.path());
+        EXPECT_TRUE(po == przed) << opisRoznic(przed, po);
+        uruchomJakOkno(katalog.path(), uruchom);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Operacje, StartBezAwarii, ::testing::ValuesIn(Operacje),
                          [](const ::testing::TestParamInfo<Operacja>& i) {
                              return std::string(i.param.test);
                          });

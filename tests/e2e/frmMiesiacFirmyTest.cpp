@@ -384,13 +384,15 @@ class frmMiesiacFirmyTest : public ::testing::Test {
 
     // ---- 5 July: package 01 to the bank.
 
-    void eksport(int wiersz, const QString& pytanie) {
+    // Over folders it may only read, a package paying invoices is refused before anything else, since the
+    // invoices could not be marked; one without is refused at the bank file.
+    void eksport(int wiersz, const QString& pytanie, const QString& odmowa = "Błąd nr 75 w linii 9") {
         oknoPrzelewow();
         pokazPaczke(wiersz);
         okna.komunikat("Czy napewno chcesz przenieść płatność z tych faktur do przelewu ?")
             .tytul(pytanie)
             .odpowiedz(Odpowiedz::OK);
-        wynik("Paczka została przeniesiona", "Błąd nr 75 w linii 9",
+        wynik("Paczka została przeniesiona", odmowa,
               "Wpisanie paczki do ECorponet na dzien " + dzis());
         kliknij<frmPrzelewB>("cmdDoEcorponet");
         okna.sprawdzWszystkie();
@@ -476,7 +478,8 @@ class frmMiesiacFirmyTest : public ::testing::Test {
     // ---- 17 July: the invoices' package to the bank, which marks them paid.
 
     void eksportFaktur() {
-        eksport(3, " Faktury z przelewów z Paczki nr 3 oznaczone zostaną jako zapłacone !");
+        eksport(3, " Faktury z przelewów z Paczki nr 3 oznaczone zostaną jako zapłacone !",
+                "Fz240700001.dat - błąd nr 75");
     }
 
     // ---- 18 July: one more invoice moved to the bank straight from the payments window.
@@ -486,7 +489,7 @@ class frmMiesiacFirmyTest : public ::testing::Test {
         kliknij<frmPrzelewB>("cmdPlatnosci");
         zaplac(6, "80", "80");
         okna.komunikat("Czy napewno chcesz przenieść płatność z tych faktur do przelewu ?");
-        wynik("Paczka została uzupełniona", " Błąd nr 75 w linii 6",
+        wynik("Paczka została uzupełniona", "Fz240700006.dat - błąd nr 75",
               "Dopisanie paczki do ECorponet na dzien ");
         kliknij<frmPlatnosciZ>("cmdDoPrzelewu");
         okna.sprawdzWszystkie();

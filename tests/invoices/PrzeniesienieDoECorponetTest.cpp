@@ -92,33 +92,38 @@ TEST_F(PrzeniesienieDoECorponetTest, AHistoryThatCannotBeWrittenSendsNothingAndM
     EXPECT_EQ(BajtyPliku(kolmar.faktura("Fz240700005.dat")), BajtyPliku(Fixture("invoices/Fz240700005.dat")));
 }
 
-TEST_F(PrzeniesienieDoECorponetTest, AnInvoiceGoneMeanwhileIsNamedAndTheOthersAreMarked) {
-    QFile::remove(kolmar.faktura("Fz240700005.dat"));
-    bool wyslano = false;
-    EXPECT_EQ(przenies(dane_(), &wyslano),
-              QStringList{"Przelewy zapisano w pliku " + QDir::toNativeSeparators(bank()) +
-                          ", ale tych faktur nie oznaczono jako zapłaconych:\nFz240700005.dat - brak pliku"});
-    EXPECT_TRUE(wyslano);
-    EXPECT_EQ(BajtyPliku(bank()), BajtyPliku(Fixture("invoices/FIRMA202407_01.dta")));
-    EXPECT_EQ(BajtyPliku(kolmar.faktura("Fz240700001.dat")),
-              oznaczona("Fz240700001.dat", "01    203,752024-07-16"));
-    EXPECT_FALSE(QFile::exists(kolmar.faktura("Fz240700005.dat")));
-    EXPECT_EQ(fakturyT(), QStringList{});
-}
-
-// An invoice whose header reads but whose lines are cut was marked and then listed as damaged.
-TEST_F(PrzeniesienieDoECorponetTest, AnInvoiceWithACutLineIsNamedAndLeftUnmarked) {
+// Money leaves only for invoices that will be marked: one gone meanwhile, or one whose lines are cut (it
+// would be counted paid now and called damaged at the next listing), stops the whole move before anything
+// is written, and the box names it and says what to do.
+TEST_F(PrzeniesienieDoECorponetTest, AnInvoiceThatCannotBeMarkedRefusesTheWholeMove) {
     const QByteArray cala = BajtyPliku(Fixture("invoices/Fz240700005.dat"));
-    const QByteArray ucieta = cala.left(cala.size() - 8);
-    ZapiszPlik(kolmar.faktura("Fz240700005.dat"), ucieta);
-    bool wyslano = false;
-    const QStringList tresci = przenies(dane_(), &wyslano);
-    EXPECT_TRUE(wyslano);
-    ASSERT_EQ(tresci.size(), 1);
-    EXPECT_TRUE(tresci[0].contains("Fz240700005.dat - uszkodzona: ")) << tresci[0].toStdString();
-    EXPECT_EQ(BajtyPliku(kolmar.faktura("Fz240700005.dat")), ucieta);
-    EXPECT_EQ(BajtyPliku(kolmar.faktura("Fz240700001.dat")),
-              oznaczona("Fz240700001.dat", "01    203,752024-07-16"));
+    const struct {
+        const char* opis;
+        std::function<void()> zmiana;
+        QString powod;
+    } przypadki[] = {
+        {"gone meanwhile", [&] { QFile::remove(kolmar.faktura("Fz240700005.dat")); }, "brak pliku"},
+        {"a line cut", [&] { ZapiszPlik(kolmar.faktura("Fz240700005.dat"), cala.left(cala.size() - 8)); },
+         QString::fromUtf8("uszkodzona: Błąd nr 62 w linii 2 pliku ") +
+             QDir::toNativeSeparators(kolmar.faktura("Fz240700005.dat"))},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        p.zmiana();
+        const QByteArray piata = BajtyPliku(kolmar.faktura("Fz240700005.dat"));
+        bool wyslano = true;
+        EXPECT_EQ(przenies(dane_(), &wyslano),
+                  QStringList{QString::fromUtf8("Przelewy nie zostały przeniesione: tych faktur nie można "
+                                                "oznaczyć jako zapłaconych:\nFz240700005.dat - ") +
+                              p.powod +
+                              QString::fromUtf8("\nPopraw je w Kolmarze albo usuń ich przelewy z listy, potem "
+                                                "przenieś paczkę ponownie.")});
+        EXPECT_FALSE(wyslano);
+        EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{});
+        EXPECT_EQ(BajtyPliku(kolmar.faktura("Fz240700001.dat")), BajtyPliku(Fixture("invoices/Fz240700001.dat")));
+        EXPECT_EQ(BajtyPliku(kolmar.faktura("Fz240700005.dat")), piata);
+        ZapiszPlik(kolmar.faktura("Fz240700005.dat"), cala);
+    }
 }
 
 // The bank's program imports every file that appears in DoECorponet: nothing but the finished bank file is

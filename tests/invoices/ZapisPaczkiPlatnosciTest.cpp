@@ -1,6 +1,7 @@
 #include "invoices/ZapisPaczkiPlatnosci.h"
 #include "PlatnosciTestowe.h"
 #include "transfers/SciezkaPlikuPaczki.h"
+#include "support/PelnyDysk.h"
 #include "transfers/ZapisyZAwaria.h"
 
 #include <QFile>
@@ -108,19 +109,26 @@ TEST_F(ZapisPaczkiPlatnosciTest, RefusalsLeaveEveryFileAsItWas) {
 
 TEST_F(ZapisPaczkiPlatnosciTest, AFailedWriteLeavesNoPackageAndTheTableAsItWas) {
     const struct {
-        QString plik;
+        const char* opis;
+        std::function<std::shared_ptr<void>()> awaria;
         QString tresc;
     } przypadki[] = {
-        {"Paczki/PaczkaT202407_01.dta", " Błąd nr 61 w Linii 51"},
+        {"the package's temporary cannot be written",
+         [] { return std::make_shared<PelnyDyskTestowy>(std::initializer_list<KrokZapisu>{KrokZapisu::Zapis}); },
+         " Błąd nr 61 w Linii 51"},
         // The package is taken back when the table cannot name it.
-        {"NumP24.dat", " Błąd nr 61 w Linii 76"},
+        {"the table cannot be written", [this] { return std::make_shared<ZapisyZAwaria>(tu("NumP24.dat")); },
+         " Błąd nr 61 w Linii 76"},
     };
     for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.plik.toStdString());
-        ZapisyZAwaria awaria(tu(p.plik));
-        EXPECT_EQ(zapisz(), p.tresc);
+        SCOPED_TRACE(p.opis);
+        {
+            const std::shared_ptr<void> awaria = p.awaria();
+            EXPECT_EQ(zapisz(), p.tresc);
+        }
         EXPECT_EQ(paczki(), QStringList{});
         EXPECT_EQ(BajtyPliku(tu("NumP24.dat")), tabela("7,0,0,0,0,\"c\""));
+        EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"NumP24.dat"});
     }
 }
 } // namespace

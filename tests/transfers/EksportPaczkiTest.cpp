@@ -20,6 +20,9 @@ using Krok = ZapisyEksportuZAwaria::Krok;
 
 const QString Pytanie = QStringLiteral("Czy napewno chcesz przenieść płatność z tych faktur do przelewu ?");
 const QString Przeniesiona = QStringLiteral("Paczka została przeniesiona");
+const QString NieDoOznaczenia = QString::fromUtf8(
+    "Przelewy płacą faktury, których nie można oznaczyć jako zapłaconych:\nPrzelew nr 1 (Hurtownia Żuraw): "
+    "%1\nPopraw te faktury w Kolmarze albo usuń ich przelewy z paczki, potem przenieś paczkę ponownie.");
 
 // Items of a bank line, the quotes kept; no item of the fixtures holds a comma.
 QStringList elementyLinii(const QByteArray& plik, int linia) {
@@ -40,6 +43,7 @@ class EksportPaczkiTest : public ::testing::Test {
     QString faktura = QDir(kolmar).filePath("FIRMA/FAKTURY/Fz240700012.dat");
     SkryptOkien okna;
     WidokPaczki widok;
+    QTemporaryDir gdzieIndziej; // outside the data and Kolmar folders
 
     void SetUp() override {
         QDir().mkpath(QFileInfo(plikPaczki).path());
@@ -253,6 +257,39 @@ TEST_F(EksportPaczkiTest, RefusalsChangeNothing) {
          },
          "Plik paczki " + plikPaczki + " ma przelewów: 4, a pokazano: 3 - pokaż paczkę ponownie !",
          "Paczka nie została przeniesiona"},
+        // Money leaves only for invoices that will be marked.
+        {"invoice file missing", [this](DaneEksportu&) { QFile::remove(faktura); },
+         NieDoOznaczenia.arg(QString::fromUtf8("Fz240700012.dat - brak pliku faktury")),
+         "Paczka nie została przeniesiona"},
+        {"invoice folder missing", [this](DaneEksportu&) { QDir(kolmar).removeRecursively(); },
+         NieDoOznaczenia.arg(QString::fromUtf8("Fz240700012.dat - brak pliku faktury")),
+         "Paczka nie została przeniesiona"},
+        {"invoice with a cut line",
+         [this](DaneEksportu&) {
+             const QByteArray cala = BajtyPliku(Fixture("kolmar/Fz240700012.dat"));
+             ZapiszPlik(faktura, cala.left(cala.size() - 8));
+         },
+         NieDoOznaczenia.arg(QString::fromUtf8("Fz240700012.dat - uszkodzona: Błąd nr 62 w linii 3 pliku ") +
+                             QDir::toNativeSeparators(faktura)),
+         "Paczka nie została przeniesiona"},
+        {"invoice a link out of the Kolmar folder",
+         [this](DaneEksportu&) {
+             ZapiszPlik(QDir(gdzieIndziej.path()).filePath("Fz240700012.dat"),
+                        BajtyPliku(Fixture("kolmar/Fz240700012.dat")));
+             QFile::remove(faktura);
+             ASSERT_TRUE(QFile::link(QDir(gdzieIndziej.path()).filePath("Fz240700012.dat"), faktura));
+         },
+         NieDoOznaczenia.arg(QString::fromUtf8("Fz240700012.dat - błąd nr 75")),
+         "Paczka nie została przeniesiona"},
+        {"a name that is no invoice's, never opened",
+         [](DaneEksportu& d) { d.przelewy[0][PaczkaNrKolFakt] = "../Fz240700012.dat"; },
+         NieDoOznaczenia.arg(QString::fromUtf8("../Fz240700012.dat - to nie jest nazwa pliku faktury")),
+         "Paczka nie została przeniesiona"},
+        {"Kolmar folder not known yet", [](DaneEksportu& d) { d.sciezkaKolmarDane.clear(); },
+         QString::fromUtf8("Przelewy tej paczki płacą faktury Kolmaru, a program nie wie jeszcze, w którym "
+                           "folderze są faktury firmy FIRMA.\nOtwórz okno \"Moja Firma\" (a gdy firma nie "
+                           "ma w nim ścieżki do Kolmaru, wpisz ją), potem przenieś paczkę ponownie."),
+         "Paczka nie została przeniesiona"},
         {"unsafe short name", [](DaneEksportu& d) { d.skrotFirmy = "../FIRMA"; },
          QString::fromUtf8(
              "Skrót firmy \"../FIRMA\" nie może nazywać pliku - popraw go w danych własnej firmy !"),
@@ -269,6 +306,9 @@ TEST_F(EksportPaczkiTest, RefusalsChangeNothing) {
         EXPECT_FALSE(eksportuj(d).wyslana);
         EXPECT_EQ(pliki(), przed);
         ZapiszPlik(plikPaczki, BajtyPliku(Fixture("transfers/eksport_paczka.dta")));
+        QDir().mkpath(QFileInfo(faktura).path());
+        QFile::remove(faktura);
+        ZapiszPlik(faktura, BajtyPliku(Fixture("kolmar/Fz240700012.dat")));
         QDir(QDir(dane).filePath("DoECorponet")).removeRecursively();
     }
 }
@@ -281,62 +321,28 @@ TEST_F(EksportPaczkiTest, CancelOnTheFirstQuestionEndsBeforeAnything) {
     EXPECT_FALSE(QDir(dane).exists("DoECorponet"));
 }
 
-// The other invoices are still marked and the package closed; the user learns which invoice is not.
-TEST_F(EksportPaczkiTest, MissingInvoiceOrInvoiceFolderIsListedAndTheRestGoesOn) {
-    for (const bool folder : {false, true}) {
-        SCOPED_TRACE(folder ? "no invoice folder" : "no invoice file");
-        QDir(QDir(dane).filePath("DoECorponet")).removeRecursively();
-        ZapiszPlik(plikPaczki, BajtyPliku(Fixture("transfers/eksport_paczka.dta")));
-        pokaz();
-        QFile::remove(faktura);
-        if (folder) QDir(kolmar).removeRecursively();
-        pytanie();
-        const EksportPaczki::Wynik w = eksportuj(daneEksportu());
-        EXPECT_TRUE(w.wyslana);
-        ASSERT_TRUE(w.komunikat);
-        EXPECT_EQ(w.komunikat->tresc,
-                  Przeniesiona + QString::fromUtf8("\n\nNie oznaczono jako zapłaconych faktur:\n"
-                                                   "Przelew nr 1 (Hurtownia Żuraw): "
-                                                   "Fz240700012.dat - brak pliku faktury"));
-        EXPECT_EQ(w.komunikat->ikona, Ikona::Wykrzyknik);
-        EXPECT_EQ(BajtyPliku(plikPaczki), BajtyPliku(Fixture("transfers/eksport_paczka_zamknieta.dta")));
-        EXPECT_TRUE(wFolderze(QFileInfo(faktura).path()).isEmpty());
-    }
+// A history whose end cannot take the records is found before the bank file is written, not after.
+TEST_F(EksportPaczkiTest, AHistoryEndingInsideAnEntryRefusesTheExportBeforeAnything) {
+    const QByteArray historia = BajtyPliku(plikHistorii);
+    ZapiszPlik(plikHistorii, historia.left(historia.size() - 9));
+    const QMap<QString, QByteArray> przed = pliki();
+    pytanie();
+    okna.komunikatZawierajacy(QString::fromUtf8("Błąd nr 62"));
+    EXPECT_FALSE(eksportuj(daneEksportu()).wyslana);
+    EXPECT_EQ(pliki(), przed);
 }
 
-// A name taken from a package record must never lead to a file outside Kolmar's invoice folder.
-TEST_F(EksportPaczkiTest, UnsafeInvoiceNameIsNeverOpened) {
-    const QString cel = QDir(kolmar).filePath("FIRMA/Fz240700012.dat");
-    ZapiszPlik(cel, BajtyPliku(Fixture("kolmar/Fz240700012.dat")));
-    ZapisyEksportuZAwaria zapisy;
-    DaneEksportu d = daneEksportu();
-    d.przelewy[0][PaczkaNrKolFakt] = "../Fz240700012.dat";
-    d.przelewy[2][PaczkaNrKolFakt] = "Fz240700012.dat";
-    d.folderFirmyKolmar = "FIRMA";
+// The bank's program is pointed at the data folder's DoECorponet; one that leads elsewhere through a link
+// would take the bank file out of the program's folders, on any disk.
+TEST_F(EksportPaczkiTest, ADoECorponetLinkedOutOfTheDataFolderIsRefusedBeforeAnything) {
+    QTemporaryDir bank;
+    ASSERT_TRUE(QFile::link(bank.path(), QDir(dane).filePath("DoECorponet")));
+    const QMap<QString, QByteArray> przed = pliki();
     pytanie();
-    const EksportPaczki::Wynik w = eksportuj(d);
-    EXPECT_TRUE(w.wyslana);
-    EXPECT_EQ(zapisy.oznaczane, QStringList{faktura}); // the third row's, by a name that is one
-    EXPECT_EQ(BajtyPliku(cel), BajtyPliku(Fixture("kolmar/Fz240700012.dat")));
-    ASSERT_TRUE(w.komunikat);
-    EXPECT_TRUE(w.komunikat->tresc.endsWith(QString::fromUtf8(
-        "Przelew nr 1 (Hurtownia Żuraw): ../Fz240700012.dat - to nie jest nazwa pliku faktury")))
-        << w.komunikat->tresc.toStdString();
-}
-
-// An invoice whose lines are cut is never marked: the next listing would call it damaged and paid.
-TEST_F(EksportPaczkiTest, InvoiceWithACutLineIsNamedAndLeftUnmarked) {
-    const QByteArray cala = BajtyPliku(Fixture("kolmar/Fz240700012.dat"));
-    const QByteArray ucieta = cala.left(cala.size() - 8);
-    ZapiszPlik(faktura, ucieta);
-    pytanie();
-    const EksportPaczki::Wynik w = eksportuj(daneEksportu());
-    EXPECT_TRUE(w.wyslana);
-    ASSERT_TRUE(w.komunikat);
-    EXPECT_TRUE(w.komunikat->tresc.contains(QString::fromUtf8("Fz240700012.dat - uszkodzona: ")))
-        << w.komunikat->tresc.toStdString();
-    EXPECT_EQ(BajtyPliku(faktura), ucieta);
-    EXPECT_EQ(BajtyPliku(plikPaczki), BajtyPliku(Fixture("transfers/eksport_paczka_zamknieta.dta")));
+    okna.komunikatZawierajacy(QString::fromUtf8("Błąd nr 75"));
+    EXPECT_FALSE(eksportuj(daneEksportu()).wyslana);
+    EXPECT_EQ(pliki(), przed);
+    EXPECT_EQ(wFolderze(bank.path()), QStringList{});
 }
 
 // Up to the package's closing a failure takes back what was written: a second try starts afresh.
@@ -371,6 +377,9 @@ TEST_F(EksportPaczkiTest, FailureBeforeThePackageIsClosedLeavesEveryFileAsItWas)
                 EXPECT_EQ(po.take("dane/DoECorponet/FIRMA202407_03.TXT"),
                           BajtyPliku(Fixture("transfers/eksport_bank.TXT")));
                 QFile::remove(plikBanku);
+                // The take-back stays decided for the next start, which removes the file.
+                EXPECT_TRUE(po.take("dane/Tramel.cofanie").startsWith("TRAMEL DZIENNIK"));
+                QFile::remove(QDir(dane).filePath("Tramel.cofanie"));
             }
             EXPECT_EQ(po, przed);
         }

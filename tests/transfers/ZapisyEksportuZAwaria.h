@@ -16,7 +16,7 @@
 class ZapisyEksportuZAwaria : public ZapisyEksportu, public ZapisyPaczek {
   public:
     enum class Krok {
-        PlikBanku,            // the bank file's copy cannot be written
+        PlikBanku,            // the bank file cannot be given its name
         NazwaZajeta,          // another file takes the bank file's name while its copy is written
         Historia,             // the history append
         Paczka,               // the package rewritten as closed
@@ -40,19 +40,19 @@ class ZapisyEksportuZAwaria : public ZapisyEksportu, public ZapisyPaczek {
 
     QStringList oznaczane;
 
-    void zapiszPlikBanku(const QString& sciezka, const QByteArray& dane) override {
-        sprawdz(Krok::PlikBanku, sciezka);
-        if (kroki_.count(Krok::NazwaZajeta)) ZapiszPlik(sciezka, Obcy);
-        ZapisyEksportu::zapiszPlikBanku(sciezka, dane);
+    void zapiszPlikBanku(const KrokOperacji& krok) override {
+        sprawdz(Krok::PlikBanku, krok.sciezka);
+        if (kroki_.count(Krok::NazwaZajeta)) ZapiszPlik(krok.sciezka, Obcy);
+        ZapisyEksportu::zapiszPlikBanku(krok);
     }
-    qint64 dopiszHistorie(const QString& sciezka, const QList<RekordPaczki>& rekordy) override {
-        sprawdz(Krok::Historia, sciezka);
-        return ZapisyEksportu::dopiszHistorie(sciezka, rekordy);
+    qint64 dopiszHistorie(const KrokOperacji& krok) override {
+        sprawdz(Krok::Historia, krok.sciezka);
+        return ZapisyEksportu::dopiszHistorie(krok);
     }
-    void oznaczFakture(const QString& sciezka, const QString& znacznik) override {
-        oznaczane.append(sciezka);
-        sprawdz(Krok::Faktura, sciezka);
-        ZapisyEksportu::oznaczFakture(sciezka, znacznik);
+    void oznaczFakture(const KrokOperacji& krok) override {
+        oznaczane.append(krok.sciezka);
+        sprawdz(Krok::Faktura, krok.sciezka);
+        ZapisyEksportu::oznaczFakture(krok);
     }
     void zapisz(const QString& sciezka, const QByteArray& dane) override {
         const bool paczka = QFileInfo(sciezka).dir().dirName() == QLatin1String("Paczki");

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 
 namespace {
-// Company FIRMA with its sender data and its folder in Kolmar's data, where the invoice of package 01's
-// first transfer lies and that of its second is missing.
+// Company FIRMA with its sender data and its folder in Kolmar's data, where the invoices of package 01's
+// first two transfers lie.
 class frmPrzelewBEksportTest : public frmPrzelewBPaczkiBaza {
   protected:
     QString plikBanku = tu("DoECorponet/FIRMA202007_01.TXT");
@@ -22,6 +22,7 @@ class frmPrzelewBEksportTest : public frmPrzelewBPaczkiBaza {
         z.SciezkaKolmarDane = tu("kolmar");
         z.FolderFirmyKolmar = QStringLiteral("FIRMA");
         kopiuj("kolmar/Fz240700012.dat", "kolmar/FIRMA/Faktury/Fz200700012.dat");
+        kopiuj("kolmar/Fz240700012.dat", "kolmar/FIRMA/Faktury/Fz200700013.dat");
     }
 
     OczekiwaneOkno& pytanie() {
@@ -37,8 +38,7 @@ TEST_F(frmPrzelewBEksportTest, PackageShownGoesToTheBankAndTheWindowShowsItClose
     pokazZListy(1);
     zawartosc()->setRow(2); // the export takes every row whatever cell was clicked last
     pytanie();
-    okna.komunikat("Paczka została przeniesiona\n\nNie oznaczono jako zapłaconych faktur:\n"
-                   "Przelew nr 2 (Jan): Fz200700013.dat - brak pliku faktury")
+    okna.komunikat("Paczka została przeniesiona")
         .ikona(Ikona::Wykrzyknik)
         .tytul("Wpisanie paczki do ECorponet na dzien 08-07-2020");
     nacisnij("cmdDoEcorponet");
@@ -53,6 +53,9 @@ TEST_F(frmPrzelewBEksportTest, PackageShownGoesToTheBankAndTheWindowShowsItClose
     EXPECT_EQ(StanPaczki(paczka1.rekordy), StatusPaczki::Zamknieta);
     EXPECT_TRUE(RekordZamkniety(paczka1.rekordy.value(2)));
     EXPECT_EQ(CzytajFaktureZakupu(faktura).naglowek->tekst(NaglowekZnacznik), "01   1230,002020-07-08");
+    EXPECT_TRUE(CzytajFaktureZakupu(tu("kolmar/FIRMA/Faktury/Fz200700013.dat"))
+                    .naglowek->tekst(NaglowekZnacznik)
+                    .startsWith("01 "));
 
     EXPECT_EQ(lista()->TextMatrix(1, 8), "Zamknieta");
     EXPECT_EQ(etykieta("Label31"), "Zamknieta");
@@ -92,6 +95,28 @@ TEST_F(frmPrzelewBEksportTest, NothingGoesOutWithoutRowsOrWhenTheKindIsNotConfir
     EXPECT_TRUE(QDir(tu("DoECorponet")).isEmpty());
     EXPECT_FALSE(QFile::exists(tu("FIRMA.dat")));
     EXPECT_EQ(bajty(paczka(1)), fixture("transfers/paczka_mieszana.dta"));
+    EXPECT_EQ(etykieta("Label31"), "Otwarta");
+}
+
+// An invoice that cannot be marked stops the whole export before anything goes to the bank: the box names
+// it and says what to do, and the window keeps the package open.
+TEST_F(frmPrzelewBEksportTest, AnInvoiceThatCannotBeMarkedKeepsThePackageHome) {
+    QFile::remove(tu("kolmar/FIRMA/Faktury/Fz200700013.dat"));
+    okno();
+    pokazZListy(1);
+    pytanie();
+    okna.komunikat("Przelewy płacą faktury, których nie można oznaczyć jako zapłaconych:\n"
+                   "Przelew nr 2 (Jan): Fz200700013.dat - brak pliku faktury\n"
+                   "Popraw te faktury w Kolmarze albo usuń ich przelewy z paczki, potem przenieś paczkę "
+                   "ponownie.")
+        .ikona(Ikona::Krytyczna)
+        .tytul("Paczka nie została przeniesiona");
+    nacisnij("cmdDoEcorponet");
+    okna.sprawdzWszystkie();
+    EXPECT_FALSE(QFile::exists(plikBanku));
+    EXPECT_FALSE(QFile::exists(tu("FIRMA.dat")));
+    EXPECT_EQ(bajty(paczka(1)), fixture("transfers/paczka_mieszana.dta"));
+    EXPECT_FALSE(CzytajFaktureZakupu(faktura).naglowek->tekst(NaglowekZnacznik).startsWith("01 "));
     EXPECT_EQ(etykieta("Label31"), "Otwarta");
 }
 
