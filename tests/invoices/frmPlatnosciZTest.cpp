@@ -305,6 +305,9 @@ TEST_F(frmPlatnosciZTest, SavingMakesThePackageAndReopensTheTransferWindowOnIt) 
     ASSERT_NE(lista, nullptr);
     ASSERT_EQ(lista->Rows(), 2);
     EXPECT_EQ(lista->TextMatrix(1, 0), "1");
+    // The new package is listed, not shown: the contents frame named it over an empty grid.
+    EXPECT_EQ(RejestrOkien::Okno<frmPrzelewB>().findChild<SiatkaWirtualna*>("MSFlexGrid1")->Rows(), 1);
+    EXPECT_EQ(RejestrOkien::Okno<frmPrzelewB>().findChild<QGroupBox*>("Frame2")->title(), "Zawartość paczki");
 }
 
 TEST_F(frmPlatnosciZTest, SavingWithoutTransfersOrOverAnExistingPackageKeepsTheWindow) {
