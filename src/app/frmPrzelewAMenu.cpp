@@ -7,6 +7,7 @@
 #include "history/frmHistoria.h"
 #include "shared/PlikMojejFirmy.h"
 #include "shared/Procedury.h"
+#include "shared/TekstPliku.h"
 #include "shared/Zegar.h"
 #include "shared/platforma/Program.h"
 #include "transfers/frmNumeracjaMM.h"
@@ -127,7 +128,7 @@ void frmPrzelewA::Opis_Click() {
     auto odp = InputBox(QString::fromUtf8(" Wprowadź text opisu seryjnego przelewu"),
                         QStringLiteral("Text do seryjnego wstawiania"), QStringLiteral("F-ra nr"));
     if (!odp || odp->isEmpty()) return;
-    QString tekst = odp->toUpper();
+    QString tekst = WielkieLitery1250(*odp);
     ZamienCudzyslow(tekst);
     // The read leaves TekstSeryjny as the file had it: the new text applies from the next read.
     if (!czytajInstalke(false)) {

@@ -16,12 +16,12 @@ constexpr PoleK PolaKarty[] = {
 
 QString NazwaZWielkiejLitery(const QString& nazwa) {
     QString wynik = ZamienCudzyslow(nazwa);
-    if (wynik.size() >= 2) wynik[0] = wynik[0].toUpper();
+    if (wynik.size() >= 2) wynik.replace(0, 1, WielkieLitery1250(wynik.first(1)));
     return wynik;
 }
 
 QString DomyslnySkrot(const QString& nazwa) {
-    return nazwa.toUpper().leftJustified(DlugoscDomyslnegoSkrotu, QLatin1Char(' '), true);
+    return WielkieLitery1250(nazwa).leftJustified(DlugoscDomyslnegoSkrotu, QLatin1Char(' '), true);
 }
 
 Kontrahent WartosciDoZapisu(Kontrahent karta, bool nowy) {
@@ -29,7 +29,7 @@ Kontrahent WartosciDoZapisu(Kontrahent karta, bool nowy) {
         karta[p] = TekstDoCytatu(karta[p]);
     karta[PoleK::Nazwa] = NazwaZWielkiejLitery(karta[PoleK::Nazwa]);
     karta[PoleK::Imie] = NazwaZWielkiejLitery(karta[PoleK::Imie]);
-    karta[PoleK::Skrot] = ZamienCudzyslow(karta[PoleK::Skrot]).toUpper();
+    karta[PoleK::Skrot] = WielkieLitery1250(ZamienCudzyslow(karta[PoleK::Skrot]));
     if (nowy && karta[PoleK::Skrot].isEmpty()) karta[PoleK::Skrot] = DomyslnySkrot(karta[PoleK::Nazwa]);
     if (karta[PoleK::Miejscowosc].isEmpty() && !karta[PoleK::Poczta].isEmpty())
         karta[PoleK::Miejscowosc] = karta[PoleK::Poczta];

@@ -12,7 +12,8 @@ inline constexpr qint16 TrybKartyEdycja = 0;
 inline constexpr int DlugoscDomyslnegoSkrotu = 10;
 inline const QString WalutaDomyslna = QStringLiteral("PLN");
 
-// Double quotes as two apostrophes; a name of at least two characters starts with a capital.
+// Double quotes as two apostrophes; a name of at least two characters starts with a capital, where
+// windows-1250 has one.
 QString NazwaZWielkiejLitery(const QString& nazwa);
 // The short name of a new contractor saved without one: its name upper-cased, filled with blanks or cut
 // to ten characters.

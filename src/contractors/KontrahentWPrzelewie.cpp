@@ -3,6 +3,7 @@
 #include "shared/Kwota.h"
 #include "shared/Procedury.h"
 #include "shared/ProceduryPlikowe.h"
+#include "shared/TekstPliku.h"
 
 namespace {
 using P = PolePrzelewu;
@@ -31,7 +32,7 @@ QList<Przypisanie> Nazwa(const Rekord& r) {
     return {
         {P::Nazwa1K, pole(PoleK::Nazwa)},
         {P::Nazwa2K, pole(PoleK::Imie)},
-        {P::SkrotK, pole(PoleK::Skrot).toUpper()},
+        {P::SkrotK, WielkieLitery1250(pole(PoleK::Skrot))},
         {P::KODK, pole(PoleK::Kod)},
         {P::AdresK, pole(PoleK::Miejscowosc)},
         {P::UlicaK, pole(PoleK::Ulica)},
@@ -104,7 +105,7 @@ QList<Przypisanie> ZmienZPrzelewu(Rekord& r, const PolaPrzelewu& pola) {
     // 1-3.
     UstawPole(r, PoleK::Nazwa, z(P::Nazwa1K));
     UstawPole(r, PoleK::Imie, z(P::Nazwa2K));
-    const QString skrot = ZamienCudzyslow(z(P::SkrotK)).toUpper();
+    const QString skrot = WielkieLitery1250(ZamienCudzyslow(z(P::SkrotK)));
     UstawPole(r, PoleK::Skrot, skrot);
     const struct {
         PoleK pole;
@@ -122,7 +123,7 @@ QList<Przypisanie> ZmienZPrzelewu(Rekord& r, const PolaPrzelewu& pola) {
     const QString kodIden = z(P::KodIden);
     if (!tytul.startsWith(PrefiksNRID) && !kodIden.isEmpty())
         tytul = PrefiksNRID + QLatin1Char('=') + kodIden + QLatin1Char(' ') + tytul;
-    UstawPole(r, PoleK::Tytul, tytul.toUpper().leftJustified(DlugoscTytulu, QLatin1Char(' '), true));
+    UstawPole(r, PoleK::Tytul, WielkieLitery1250(tytul).leftJustified(DlugoscTytulu, QLatin1Char(' '), true));
     // 5.
     const QString kwota = ZamienKropke(z(P::KwotaK));
     UstawPole(r, PoleK::OstKwota, kwota);

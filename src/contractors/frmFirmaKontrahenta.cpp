@@ -9,6 +9,7 @@
 #include "shared/KodyPocztowe.h"
 #include "shared/Komunikaty.h"
 #include "shared/Sciezki.h"
+#include "shared/TekstPliku.h"
 #include "shared/modZmiene.h"
 #include "shared/platforma/ObslugaKlawiszy.h"
 #include "shared/platforma/PoleTekstowe.h"
@@ -284,7 +285,7 @@ Kontrahent frmFirmaKontrahenta::wartosci() const {
 
 void frmFirmaKontrahenta::pokazWartosci(const Kontrahent& k) {
     for (const OpisPola& o : Pola)
-        pola_.at(o.pole)->setText(o.pole == PoleK::Skrot ? k[o.pole].toUpper() : k[o.pole]);
+        pola_.at(o.pole)->setText(o.pole == PoleK::Skrot ? WielkieLitery1250(k[o.pole]) : k[o.pole]);
     cmbWalutaKH->setCurrentText(k[PoleK::Waluta]);
 }
 
@@ -394,7 +395,7 @@ void frmFirmaKontrahenta::cmdDoFakturyZakupu_Click() {
     const KontrahentDoPrzelewu k{{
                                      {P::Nazwa1K, tekst(PoleK::Nazwa)},
                                      {P::Nazwa2K, tekst(PoleK::Imie)},
-                                     {P::SkrotK, tekst(PoleK::Skrot).toUpper()},
+                                     {P::SkrotK, WielkieLitery1250(tekst(PoleK::Skrot))},
                                      {P::KODK, tekst(PoleK::Kod)},
                                      {P::Poczta, tekst(PoleK::Poczta)},
                                      {P::AdresK, tekst(PoleK::Miejscowosc)},
@@ -411,7 +412,7 @@ void frmFirmaKontrahenta::cmdDoFakturyZakupu_Click() {
                                      {P::RodzKl, tekst(PoleK::Svat)},
                                      {P::NIPK, tekst(PoleK::Nip)},
                                      {P::NrKol, LbNrKol->text()},
-                                     {P::NazwaFirmy, tekst(PoleK::Skrot).toUpper()},
+                                     {P::NazwaFirmy, WielkieLitery1250(tekst(PoleK::Skrot))},
                                      {P::KodIden, tekst(PoleK::KodIden)},
                                  },
                                  zaladowany_};
@@ -440,6 +441,6 @@ void frmFirmaKontrahenta::txtKODK_Change() {
 void frmFirmaKontrahenta::txtRodzajPlatnikaK_Change() {
     PoleTekstowe* p = pola_.at(PoleK::Svat);
     const int kursor = p->cursorPosition();
-    p->setText(p->text().toUpper());
+    p->setText(WielkieLitery1250(p->text()));
     p->setCursorPosition(kursor);
 }

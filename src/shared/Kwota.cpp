@@ -58,6 +58,8 @@ template <class Widok> std::optional<qint64> grosze(Widok tekst) {
     for (qsizetype i = 0; i < 2; ++i)
         grosze = grosze * 10 + (i < c.ulamek.size() ? kod(c.ulamek[i]) - u'0' : 0);
     if (c.ulamek.size() > 2 && kod(c.ulamek[2]) >= u'5') ++grosze;
+    // Fifteen nines rounded up would be written with a sixteenth digit that no reader takes back.
+    if (!GroszeWZakresie(grosze)) return std::nullopt;
     return c.ujemna ? -grosze : grosze;
 }
 } // namespace
@@ -90,8 +92,9 @@ std::optional<double> CzytajKwote(const QString& tekst) {
 }
 
 bool KwotaZaDluga(const QString& tekst) {
+    // An amount in the parser's form is refused only for its length, also one its rounding lengthens.
     CzesciKwoty<QStringView> c;
-    return rozbierz(QStringView(tekst), c) && c.calosc.size() > NajwiecejCyfrKwoty;
+    return rozbierz(QStringView(tekst), c) && !CzytajGrosze(tekst);
 }
 
 bool GroszeWZakresie(qint64 grosze) {

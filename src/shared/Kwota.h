@@ -12,7 +12,7 @@ inline constexpr int NajwiecejCyfrKwoty = 15;
 
 // The amount in grosze, rounded half away from zero when it has more than two decimals;
 // std::nullopt for a text that is not an amount (empty, letters, grouping, two separators) or that has
-// more than NajwiecejCyfrKwoty digits before the comma.
+// more than NajwiecejCyfrKwoty digits before the comma, also once rounded.
 std::optional<qint64> CzytajGrosze(const QString& tekst);
 // A typed amount that is stored as it stands: std::nullopt also for more than two decimals, which no
 // transfer can pay and the bank export would refuse only later.
@@ -21,7 +21,8 @@ std::optional<qint64> CzytajGroszeWpisane(const QString& tekst);
 std::optional<qint64> CzytajGrosze1250(QByteArrayView tekst);
 std::optional<double> CzytajKwote(const QString& tekst);
 
-// An amount in the parser's form, but with more than NajwiecejCyfrKwoty digits before the comma.
+// An amount in the parser's form, but with more than NajwiecejCyfrKwoty digits before the comma, also once
+// rounded.
 bool KwotaZaDluga(const QString& tekst);
 // Whether a sum still makes an amount that reads back: at most NajwiecejCyfrKwoty digits before the comma.
 bool GroszeWZakresie(qint64 grosze);

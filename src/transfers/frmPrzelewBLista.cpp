@@ -70,7 +70,6 @@ void pokazListe(Siatka* siatka, const ListaPaczek& lista, bool przebudowa) {
 void frmPrzelewB::Form_Load() {
     using Koniec = ZaladowanieOknaPrzelewow::Koniec;
     const ZaladowanieOknaPrzelewow w = ZaladowanieOknaPrzelewow::Wykonaj();
-    const StanWspolny& z = Zm();
 
     // 1-3.
     txtMiesiac->setText(w.dzis.toString(QStringLiteral("MM")));
@@ -115,13 +114,10 @@ void frmPrzelewB::Form_Load() {
     pokazListe(MSFlexGrid2, w.lista, false);
     zglosUszkodzonePaczki(w.lista, 18);
 
-    // 19-21. Totals and the state of the month's last package.
+    // 19-21. Totals and the state of the month's last package. The contents frame keeps naming no package:
+    // its grid shows none until one is chosen.
     Label35->setText(QString::number(w.lista.przelewowMiesiaca));
     pokazStatus(w.lista.statusOstatniej);
-    if (w.lista.statusOstatniej != StatusPaczki::Zamknieta)
-        Frame2->setTitle(QStringLiteral("Zawartość paczki nr ") + z.SciezkaPaczki +
-                         QStringLiteral("     Status Paczki = ") +
-                         (w.lista.statusOstatniej ? TekstStatusu(*w.lista.statusOstatniej) : QString()));
     Label32->setText(KwotaNajkrotsza(w.lista.bruttoMiesiaca));
     Label34->setText(txtMiesiac->text());
     if (w.koniec == Koniec::BladFolderu) return;

@@ -58,6 +58,9 @@ void frmPrzelewB::pokazZawartosc(const WidokPaczki& widok) {
         // Once a closed package has been seen the button stays off while the window is open.
         if (pokazana_->status == StatusPaczki::Zamknieta)
             findChild<QPushButton*>(QStringLiteral("cmdCloseBOX"))->setEnabled(false);
+    } else {
+        Frame2->setTitle(TytulRamkiBezPaczki());
+        Label3->clear();
     }
     Pokaz(widok.komunikat);
 }
@@ -144,12 +147,13 @@ void frmPrzelewB::CmdWyczyscM1_Click() {
     wyczyscZawartosc();
 }
 
-// Nothing is shown any more: the grid keeps its header and the frame names no package.
+// Nothing is shown any more: the grid keeps its header, the frame names no package and no total is left.
 void frmPrzelewB::wyczyscZawartosc() {
     MSFlexGrid1->WyczyscDoNaglowka();
     zawartosc_ = {};
     MSFlexGrid1->setCols(KolumnSiatkiPaczki);
     dopasujKolumnyZawartosci();
     Frame2->setTitle(TytulRamkiBezPaczki());
+    Label3->clear();
     pokazana_.reset();
 }

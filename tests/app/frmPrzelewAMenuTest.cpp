@@ -3,6 +3,7 @@
 #include "app/frmPrzelewA.h"
 #include "app/frmSplash.h"
 #include "history/frmHistoria.h"
+#include "shared/PlikInstalki.h"
 #include "shared/ZegarStaly.h"
 #include "support/PelnyDysk.h"
 #include "support/TestOkna.h"
@@ -121,6 +122,18 @@ TEST_F(frmPrzelewAMenuTest, EveryEntryOpensItsWindowOrAsksItsQuestion) {
     }
     akcja("Sciezka").trigger();
     EXPECT_FALSE(kontrolka<QPushButton>("cmdAkceptuj").isHidden());
+}
+
+// "µ" in the serial title went to the settings as a Greek capital, which windows-1250 cannot hold.
+TEST_F(frmPrzelewAMenuTest, SerialTitleIsUpperCasedWithinTheCodePage) {
+    okno();
+    SkryptOkien s;
+    s.zapytanie(" Wprowadź text opisu seryjnego przelewu").wpisz("5 µm \"folii\" nr");
+    akcja("Opis").trigger();
+    s.sprawdzWszystkie();
+    const OdczytInstalki odczyt = CzytajInstalke(tu("instalka.dat"));
+    ASSERT_EQ(odczyt.stan, StanInstalki::Odczytany);
+    EXPECT_EQ(odczyt.rekord.TekstSeryjny, "5 µM ''FOLII'' NR");
 }
 
 // Settings that cannot be written or are gone after the start: the password held stays the password, and

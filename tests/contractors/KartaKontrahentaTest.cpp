@@ -11,7 +11,8 @@ TEST(KartaKontrahenta, NameStartsWithACapitalFromTwoCharactersOn) {
         const char* wpisana;
         const char* zapisana;
     } przypadki[] = {
-        {"kowalski", "Kowalski"}, {"k", "k"}, {"", ""}, {"żuraw", "Żuraw"}, {"a \"B\"", "A ''B''"},
+        {"kowalski", "Kowalski"}, {"k", "k"},   {"", ""}, {"żuraw", "Żuraw"},
+        {"a \"B\"", "A ''B''"},   {"µm", "µm"}, // its capital is Greek, which windows-1250 cannot hold
     };
     for (const auto& p : przypadki)
         EXPECT_EQ(NazwaZWielkiejLitery(QString::fromUtf8(p.wpisana)), QString::fromUtf8(p.zapisana))
@@ -31,6 +32,7 @@ TEST(KartaKontrahenta, SaveFillsTheShortNameAndTheTown) {
         {"new without a short name", true, "", "Kraków", "", "KOWALSKI S", "Kraków"},
         {"edit without a short name", false, "", "", "", "", ""},
         {"short name upper-cased", true, "kow\"al", "", "", "KOW''AL", ""},
+        {"a letter without a capital in the code page stays", true, "µsklep", "", "", "µSKLEP", ""},
         {"post office as the town", true, "K", "", "Myślenice", "K", "Myślenice"},
         {"a town typed stays", false, "K", "Pcim", "Myślenice", "K", "Pcim"},
     };
@@ -48,6 +50,7 @@ TEST(KartaKontrahenta, SaveFillsTheShortNameAndTheTown) {
     }
     EXPECT_EQ(DomyslnySkrot(""), QString(10, QLatin1Char(' ')));
     EXPECT_EQ(DomyslnySkrot("Ab"), "AB        ");
+    EXPECT_EQ(DomyslnySkrot("µsklep"), "µSKLEP    ");
 }
 
 Kontrahent KartaNowego() {

@@ -114,6 +114,7 @@ TEST(KontrahentWPrzelewie, SaveStoresTheTitleWithOneNridPrefixUpperCasedIn105Cha
         {"12345", "NRID=12345 Faktura 7", "NRID=12345 Faktura 7", "NRID=12345 FAKTURA 7"},
         {"", "Faktura 7", "Faktura 7", "FAKTURA 7"},
         {"", "za \"usługę\"", "za ''usługę''", "ZA ''USŁUGĘ''"},
+        {"", "5 µm folii", "5 µm folii", "5 µM FOLII"}, // µ has no capital in windows-1250
     };
     for (const auto& p : przypadki) {
         Rekord r = Kontr("S", "N");
@@ -134,6 +135,11 @@ TEST(KontrahentWPrzelewie, SaveStoresTheTitleWithOneNridPrefixUpperCasedIn105Cha
     Rekord r = Kontr("S", "N");
     ZmienZPrzelewu(r, {{P::Tytulem1, QString(120, QLatin1Char('a'))}});
     EXPECT_EQ(Pole(r, PoleK::Tytul), QString(DlugoscTytulu, QLatin1Char('A')));
+    // A Greek capital for "µ" would make the register's writer refuse the save.
+    const QList<Przypisanie> okno = ZmienZPrzelewu(r, {{P::SkrotK, "µsklep"}});
+    EXPECT_EQ(okno.first(), (Przypisanie{P::SkrotK, "µSKLEP"}));
+    EXPECT_EQ(Pole(r, PoleK::Skrot), "µSKLEP");
+    EXPECT_EQ(Wartosc(KontrahentZListy(r), P::SkrotK), "µSKLEP");
 }
 // The save put a typed double quote into the file as two apostrophes but kept the quote in the copy the
 // window compares with at its next save, which then refused: the contractor was "no longer in the register".

@@ -168,6 +168,39 @@ TEST_F(frmFirmaKontrahentaTest, TypedQuoteInAnyBoxCanBeSavedAgain) {
     }
 }
 
+// "µ" was upper-cased to the Greek "Μ", which windows-1250 cannot hold: the save was refused naming a letter
+// the user never typed, and the box showed it.
+TEST_F(frmFirmaKontrahentaTest, MicroSignStaysAsTypedAndIsSaved) {
+    const struct {
+        const char* skrot;
+        const char* skrotZapisany;
+    } przypadki[] = {
+        {"µsk", "µSK"}, {"", "µ-SKLEP   "}, // the default one, from the name
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.skrot);
+        RejestrOkien::ZwolnijWszystkie();
+        QFile::remove(tu(Rejestr));
+        otworz(4);
+        ustaw({{"txtNazwiskoK", "µ-sklep"},
+               {"txtImieK", "µm"},
+               {"txtSkrótK", QString::fromUtf8(p.skrot)},
+               {"txtRodzajPlatnikaK", "vµ"}});
+        EXPECT_EQ(tekst("txtRodzajPlatnikaK"), "Vµ");
+        okna.komunikat(" Rekord µ-sklep został dopisany na końcu zbioru !");
+        kliknij("cmdZmianyK");
+        okna.sprawdzWszystkie();
+        EXPECT_EQ(tekst("txtSkrótK"), QString::fromUtf8(p.skrotZapisany));
+        EXPECT_EQ(tekst("txtNazwiskoK"), "µ-sklep");
+        const Kontrahent k(CalyRejestr(tu(Rejestr)).first());
+        EXPECT_EQ(k[PoleK::Skrot], QString::fromUtf8(p.skrotZapisany));
+        EXPECT_EQ(k[PoleK::Nazwa], "µ-sklep");
+        EXPECT_EQ(k[PoleK::Imie], "µm");
+        EXPECT_EQ(k[PoleK::Svat], "Vµ");
+        EXPECT_TRUE(bajty(Rejestr).contains("\"\xb5-sklep\""));
+    }
+}
+
 TEST_F(frmFirmaKontrahentaTest, EditSaveWritesNothingWhenTheRegisterNoLongerHoldsTheRecord) {
     kopiuj(Baza, Rejestr);
     otworz(0, 2);

@@ -48,6 +48,8 @@ struct FakturaTestowa {
     QString termin = QStringLiteral("17-07-2024");
     QString klucz = QStringLiteral("VFz240700001.dat");
     QString konto = QStringLiteral("11112222333344445555666677");
+    QString skrot = QStringLiteral("DOST");
+    QString nip = QStringLiteral("1234563218");
     struct Pozycja {
         QString netto, vat, brutto;
     };
@@ -58,13 +60,13 @@ struct FakturaTestowa {
         QStringList h{q(znacznik),
                       q("Dostawca"),
                       q(""),
-                      q("1234563218"),
+                      q(nip),
                       q("00-001"),
                       q("Miasto"),
                       q("Ulica"),
                       q("1"),
                       "",
-                      q("DOST"),
+                      q(skrot),
                       "0",
                       "0",
                       q(klucz),
@@ -76,8 +78,8 @@ struct FakturaTestowa {
                       q(termin)};
         QString t = h.join(QLatin1Char(',')) + QStringLiteral("\r\n");
         for (const Pozycja& p : pozycje)
-            t += QStringList{q("Towar"), "1", "1",       p.netto, q(p.vat), p.brutto, "", "", "", "",
-                             "",         "",  q("DOST"), "",      "",       "",       "", "", ""}
+            t += QStringList{q("Towar"), "1", "1",      p.netto, q(p.vat), p.brutto, "", "", "", "",
+                             "",         "",  q(skrot), "",      "",       "",       "", "", ""}
                      .join(QLatin1Char(',')) +
                  QStringLiteral("\r\n");
         return t;

@@ -257,6 +257,33 @@ TEST_F(frmPlatnosciZTest, ChoosingAnAmountAddsTheTransferAndTakingItBackRestores
     kliknij("cmdUsunPlatnosc"); // nothing left: nothing happens
 }
 
+// Above 200 invoices the grid no longer fitted its columns to its texts: short names showed as "…WNAK" and
+// tax numbers were cut, while a shorter month showed them whole.
+TEST_F(frmPlatnosciZTest, LongMonthFitsItsColumnsToItsFirstRows) {
+    constexpr int Faktur = Siatka::WierszyDopasowania + 20;
+    QByteArray numeracja = BajtyPliku(Fixture("invoices/NumZ24.dat"));
+    numeracja.replace("\r\n7,4,6\r\n", "\r\n7,4," + QByteArray::number(Faktur) + "\r\n");
+    ZapiszPlik(kolmar.numeracja(), numeracja);
+    const QString nip = QStringLiteral("123-456-32-18");
+    const QString dlugiSkrot = QStringLiteral("ŻURAWNAK I SYNOWIE");
+    for (int i = 1; i <= Faktur; ++i) {
+        FakturaTestowa f;
+        const QString nazwa = QStringLiteral("Fz2407%1.dat").arg(i, 5, 10, QLatin1Char('0'));
+        f.klucz = QLatin1Char('V') + nazwa;
+        f.skrot = i == Faktur ? dlugiSkrot : QStringLiteral("ŻURAWNAK");
+        f.nip = nip;
+        kolmar.zapisz("FIRMA/Faktury/" + nazwa, f.tekst());
+    }
+    pokaz();
+    ASSERT_EQ(faktury().Rows(), Faktur + 1);
+    ASSERT_EQ(faktury().TextMatrix(Faktur, FakturaSkrot), dlugiSkrot);
+    const QFontMetrics miara = faktury().fontMetrics();
+    EXPECT_GT(faktury().columnWidth(FakturaSkrot), miara.horizontalAdvance(QStringLiteral("ŻURAWNAK")));
+    EXPECT_GT(faktury().columnWidth(FakturaNip), miara.horizontalAdvance(nip));
+    // The last invoice lies past the rows that set the widths.
+    EXPECT_LT(faktury().columnWidth(FakturaSkrot), miara.horizontalAdvance(dlugiSkrot));
+}
+
 TEST_F(frmPlatnosciZTest, ATabInKolmarsTextShiftsNoColumn) {
     FakturaTestowa f;
     f.klucz = "VFz240700006.dat";
@@ -305,6 +332,9 @@ TEST_F(frmPlatnosciZTest, SavingMakesThePackageAndReopensTheTransferWindowOnIt) 
     ASSERT_NE(lista, nullptr);
     ASSERT_EQ(lista->Rows(), 2);
     EXPECT_EQ(lista->TextMatrix(1, 0), "1");
+    // The new package is listed, not shown: the contents frame named it over an empty grid.
+    EXPECT_EQ(RejestrOkien::Okno<frmPrzelewB>().findChild<SiatkaWirtualna*>("MSFlexGrid1")->Rows(), 1);
+    EXPECT_EQ(RejestrOkien::Okno<frmPrzelewB>().findChild<QGroupBox*>("Frame2")->title(), "Zawartość paczki");
 }
 
 TEST_F(frmPlatnosciZTest, SavingWithoutTransfersOrOverAnExistingPackageKeepsTheWindow) {

@@ -63,21 +63,32 @@ TEST(Kwota, SumOfAbsurdFiguresIsHeldAtTheLimitInsteadOfWrapping) {
     EXPECT_EQ(GroszeNaTekst(std::numeric_limits<qint64>::min()), "-92233720368547758,08");
 }
 
-// An amount of sixteen digits before the comma could be written but was refused when read back.
+// An amount of sixteen digits before the comma could be written but was refused when read back; so could
+// fifteen nines whose third decimal rounded them up into a sixteenth digit.
 TEST(Kwota, AmountLongerThanFifteenDigitsBeforeTheCommaIsNoAmount) {
     const struct {
         const char* tekst;
         bool zaDluga;
+        std::optional<qint64> grosze;
     } przypadki[] = {
-        {"999999999999999,99", false}, {"-999999999999999", false},   {"1000000000000000", true},
-        {"-1000000000000000,5", true}, {"0001234567890123456", true}, {"abc", false},
-        {"12345678901234567x", false}, // no amount at all
+        {"999999999999999,99", false, 99'999'999'999'999'999},
+        {"-999999999999999", false, -99'999'999'999'999'900},
+        {"999999999999999.994", false, 99'999'999'999'999'999},
+        {"1000000000000000", true, std::nullopt},
+        {"-1000000000000000,5", true, std::nullopt},
+        {"0001234567890123456", true, std::nullopt},
+        {"999999999999999.995", true, std::nullopt},
+        {"-999999999999999,9951", true, std::nullopt},
+        {"abc", false, std::nullopt},
+        {"12345678901234567x", false, std::nullopt}, // no amount at all
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.tekst);
         EXPECT_EQ(KwotaZaDluga(p.tekst), p.zaDluga);
-        if (p.zaDluga) {
-            EXPECT_EQ(CzytajGrosze(p.tekst), std::nullopt);
+        EXPECT_EQ(CzytajGrosze(p.tekst), p.grosze);
+        EXPECT_EQ(CzytajGrosze1250(p.tekst), p.grosze);
+        if (p.grosze) {
+            EXPECT_EQ(CzytajGrosze(GroszeNaTekst(*p.grosze)), p.grosze);
         }
     }
     EXPECT_TRUE(GroszeWZakresie(99'999'999'999'999'999));

@@ -1,5 +1,6 @@
 #include "frmPrzelewBTestBaza.h"
 
+#include "contractors/PlikKontrahentow.h"
 #include "contractors/frmFirmaKontrahenta.h"
 #include "contractors/frmKontrahenci.h"
 
@@ -112,6 +113,20 @@ TEST_F(frmPrzelewBKontrahentTest, SaveWritesTheTransferIntoTheContractorsRecordO
     klik("cmdZmianyK");
     EXPECT_EQ(bajty(tu(Rejestr)), bajty(Fixture("contractors/kontrah_zapis_z_przelewu.dta")));
     EXPECT_EQ(tekst("txtTytulem1"), "NRID=K1 Faktura 7");
+}
+
+// "µ" in the title or the short name went into the register as the Greek "Μ", and the save was refused.
+TEST_F(frmPrzelewBKontrahentTest, SaveKeepsAMicroSignTheCodePageHasNoCapitalFor) {
+    znajdz("zuraw");
+    ustaw("txtTytulem1", "5 µm folii");
+    ustaw("txtSkrótK", "µz");
+    okna.komunikat(Zapisano);
+    klik("cmdZmianyK");
+    okna.sprawdzWszystkie();
+    EXPECT_EQ(tekst("txtSkrótK"), "µZ");
+    const Kontrahent k(CalyRejestr(tu(Rejestr)).first());
+    EXPECT_EQ(k[PoleK::Skrot], "µZ");
+    EXPECT_EQ(k[PoleK::Tytul].trimmed(), "NRID=K1 5 µM FOLII");
 }
 
 TEST_F(frmPrzelewBKontrahentTest, SaveRefusesAnUnfinishedSumOrAContractorChangedSinceItWasRead) {

@@ -284,13 +284,16 @@ TEST_F(ListaLipca, ClosedLastPackageShowsRedAndLeavesTheFrameCaption) {
     EXPECT_EQ(kontrolka<QGroupBox>("Frame2")->title(), "Zawartość paczki");
 }
 
-TEST_F(ListaLipca, OpenLastPackageShowsGreenAndNamesItInTheFrame) {
+// The contents frame named the open last package while its grid, never filled at the start, was empty.
+TEST_F(ListaLipca, OpenLastPackageShowsGreenAndTheEmptyGridNamesNoPackage) {
     kopiuj("transfers/paczka_dopisana.dta", "Paczki/Paczka202007_03.dta");
     okno();
     EXPECT_EQ(tekst("Label31"), "Otwarta");
     EXPECT_EQ(kolor("Label31"), Zielony);
-    EXPECT_EQ(kontrolka<QGroupBox>("Frame2")->title(),
-              "Zawartość paczki nr " + paczka(3) + "     Status Paczki = Otwarta");
+    EXPECT_EQ(kontrolka<SiatkaWirtualna>("MSFlexGrid1")->Rows(), 1);
+    EXPECT_EQ(kontrolka<QGroupBox>("Frame2")->title(), "Zawartość paczki");
+    EXPECT_EQ(tekst("Label3"), "");
+    EXPECT_EQ(Zm().SciezkaPaczki, paczka(3)); // still the current package, for the next "Do Paczki"
 }
 
 // An export that stopped half-way leaves one record closed: the package must not look open.

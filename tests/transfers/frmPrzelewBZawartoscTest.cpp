@@ -102,6 +102,9 @@ TEST_F(frmPrzelewBZawartoscTest, PackageWithoutItsFileShowsNothing) {
     EXPECT_EQ(zawartosc()->Rows(), 1);
     EXPECT_EQ(okno().Pokazana(), nullptr);
     EXPECT_EQ(Zm().NrPaczki, 2);
+    // Neither the frame nor the total still tells of the package shown before.
+    EXPECT_EQ(ramka(), "Zawartość paczki");
+    EXPECT_EQ(etykieta("Label3"), "");
 }
 
 TEST_F(frmPrzelewBZawartoscTest, CellEditAsksStoresOrLeaves) {
@@ -283,15 +286,18 @@ TEST_F(frmPrzelewBZawartoscTest, FailedRewriteIsReportedAndTheGridShowsTheFileAg
     EXPECT_EQ(zawartosc()->Rows(), 4);
 }
 
-// The caption still named the current package over an empty grid, as if it were shown.
+// The caption still named the current package over an empty grid, as if it were shown, and the total
+// stayed.
 TEST_F(frmPrzelewBZawartoscTest, ClearingEmptiesTheGridAndForgetsThePackage) {
     okno();
     pokazZListy(1);
+    ASSERT_EQ(etykieta("Label3"), "1373,87");
     Zm().SciezkaPaczki = paczka(3);
     nacisnij("CmdWyczyscM1");
     EXPECT_EQ(zawartosc()->Rows(), 1);
     EXPECT_EQ(zawartosc()->Cols(), 28);
     EXPECT_EQ(ramka(), "Zawartość paczki");
+    EXPECT_EQ(etykieta("Label3"), "");
     EXPECT_EQ(okno().Pokazana(), nullptr);
     EXPECT_EQ(bajty(paczka(1)), fixture("transfers/paczka_mieszana.dta"));
 }

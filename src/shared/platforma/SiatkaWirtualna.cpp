@@ -218,12 +218,14 @@ void SiatkaWirtualna::dopasujSzerokosc(int kolumna) {
     pogrubiona.setBold(true);
     const int naglowek = QFontMetrics(pogrubiona).horizontalAdvance(model_->naglowki[k]) + MarginesKomorki;
     int tresc = 0;
-    if (model_->wierszy <= Siatka::WierszyDopasowania && dopasowanie_[k]) {
-        // Measuring a text is dear and a column's texts repeat (dates, amounts, marks): each is measured
-        // once, and none after the column has reached the widest it may grow to.
+    if (dopasowanie_[k]) {
+        // Only the first rows set the width, as in Siatka: a long list stays as cheap to show as one of that
+        // many rows. Measuring a text is dear and a column's texts repeat (dates, amounts, marks): each is
+        // measured once, and none after the column has reached the widest it may grow to.
+        const int wierszy = std::min(model_->wierszy, Siatka::WierszyDopasowania);
         const int najszersza = szerokoscTekstu(QString(Siatka::SzerokoscTresci, QLatin1Char('x')));
         QSet<QString> zmierzone;
-        for (int w = 1; w <= model_->wierszy && tresc < najszersza; ++w) {
+        for (int w = 1; w <= wierszy && tresc < najszersza; ++w) {
             QString tekst = model_->tekst(w, kolumna);
             if (zmierzone.contains(tekst)) continue;
             tresc = std::max(tresc, szerokoscTekstu(tekst));

@@ -24,8 +24,8 @@ class SiatkaWirtualna : public QTableView {
     int FixedCols() const;
     void setCols(int liczba);
     // Twips, widened where the header or `wzor`, a usual content of the column, would not fit whole. As in
-    // Siatka, a short list widens each column to its texts up to Siatka::SzerokoscTresci characters; a
-    // longer text is cut on the left and shown whole in a tooltip.
+    // Siatka, the first Siatka::WierszyDopasowania rows widen each column to their texts up to
+    // Siatka::SzerokoscTresci characters; a longer text is cut on the left and shown whole in a tooltip.
     void setColWidth(int kolumna, int twipy, const QString& wzor = {});
     int ColWidth(int kolumna) const;
     // The twips the window gave the column, before any widening: what Siatka::ColWidth answers.

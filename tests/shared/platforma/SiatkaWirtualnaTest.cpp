@@ -188,8 +188,20 @@ TEST(SiatkaWirtualnaSzerokosc, ShortListWidensToItsTextsAndCutsALongerOneOnTheLe
     EXPECT_EQ(dymek(1), QString());
     EXPECT_EQ(dymek(2), dluga);
 
-    // A long register keeps the widths its window gave, as a measure of every row would cost too much.
-    siatka.UstawWiersze(Siatka::WierszyDopasowania + 1, [&](int, int) { return dluga; });
-    EXPECT_EQ(siatka.ColWidth(1), 600);
+    // Above that many rows the grid stopped fitting its columns at all (the payments of a long month showed
+    // "…WNAK" for a short name): a long list fits them to its first rows, as Siatka does, and a text past
+    // them widens nothing, as a measure of every row would cost too much.
+    const QString srednia = QString(Siatka::SzerokoscTresci - 8, QLatin1Char('x'));
+    ASSERT_LT(miara.horizontalAdvance(nazwa), miara.horizontalAdvance(srednia));
+    siatka.UstawWiersze(Siatka::WierszyDopasowania + 50, [&](int w, int k) {
+        return k == 0 ? QString::number(w) : w <= Siatka::WierszyDopasowania ? nazwa : srednia;
+    });
+    EXPECT_GT(siatka.columnWidth(1), miara.horizontalAdvance(nazwa));
+    EXPECT_LT(siatka.columnWidth(1), miara.horizontalAdvance(srednia));
+    EXPECT_EQ(siatka.columnWidth(1), siatka.columnWidth(2));
+    siatka.UstawWiersze(Siatka::WierszyDopasowania + 1,
+                        [&](int, int k) { return k == 0 ? QString() : dluga; });
+    EXPECT_GE(siatka.columnWidth(2), miara.horizontalAdvance(QString(Siatka::SzerokoscTresci, 'x')));
+    EXPECT_EQ(siatka.ColWidth(0), 600);
 }
 } // namespace
