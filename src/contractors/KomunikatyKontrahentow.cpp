@@ -15,7 +15,8 @@ void ZglosBladOdczytuRejestru(const OdczytRekordow& odczyt, const QString& sciez
         return;
     }
     const BladPliku b = BladOdczytu(odczyt, sciezka);
-    MsgBox(BladWLinii(b.numer(), krok) + QLatin1Char('\n') + (b.opis().isEmpty() ? plik : b.opis()),
+    MsgBox(TrescUszkodzenia(b).value_or(BladWLinii(b.numer(), krok) + QLatin1Char('\n') +
+                                        (b.opis().isEmpty() ? plik : b.opis())),
            Ikona::Krytyczna);
 }
 

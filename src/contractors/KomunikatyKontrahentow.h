@@ -10,6 +10,7 @@ struct OdczytRekordow;
 void ZglosBladRejestru(int numer, int krok);
 // A register that a search cannot trust, missing or damaged (its last record cut included), named with its
 // path: the user must know which file to mend, for the search would otherwise miss the records behind it.
+// Damage at a line is told by that line alone (TrescUszkodzenia).
 void ZglosBladOdczytuRejestru(const OdczytRekordow& odczyt, const QString& sciezka, int krok);
 
 // Runs a write of the register. A character it refuses is reported here, a file failure by `zglosBlad` with
