@@ -36,13 +36,20 @@ void frmKontrahenci::cmdPobierzKontrahentow_Click() {
         return;
     QString pytanie;
     try {
-        switch (RozpoznajUklad(RejestrDoRozpoznania(Zm().SciezkaKontrahentow))) {
-        case UkladRejestru::Nieznany:
+        const QString& rejestr = Zm().SciezkaKontrahentow;
+        const QByteArray dane = RejestrDoRozpoznania(rejestr);
+        switch (RozpoznajUklad(dane)) {
+        case UkladRejestru::Nieznany: {
+            // Damage the register's own readers meet is named where they meet it: the file wants mending
+            // there, not another layout.
+            const OdczytRekordow odczyt = RozbierzRekordy(dane, ElementowKontrahenta);
+            if (odczyt.blad != 0) throw BladOdczytu(odczyt, rejestr);
             MsgBox(
                 QStringLiteral("Zbiór kontrahentów nie jest ani w starym, ani w obecnym układzie rekordów - "
                                "nic nie zmieniono."),
                 Ikona::Krytyczna);
             return;
+        }
         case UkladRejestru::Stary:
             // 2-3.
             if (!konwertujStaryRejestr()) return;
@@ -54,7 +61,7 @@ void frmKontrahenci::cmdPobierzKontrahentow_Click() {
             break;
         }
     } catch (const BladPliku& b) {
-        ZglosBladRejestru(b.numer(), 2);
+        ZglosBladRejestru(b, 2);
         return;
     }
     // 4-7.
@@ -110,9 +117,9 @@ bool frmKontrahenci::dopiszZKolmar() {
             return KontrahenciKolmarDoDopisania(kolmar.rekordy, obecnych + 1).rekordy;
         });
     } catch (const BladPliku& b) {
-        ZglosBladRejestru(b.numer(), 5);
+        ZglosBladRejestru(b, 5);
         return false;
     }
-    if (kolmar.blad != 0) ZglosBladRejestru(kolmar.blad, 5);
+    if (kolmar.blad != 0) ZglosBladRejestru(BladOdczytu(kolmar, *sciezka), 5);
     return kolmar.blad == 0;
 }

@@ -100,6 +100,20 @@ TEST_F(frmPrzelewBKontrahentTest, SearchStopsOnAMissingOrDamagedRegisterNamingIt
     }
 }
 
+// The contractor's save into a register damaged since it was read was refused as "Błąd nr 62 w linii 3".
+TEST_F(frmPrzelewBKontrahentTest, SaveIntoADamagedRegisterNamesItsFileAndLine) {
+    znajdz("zuraw");
+    QByteArray cytat = bajty(Fixture("contractors/kontrah_baza.dta"));
+    cytat.insert(cytat.indexOf("\"Adamski\"") + 4, "\"x\" ");
+    zapisz(Rejestr, cytat);
+    okna.komunikat("Błąd nr 62 w linii 31 pliku " + QDir::toNativeSeparators(tu(Rejestr)) +
+                   " - popraw plik w tej linii !")
+        .ikona(Ikona::Krytyczna);
+    klik("cmdZmianyK");
+    okna.sprawdzWszystkie();
+    EXPECT_EQ(bajty(tu(Rejestr)), cytat);
+}
+
 TEST_F(frmPrzelewBKontrahentTest, SaveWritesTheTransferIntoTheContractorsRecordOnce) {
     znajdz("zuraw");
     ustaw("txtNazwa1K", "Żuraw S.A.");
