@@ -96,8 +96,9 @@ bool frmKontrahenci::konwertujStaryRejestr() {
 }
 
 // Phase B. Kolmar's file is found under the current company's Kolmar folder; its records are numbered on
-// after the register's own and appended whole. A Kolmar file cut short gives its complete records and is
-// reported. false when not everything was appended.
+// after the register's own and appended whole. A Kolmar file that does not read whole refuses the merge
+// before anything is appended: the contractors before its damage, appended now, would come again as doubles
+// once the file is mended and merged. false when nothing was appended.
 bool frmKontrahenci::dopiszZKolmar() {
     const StanWspolny& z = Zm();
     const std::optional<QString> sciezka =
@@ -112,6 +113,13 @@ bool frmKontrahenci::dopiszZKolmar() {
         KomunikatBledu(NrBledu::BrakPliku);
         return false;
     }
+    if (kolmar.blad != 0) {
+        const BladPliku b = BladOdczytu(kolmar, *sciezka);
+        MsgBox(TrescUszkodzenia(b).value_or(BladWLinii(b.numer(), 5)) +
+                   QStringLiteral("\nNie dopisano żadnego kontrahenta z Kolmar."),
+               Ikona::Krytyczna);
+        return false;
+    }
     try {
         DopiszKontrahentow(z.SciezkaKontrahentow, [&](int obecnych) {
             return KontrahenciKolmarDoDopisania(kolmar.rekordy, obecnych + 1).rekordy;
@@ -120,6 +128,5 @@ bool frmKontrahenci::dopiszZKolmar() {
         ZglosBladRejestru(b, 5);
         return false;
     }
-    if (kolmar.blad != 0) ZglosBladRejestru(BladOdczytu(kolmar, *sciezka), 5);
-    return kolmar.blad == 0;
+    return true;
 }

@@ -187,4 +187,33 @@ TEST_F(frmKontrahenciKolmarTest, DamagedRegisterIsNeitherConvertedNorAppendedToA
     }
 }
 
+// A Kolmar file cut short had its contractors before the cut appended and then "Błąd nr 62 w linii 5" said,
+// naming neither the file nor the line; merged again once mended, they came twice.
+TEST_F(frmKontrahenciKolmarTest, DamagedKolmarFileAppendsNothingAndIsNamedWithItsLine) {
+    const QString kolmar = tu("kolmar/FIRMA/KONTRAH/kontrah.dta");
+    QByteArray cytat = BajtyPliku(Fixture("kolmar/kontrah_kolmar.dta"));
+    cytat.insert(cytat.indexOf("\"Kolmar B\"") + 4, "\"x\" ");
+    const struct {
+        const char* opis;
+        QByteArray plik;
+        int linia;
+    } przypadki[] = {
+        {"last record cut", BajtyPliku(Fixture("kolmar/kontrah_kolmar_uciety.dta")), 4},
+        {"quote inside a quoted text", cytat, 2},
+    };
+    kopiuj("contractors/kontrah_baza.dta", Rejestr);
+    pokaz();
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        zapisz("kolmar/FIRMA/KONTRAH/kontrah.dta", p.plik);
+        pytanieStartowe(Odpowiedz::Tak);
+        okna.komunikatZawierajacy("Czy chcesz go połaczyć ze zbiorem z Kolmar?").odpowiedz(Odpowiedz::Tak);
+        okna.komunikat(wLinii(p.linia, kolmar) + "\nNie dopisano żadnego kontrahenta z Kolmar.")
+            .ikona(Ikona::Krytyczna);
+        kliknij("cmdPobierzKontrahentow");
+        okna.sprawdzWszystkie();
+        EXPECT_EQ(bajty(Rejestr), BajtyPliku(Fixture("contractors/kontrah_baza.dta")));
+        EXPECT_EQ(wierszy(), 4);
+    }
+}
 } // namespace
