@@ -1,40 +1,80 @@
 #include "contractors/KomunikatyKontrahentow.h"
 
+#include "contractors/KonwersjaKontrahentow.h"
 #include "contractors/PlikKontrahentow.h"
 #include "shared/BladPliku.h"
 #include "shared/Komunikaty.h"
+#include "shared/PlikDanych.h"
 #include "shared/ProceduryPlikowe.h"
 
 #include <QDir>
 
+namespace {
+bool Brak(int numer) {
+    return numer == NrBledu::BrakPliku || numer == NrBledu::BrakSciezki;
+}
+
+// The step, then the path, where the failure is not damage at a line.
+QString TrescZeSciezka(const BladPliku& b, int krok) {
+    if (const std::optional<QString> uszkodzenie = TrescUszkodzenia(b)) return *uszkodzenie;
+    return BladWLinii(b.numer(), krok) + QLatin1Char('\n') +
+           (b.opis().isEmpty() ? QDir::toNativeSeparators(b.sciezka()) : b.opis());
+}
+} // namespace
+
 void ZglosBladOdczytuRejestru(const OdczytRekordow& odczyt, const QString& sciezka, int krok) {
-    const QString plik = QDir::toNativeSeparators(sciezka);
-    if (odczyt.blad == NrBledu::BrakPliku || odczyt.blad == NrBledu::BrakSciezki) {
-        MsgBox(QStringLiteral("Brak zbioru !\n") + plik, Ikona::Krytyczna, Przyciski::OK,
-               QStringLiteral("Błąd"));
+    if (Brak(odczyt.blad)) {
+        MsgBox(QStringLiteral("Brak zbioru !\n") + QDir::toNativeSeparators(sciezka), Ikona::Krytyczna,
+               Przyciski::OK, QStringLiteral("Błąd"));
         return;
     }
-    const BladPliku b = BladOdczytu(odczyt, sciezka);
-    MsgBox(BladWLinii(b.numer(), krok) + QLatin1Char('\n') + (b.opis().isEmpty() ? plik : b.opis()),
+    MsgBox(TrescZeSciezka(BladOdczytu(odczyt, sciezka), krok), Ikona::Krytyczna);
+}
+
+void ZglosUcietaListe(const OdczytRekordow& odczyt, const QString& sciezka) {
+    if (odczyt.blad == 0 || Brak(odczyt.blad)) return;
+    // A register of the old layout reads as a cut one, yet it wants converting, not mending.
+    try {
+        if (RozpoznajUklad(CzytajPlik(sciezka)) == UkladRejestru::Stary) {
+            MsgBox(QStringLiteral(
+                       "Zbiór kontrahentów %1 jest w starym układzie rekordów - zamień go przyciskiem "
+                       "\"Dodaj kontrahentow z Kolmar\".")
+                       .arg(QDir::toNativeSeparators(sciezka)),
+                   Ikona::Krytyczna);
+            return;
+        }
+    } catch (const BladPliku&) {
+        // Gone since the reading: the damage below is what the list shows.
+    }
+    constexpr int KrokOdczytu = 2;
+    MsgBox(QStringLiteral("Lista pokazuje tylko kontrahentów zapisanych w zbiorze przed jego uszkodzeniem "
+                          "(%1).\n")
+                   .arg(odczyt.rekordy.size()) +
+               TrescZeSciezka(BladOdczytu(odczyt, sciezka), KrokOdczytu),
            Ikona::Krytyczna);
 }
 
-void ZglosBladRejestru(int numer, int krok) {
-    if (numer == NrBledu::BrakPliku) {
-        KomunikatBledu(numer);
+void ZglosBladRejestru(const BladPliku& blad, int krok) {
+    if (const std::optional<QString> uszkodzenie = TrescUszkodzenia(blad)) {
+        MsgBox(*uszkodzenie, Ikona::Krytyczna);
         return;
     }
-    MsgBox(BladWLinii(numer, krok), Ikona::Krytyczna);
+    if (blad.numer() == NrBledu::BrakPliku) {
+        KomunikatBledu(blad.numer());
+        return;
+    }
+    MsgBox(BladWLinii(blad.numer(), krok), Ikona::Krytyczna);
 }
 
-bool ZapisZeZgloszeniem(const std::function<void()>& zapis, const std::function<void(int numer)>& zglosBlad) {
+bool ZapisZeZgloszeniem(const std::function<void()>& zapis,
+                        const std::function<void(const BladPliku& blad)>& zglosBlad) {
     try {
         zapis();
         return true;
     } catch (const BladZnakuKontrahenta& b) {
         MsgBox(b.komunikat(), Ikona::Wykrzyknik);
     } catch (const BladPliku& b) {
-        zglosBlad(b.numer());
+        zglosBlad(b);
     }
     return false;
 }

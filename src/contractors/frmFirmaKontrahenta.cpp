@@ -8,6 +8,7 @@
 #include "shared/BladPliku.h"
 #include "shared/KodyPocztowe.h"
 #include "shared/Komunikaty.h"
+#include "shared/ProceduryPlikowe.h"
 #include "shared/Sciezki.h"
 #include "shared/TekstPliku.h"
 #include "shared/modZmiene.h"
@@ -74,9 +75,12 @@ QLabel* Etykieta(const char* tekst) {
     return new QLabel(QString::fromUtf8(tekst));
 }
 
-// A failed save: what failed and where, as the card reports it.
-std::function<void(int)> ZglosBladZapisu(int krok) {
-    return [krok](int numer) { MsgBox(QStringLiteral("Bład nr %1 w linii %2").arg(numer).arg(krok)); };
+// A failed save: what failed and where, as the card reports it; damage of the register by its line.
+std::function<void(const BladPliku&)> ZglosBladZapisu(int krok) {
+    return [krok](const BladPliku& b) {
+        MsgBox(
+            TrescUszkodzenia(b).value_or(QStringLiteral("Bład nr %1 w linii %2").arg(b.numer()).arg(krok)));
+    };
 }
 } // namespace
 

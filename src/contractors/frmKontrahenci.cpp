@@ -117,8 +117,10 @@ void frmKontrahenci::Form_Load() {
 void frmKontrahenci::wczytaj(bool pytaj) {
     StanWspolny& z = Zm();
     z.SciezkaKontrahentow = Sciezka(z.SciezkaDanych, NazwaPlikuKontrahentow);
-    // 2. A record cut short at the end ends the reading quietly: the complete ones are shown.
+    // 2. Damage ends the reading: the complete records before it are shown, and the user is told once,
+    // unless the list is loaded unseen for the card (it is read again before it is shown).
     OdczytRekordow odczyt = CzytajKontrahentow(z.SciezkaKontrahentow);
+    if (!wczytywanieBezPytan) ZglosUcietaListe(odczyt, z.SciezkaKontrahentow);
     rekordy_ = std::move(odczyt.rekordy);
     MSFlexGrid4->UstawWiersze(int(rekordy_.size()),
                               [this](int w, int k) { return TekstKomorki(rekordy_[w - 1], k); });
@@ -267,7 +269,7 @@ void frmKontrahenci::cmdZakup_Click() {
     // 2.
     const OdczytRekordow odczyt = CzytajKontrahentow(Zm().SciezkaKontrahentow);
     if (odczyt.blad != 0 && odczyt.rekordy.size() < WybranyKontrahent) {
-        ZglosBladRejestru(odczyt.blad, 2);
+        ZglosBladRejestru(BladOdczytu(odczyt, Zm().SciezkaKontrahentow), 2);
         return;
     }
     // 3.

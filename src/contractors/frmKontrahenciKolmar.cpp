@@ -36,13 +36,20 @@ void frmKontrahenci::cmdPobierzKontrahentow_Click() {
         return;
     QString pytanie;
     try {
-        switch (RozpoznajUklad(RejestrDoRozpoznania(Zm().SciezkaKontrahentow))) {
-        case UkladRejestru::Nieznany:
+        const QString& rejestr = Zm().SciezkaKontrahentow;
+        const QByteArray dane = RejestrDoRozpoznania(rejestr);
+        switch (RozpoznajUklad(dane)) {
+        case UkladRejestru::Nieznany: {
+            // Damage the register's own readers meet is named where they meet it: the file wants mending
+            // there, not another layout.
+            const OdczytRekordow odczyt = RozbierzRekordy(dane, ElementowKontrahenta);
+            if (odczyt.blad != 0) throw BladOdczytu(odczyt, rejestr);
             MsgBox(
                 QStringLiteral("Zbiór kontrahentów nie jest ani w starym, ani w obecnym układzie rekordów - "
                                "nic nie zmieniono."),
                 Ikona::Krytyczna);
             return;
+        }
         case UkladRejestru::Stary:
             // 2-3.
             if (!konwertujStaryRejestr()) return;
@@ -54,7 +61,7 @@ void frmKontrahenci::cmdPobierzKontrahentow_Click() {
             break;
         }
     } catch (const BladPliku& b) {
-        ZglosBladRejestru(b.numer(), 2);
+        ZglosBladRejestru(b, 2);
         return;
     }
     // 4-7.
@@ -89,8 +96,9 @@ bool frmKontrahenci::konwertujStaryRejestr() {
 }
 
 // Phase B. Kolmar's file is found under the current company's Kolmar folder; its records are numbered on
-// after the register's own and appended whole. A Kolmar file cut short gives its complete records and is
-// reported. false when not everything was appended.
+// after the register's own and appended whole. A Kolmar file that does not read whole refuses the merge
+// before anything is appended: the contractors before its damage, appended now, would come again as doubles
+// once the file is mended and merged. false when nothing was appended.
 bool frmKontrahenci::dopiszZKolmar() {
     const StanWspolny& z = Zm();
     const std::optional<QString> sciezka =
@@ -105,14 +113,20 @@ bool frmKontrahenci::dopiszZKolmar() {
         KomunikatBledu(NrBledu::BrakPliku);
         return false;
     }
+    if (kolmar.blad != 0) {
+        const BladPliku b = BladOdczytu(kolmar, *sciezka);
+        MsgBox(TrescUszkodzenia(b).value_or(BladWLinii(b.numer(), 5)) +
+                   QStringLiteral("\nNie dopisano żadnego kontrahenta z Kolmar."),
+               Ikona::Krytyczna);
+        return false;
+    }
     try {
         DopiszKontrahentow(z.SciezkaKontrahentow, [&](int obecnych) {
             return KontrahenciKolmarDoDopisania(kolmar.rekordy, obecnych + 1).rekordy;
         });
     } catch (const BladPliku& b) {
-        ZglosBladRejestru(b.numer(), 5);
+        ZglosBladRejestru(b, 5);
         return false;
     }
-    if (kolmar.blad != 0) ZglosBladRejestru(kolmar.blad, 5);
-    return kolmar.blad == 0;
+    return true;
 }

@@ -34,7 +34,7 @@ void frmKontrahenci::cmdUsun_Click() {
             return;
         }
     } catch (const BladPliku& b) {
-        ZglosBladRejestru(b.numer(), 3);
+        ZglosBladRejestru(b, 3);
         return;
     }
     // 4-5.
@@ -51,7 +51,7 @@ void frmKontrahenci::CmdSortowanie_Click() {
     try {
         SortujKontrahentow(Zm().SciezkaKontrahentow);
     } catch (const BladPliku& b) {
-        ZglosBladRejestru(b.numer(), 3);
+        ZglosBladRejestru(b, 3);
         return;
     }
     // 4.
@@ -71,7 +71,7 @@ void frmKontrahenci::cmdUsunPodwojne_Click() {
     try {
         UsunPodwojneWpisy(Zm().SciezkaKontrahentow);
     } catch (const BladPliku& b) {
-        ZglosBladRejestru(b.numer(), 4);
+        ZglosBladRejestru(b, 4);
         return;
     }
     // 5. The table shows the register as it now is, numbers included.

@@ -43,3 +43,7 @@ QString OpisUszkodzonejLinii(const UszkodzonaLinia& linia) {
         .arg(linia.linia)
         .arg(QDir::toNativeSeparators(linia.plik));
 }
+
+QString OpisDoPoprawy(const UszkodzonaLinia& linia) {
+    return OpisUszkodzonejLinii(linia) + QStringLiteral(" - popraw plik w tej linii !");
+}

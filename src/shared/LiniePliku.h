@@ -46,3 +46,6 @@ struct UszkodzonaLinia {
 };
 // "Błąd nr 62 w linii 3 pliku <path>".
 QString OpisUszkodzonejLinii(const UszkodzonaLinia& linia);
+// The same with what the user must do about it, for a box that tells the damage alone: one line number,
+// the damaged line's.
+QString OpisDoPoprawy(const UszkodzonaLinia& linia);

@@ -60,7 +60,13 @@ QString BladWLinii(int numer, int krok) {
     return QStringLiteral("Błąd nr %1 w linii %2").arg(numer).arg(krok);
 }
 
+std::optional<QString> TrescUszkodzenia(const BladPliku& blad) {
+    if (blad.linia() <= 0) return std::nullopt;
+    return blad.opis();
+}
+
 QString TrescBledu(const BladPliku& blad, int krok) {
+    if (const std::optional<QString> uszkodzenie = TrescUszkodzenia(blad)) return *uszkodzenie;
     const QString tresc = QLatin1Char(' ') + BladWLinii(blad.numer(), krok);
     return blad.opis().isEmpty() ? tresc : tresc + QLatin1Char('\n') + blad.opis();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class BladPliku;
 
@@ -25,7 +26,12 @@ void KomunikatBledu(int numerBledu);
 // boxes put a blank before it, as TrescBledu does.
 QString BladWLinii(int numer, int krok);
 
+// Damage a reader met at a line of a file is told by that line alone: the file layer's words name the file
+// and the line and say what to mend, and no step number stands beside them. std::nullopt for any other
+// failure, which each window tells in its own form.
+std::optional<QString> TrescUszkodzenia(const BladPliku& blad);
+
 // The program's form of a file failure that the window has no repair for: " Błąd nr N w linii K", with
 // the file layer's own words on the next line when it has any (a record that may be partial, a folder
-// that could not be made).
+// that could not be made); damage at a line of a file as TrescUszkodzenia.
 QString TrescBledu(const BladPliku& blad, int krok);

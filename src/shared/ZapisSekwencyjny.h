@@ -133,7 +133,8 @@ struct OdczytRekordow {
 };
 
 class BladPliku;
-// The error of a reading for the user: its number, and for a damaged record the file and line it is at.
+// The error of a reading for the user: its number, and for a damaged record the line it is at
+// (BladPliku::linia) with words that name the file and the line and say what to mend.
 BladPliku BladOdczytu(int blad, int liniaBledu, const QString& sciezka);
 BladPliku BladOdczytu(const OdczytRekordow& odczyt, const QString& sciezka);
 

@@ -146,7 +146,7 @@ std::optional<Komunikat> czytajPaczke(const DaneEksportu& d, const QString& plik
             return KomunikatBrakuPaczki();
         return KomunikatBleduPaczki(b, KrokPaczki);
     }
-    if (odczyt.blad != 0) return KomunikatBleduPaczki(BladPliku(odczyt.blad, d.paczka->sciezka), KrokPaczki);
+    if (odczyt.blad != 0) return KomunikatBleduPaczki(BladOdczytu(odczyt, d.paczka->sciezka), KrokPaczki);
     if (StanPaczki(odczyt.rekordy) == StatusPaczki::Zamknieta) return zamknietaPaczka(plikBanku);
     if (odczyt.rekordy.size() != d.przelewy.size()) {
         return krytyczny(

@@ -3,6 +3,7 @@
 #include "shared/BladPliku.h"
 #include "shared/Kodowanie.h"
 #include "shared/Kwota.h"
+#include "shared/LiniePliku.h"
 #include "shared/PlikDanych.h"
 #include "transfers/NumeracjaPaczek.h"
 #include "transfers/PlikPaczki.h"
@@ -53,6 +54,7 @@ PaczkaNaLiscie CzytajPaczkeNaListe(const QString& sciezka, int numer) {
         nrPrzelewu = e[PaczkaNrPrzel].bajty;
     });
     p.blad = przejscie.blad;
+    p.liniaBledu = przejscie.liniaBledu;
     p.przelewow = int(przejscie.rekordow);
     p.status = StanPaczki(przejscie.rekordow, zamknieta);
     p.terminSplaty = Dekoduj1250(termin);
@@ -105,10 +107,15 @@ QStringList KomorkiListyPaczek(const PaczkaNaLiscie& p, int wiersz, bool przebud
 
 QString OpisUszkodzonychPaczek(const ListaPaczek& lista) {
     QStringList opisy;
-    for (const PaczkaNaLiscie& p : lista.paczki)
-        if (p.blad != 0)
+    for (const PaczkaNaLiscie& p : lista.paczki) {
+        if (p.blad == 0) continue;
+        if (p.liniaBledu > 0)
+            opisy << QStringLiteral("Suma paczki obejmuje tylko jej pełne rekordy: ") +
+                         OpisDoPoprawy({p.sciezka, p.liniaBledu, p.blad});
+        else
             opisy << QStringLiteral("Plik %1 (błąd nr %2): suma paczki obejmuje tylko jej pełne rekordy.")
                          .arg(p.sciezka)
                          .arg(p.blad);
+    }
     return opisy.join(QLatin1Char('\n'));
 }

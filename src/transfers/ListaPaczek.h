@@ -22,6 +22,7 @@ struct PaczkaNaLiscie {
     int przelewow = 0;
     QString nrOstatniegoPrzelewu; // item 21 of the last record
     int blad = 0; // 62 when the file ends inside a record (the complete ones are counted), or a file error
+    int liniaBledu = 0; // for 62: the damaged line, from 1
 };
 
 struct ListaPaczek {
@@ -47,5 +48,6 @@ extern const std::array<KolumnaListyPaczek, 10> KolumnyListyPaczek;
 QStringList KomorkiListyPaczek(const PaczkaNaLiscie& paczka, int wiersz, bool przebudowa);
 
 // What the user must be told once after the list is built: the packages whose files could not be read
-// whole, so that their totals count only the complete records. Empty when there are none.
+// whole, so that their totals count only the complete records, each damaged one with its line and what to
+// mend. Empty when there are none.
 QString OpisUszkodzonychPaczek(const ListaPaczek& lista);

@@ -93,6 +93,7 @@ Komunikat KomunikatBleduPaczki(int numer, int krok) {
 }
 
 Komunikat KomunikatBleduPaczki(const BladPliku& blad, int krok) {
+    if (const std::optional<QString> uszkodzenie = TrescUszkodzenia(blad)) return {*uszkodzenie};
     Komunikat k = KomunikatBleduPaczki(blad.numer(), krok);
     if (!blad.opis().isEmpty()) k.tresc += QLatin1Char('\n') + blad.opis();
     return k;

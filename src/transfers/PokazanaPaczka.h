@@ -125,7 +125,8 @@ WidokPaczki CzytajWidokPaczki(const QString& sciezka, const NumerPaczki& nr, boo
 
 // "Błąd nr N w linii K": a failure of a package operation at step K, OK only, under the program's name.
 Komunikat KomunikatBleduPaczki(int numer, int krok);
-// The same for a file error, with what the file layer says of it (a partial record, a file too large).
+// The same for a file error, with what the file layer says of it (a partial record, a file too large);
+// damage at a line of the file by that line alone (TrescUszkodzenia).
 Komunikat KomunikatBleduPaczki(const BladPliku& blad, int krok);
 // The shown package has no file (any more).
 Komunikat KomunikatBrakuPaczki();

@@ -64,10 +64,27 @@ UsuwaniePaczek::Wynik UsuwaniePaczek::usunPaczke(const QString& folderDanych, co
         return w;
     }
     try {
-        if (StanPaczki(RozbierzPaczke(CzytajPlik(*sciezka)).rekordy) == StatusPaczki::Zamknieta) {
-            w.komunikaty.append(
+        // A file that does not read whole may hide closed records behind its damage: it is never deleted
+        // as an open package. A closed record read before the damage, or in the cut one, still tells.
+        const OdczytRekordow odczyt = RozbierzPaczke(CzytajPlik(*sciezka));
+        const bool zamknieta =
+            StanPaczki(odczyt.rekordy) == StatusPaczki::Zamknieta || RekordZamkniety(odczyt.reszta);
+        if (zamknieta) {
+            Komunikat k =
                 Krytyczny(QStringLiteral("Paczka zamknieta i wysłana do Ecorponet - nie można usunąć!"),
-                          QStringLiteral(" Bład !")));
+                          QStringLiteral(" Bład !"));
+            if (odczyt.blad != 0)
+                k.tresc += QLatin1Char('\n') +
+                           KomunikatBleduPaczki(BladOdczytu(odczyt, *sciezka), KrokUsunieciaPaczki).tresc;
+            w.komunikaty.append(k);
+            return w;
+        }
+        if (odczyt.blad != 0) {
+            Komunikat k = KomunikatBleduPaczki(BladOdczytu(odczyt, *sciezka), KrokUsunieciaPaczki);
+            k.tresc.prepend(
+                QStringLiteral("Paczki nie usunięto - jej uszkodzony plik może ukrywać, że została "
+                               "już wysłana do Ecorponet.\n"));
+            w.komunikaty.append(k);
             return w;
         }
         zapisy_.usun(*sciezka);

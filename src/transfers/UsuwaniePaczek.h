@@ -24,7 +24,8 @@ class UsuwaniePaczek {
         QList<Komunikat> komunikaty;
     };
     // The package of a list row, by the path in its "Nazwa Paczki" cell; refused when its file is
-    // missing or its own records say it went to the bank. The numbering table stays as it is.
+    // missing, does not read whole, or its own records say it went to the bank. The numbering table stays
+    // as it is.
     Wynik usunPaczke(const QString& folderDanych, const QString& sciezkaZListy);
     // A file of the bank folder, by its name; the package it came from stays.
     Wynik usunPlikEksportu(const QString& folderDanych, const QString& nazwa);

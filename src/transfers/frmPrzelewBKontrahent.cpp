@@ -128,7 +128,7 @@ void frmPrzelewB::cmdZmianyK_Click() {
         zapisany = ZmienKontrahenta(z.SciezkaKontrahentow, *kontrahentWOknie_,
                                     [&](Rekord& r) { wOknie = ZmienZPrzelewu(r, pola); });
     };
-    if (!ZapisZeZgloszeniem(zapis, [](int numer) { ZglosBladRejestru(numer, 3); })) return;
+    if (!ZapisZeZgloszeniem(zapis, [](const BladPliku& b) { ZglosBladRejestru(b, 3); })) return;
     if (!zapisany) {
         MsgBox(KontrahentZmienionyWZbiorze, Ikona::Wykrzyknik);
         return;

@@ -43,11 +43,12 @@ void UstawKolorTekstu(QLabel* etykieta, quint32 kolorBGR) {
     etykieta->setPalette(p);
 }
 
-// A package file cut short is listed with its complete records; the user hears of it once per list.
+// A package file cut short is listed with its complete records; the user hears of it once per list, by the
+// damaged line where it has one rather than by the step.
 void zglosUszkodzonePaczki(const ListaPaczek& lista, int krok) {
     for (const PaczkaNaLiscie& p : lista.paczki) {
         if (p.blad == 0) continue;
-        MsgBox(TrescBledu(BladPliku(p.blad, p.sciezka, OpisUszkodzonychPaczek(lista)), krok),
+        MsgBox(TrescBledu(BladPliku(p.blad, p.sciezka, OpisUszkodzonychPaczek(lista), p.liniaBledu), krok),
                Ikona::Wykrzyknik);
         return;
     }

@@ -214,9 +214,37 @@ TEST_F(frmFirmaKontrahentaTest, EditSaveWritesNothingWhenTheRegisterNoLongerHold
     kopiuj(Baza, Rejestr);
     otworz(0, 3);
     kopiuj("contractors/kontrah_uciety.dta", Rejestr);
-    okna.komunikat("Bład nr 62 w linii 2").ikona(Ikona::Brak).tytul("Tramel");
+    okna.komunikat("Błąd nr 62 w linii 59 pliku " + QDir::toNativeSeparators(tu(Rejestr)) +
+                   " - popraw plik w tej linii !")
+        .ikona(Ikona::Brak)
+        .tytul("Tramel");
     kliknij("cmdZmianyK");
     EXPECT_EQ(bajty(Rejestr), BajtyPliku(Fixture("contractors/kontrah_uciety.dta")));
+}
+
+// A save into a register damaged by a quote inside a quoted text was refused as "Bład nr 62 w linii 0" (a new
+// contractor) or "w linii 2" (an edit): the step, never the file or the damaged line.
+TEST_F(frmFirmaKontrahentaTest, SaveIntoADamagedRegisterNamesItsFileAndLine) {
+    QByteArray uszkodzony = BajtyPliku(Fixture(Baza));
+    uszkodzony.insert(uszkodzony.indexOf("\"Adamski\"") + 4, "\"x\" ");
+    const struct {
+        const char* opis;
+        qint16 tryb;
+        int wiersz;
+    } przypadki[] = {{"new", 4, 0}, {"edit", 0, 1}};
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        RejestrOkien::ZwolnijWszystkie();
+        kopiuj(Baza, Rejestr);
+        otworz(p.tryb, p.wiersz);
+        zapisz(Rejestr, uszkodzony);
+        ustaw({{"txtNazwiskoK", "Nowak"}, {"txtUwagiK", "x"}});
+        okna.komunikat("Błąd nr 62 w linii 31 pliku " + QDir::toNativeSeparators(tu(Rejestr)) +
+                       " - popraw plik w tej linii !");
+        kliknij("cmdZmianyK");
+        okna.sprawdzWszystkie();
+        EXPECT_EQ(bajty(Rejestr), uszkodzony);
+    }
 }
 
 TEST_F(frmFirmaKontrahentaTest, EditLoadWithoutARegisterAsksAndStaysEmpty) {

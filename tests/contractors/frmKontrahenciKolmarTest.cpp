@@ -28,6 +28,18 @@ class frmKontrahenciKolmarTest : public TestOkna<frmKontrahenci> {
             .tytul(" Tylko z aktualnym nr konta")
             .odpowiedz(o);
     }
+    // The list over a register of the old layout names it as one, not as damage.
+    void staryUklad() {
+        okna.komunikat(
+                "Zbiór kontrahentów " + QDir::toNativeSeparators(tu(Rejestr)) +
+                " jest w starym układzie rekordów - zamień go przyciskiem \"Dodaj kontrahentow z Kolmar\".")
+            .ikona(Ikona::Krytyczna);
+    }
+    QString wLinii(int linia, const QString& plik) {
+        return QStringLiteral("Błąd nr 62 w linii %1 pliku %2 - popraw plik w tej linii !")
+            .arg(linia)
+            .arg(QDir::toNativeSeparators(plik));
+    }
     void pominieci() {
         okna.komunikatZawierajacy("nie zostaną przeniesieni")
             .ikona(Ikona::Informacja)
@@ -39,6 +51,7 @@ class frmKontrahenciKolmarTest : public TestOkna<frmKontrahenci> {
 // ends with four records numbered 1 to 4 across both phases, Kolmar's last; the old register is kept.
 TEST_F(frmKontrahenciKolmarTest, OldRegisterIsConvertedThenKolmarsContractorsFollow) {
     kopiuj("contractors/kontrah_stary.dta", Rejestr);
+    staryUklad();
     pokaz();
     pytanieStartowe(Odpowiedz::Tak);
     pominieci();
@@ -62,6 +75,7 @@ TEST_F(frmKontrahenciKolmarTest, OldRegisterIsConvertedThenKolmarsContractorsFol
 
 TEST_F(frmKontrahenciKolmarTest, NoToTheReplacementLeavesTheRegisterAndTheNewFileBesideIt) {
     kopiuj("contractors/kontrah_stary.dta", Rejestr);
+    staryUklad();
     pokaz();
     pytanieStartowe(Odpowiedz::Tak);
     pominieci();
@@ -144,14 +158,62 @@ TEST_F(frmKontrahenciKolmarTest, MergeRefusedWithoutKolmar) {
     EXPECT_EQ(okna.pokazane()[2].komunikat.tytul, "Wprowadź sciezke w Moja Firma");
 }
 
-TEST_F(frmKontrahenciKolmarTest, DamagedRegisterIsNeitherConvertedNorAppendedTo) {
-    kopiuj("contractors/kontrah_uciety.dta", Rejestr);
+// A register damaged by a quote inside a quoted text was said to be "ani w starym, ani w obecnym układzie".
+TEST_F(frmKontrahenciKolmarTest, DamagedRegisterIsNeitherConvertedNorAppendedToAndNamedWithItsLine) {
+    QByteArray cytat = BajtyPliku(Fixture("contractors/kontrah_baza.dta"));
+    cytat.insert(cytat.indexOf("\"Adamski\"") + 4, "\"x\" ");
+    const struct {
+        const char* opis;
+        QByteArray rejestr;
+        int linia;
+    } przypadki[] = {
+        {"last record cut", BajtyPliku(Fixture("contractors/kontrah_uciety.dta")), 59},
+        {"quote inside a quoted text", cytat, 31},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        RejestrOkien::ZwolnijWszystkie();
+        zapisz(Rejestr, p.rejestr);
+        okna.komunikatZawierajacy("przed jego uszkodzeniem");
+        pokaz();
+        pytanieStartowe(Odpowiedz::Tak);
+        okna.komunikat(wLinii(p.linia, tu(Rejestr))).ikona(Ikona::Krytyczna);
+        kliknij("cmdPobierzKontrahentow");
+        pytanieStartowe(Odpowiedz::Nie);
+        kliknij("cmdPobierzKontrahentow");
+        okna.sprawdzWszystkie();
+        EXPECT_EQ(bajty(Rejestr), p.rejestr);
+        EXPECT_FALSE(QFile::exists(tu("kontrah1.dta")));
+    }
+}
+
+// A Kolmar file cut short had its contractors before the cut appended and then "Błąd nr 62 w linii 5" said,
+// naming neither the file nor the line; merged again once mended, they came twice.
+TEST_F(frmKontrahenciKolmarTest, DamagedKolmarFileAppendsNothingAndIsNamedWithItsLine) {
+    const QString kolmar = tu("kolmar/FIRMA/KONTRAH/kontrah.dta");
+    QByteArray cytat = BajtyPliku(Fixture("kolmar/kontrah_kolmar.dta"));
+    cytat.insert(cytat.indexOf("\"Kolmar B\"") + 4, "\"x\" ");
+    const struct {
+        const char* opis;
+        QByteArray plik;
+        int linia;
+    } przypadki[] = {
+        {"last record cut", BajtyPliku(Fixture("kolmar/kontrah_kolmar_uciety.dta")), 4},
+        {"quote inside a quoted text", cytat, 2},
+    };
+    kopiuj("contractors/kontrah_baza.dta", Rejestr);
     pokaz();
-    pytanieStartowe(Odpowiedz::Tak);
-    okna.komunikatZawierajacy("nic nie zmieniono").ikona(Ikona::Krytyczna);
-    kliknij("cmdPobierzKontrahentow");
-    pytanieStartowe(Odpowiedz::Nie);
-    kliknij("cmdPobierzKontrahentow");
-    EXPECT_EQ(bajty(Rejestr), BajtyPliku(Fixture("contractors/kontrah_uciety.dta")));
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        zapisz("kolmar/FIRMA/KONTRAH/kontrah.dta", p.plik);
+        pytanieStartowe(Odpowiedz::Tak);
+        okna.komunikatZawierajacy("Czy chcesz go połaczyć ze zbiorem z Kolmar?").odpowiedz(Odpowiedz::Tak);
+        okna.komunikat(wLinii(p.linia, kolmar) + "\nNie dopisano żadnego kontrahenta z Kolmar.")
+            .ikona(Ikona::Krytyczna);
+        kliknij("cmdPobierzKontrahentow");
+        okna.sprawdzWszystkie();
+        EXPECT_EQ(bajty(Rejestr), BajtyPliku(Fixture("contractors/kontrah_baza.dta")));
+        EXPECT_EQ(wierszy(), 4);
+    }
 }
 } // namespace

@@ -221,14 +221,76 @@ TEST_F(frmKontrahenciTest, DuplicateRemovalAsksFirstAndShowsTheNewRegister) {
     EXPECT_EQ(kolumna(25), (QStringList{"pierwszy", "piaty", ""}));
 }
 
-TEST_F(frmKontrahenciTest, CutRegisterIsShownAsFarAsItIsWholeAndNeverRewritten) {
-    kopiuj("contractors/kontrah_uciety.dta", Rejestr);
+// A register whose second record held a quote inside a quoted text showed one of nine contractors without a
+// word, and every change was refused as "Błąd nr 62 w linii 3" naming neither the file nor the damaged line.
+TEST_F(frmKontrahenciTest, DamagedRegisterIsToldOnceAndEveryChangeRefusedNamingItsFileAndLine) {
+    QList<std::pair<QString, QString>> dziewiec;
+    for (const char* nazwa :
+         {"Adam", "Bartek", "Cezary", "Dawid", "Edward", "Filip", "Gerard", "Henryk", "Igor"})
+        dziewiec.append({QString::fromUtf8(nazwa), "Łódź"});
+    rejestr(dziewiec);
+    QByteArray uszkodzony = bajty(Rejestr);
+    uszkodzony.insert(uszkodzony.indexOf("\"Bartek\"") + 4, "\"x\" ");
+    const QByteArray uciety = BajtyPliku(Fixture("contractors/kontrah_uciety.dta"));
+    const QString plik = QDir::toNativeSeparators(tu(Rejestr));
+    const auto wLinii = [&](int linia) {
+        return QStringLiteral("Błąd nr 62 w linii %1 pliku %2 - popraw plik w tej linii !")
+            .arg(linia)
+            .arg(plik);
+    };
+    const struct {
+        const char* opis;
+        QByteArray rejestr;
+        int wierszy; // rows shown
+        int linia;   // the damaged line
+    } rejestry[] = {
+        {"quote inside a quoted text of record 2", uszkodzony, 1, 31},
+        {"last record cut", uciety, 2, 59},
+    };
+    const struct {
+        const char* przycisk;
+        const char* pytanie;
+    } zmiany[] = {
+        {"cmdUsun", "Czy chcesz usunąć wskazanego kontrahenta?"},
+        {"CmdSortowanie", "Sortowanie wg. Nazwy(Nazwiska) =Tak, Nie=Rezygnacja "},
+        {"cmdUsunPodwojne", "Czy posortowałeś zbiór klienci =Tak, Nie=Posortuj "},
+        {"cmdPobierzKontrahentow", "Czy chcesz pobrać kontrahentów z Kolmar ? "},
+    };
+    for (const auto& r : rejestry) {
+        SCOPED_TRACE(r.opis);
+        RejestrOkien::ZwolnijWszystkie();
+        zapisz(Rejestr, r.rejestr);
+        okna.komunikat(QStringLiteral("Lista pokazuje tylko kontrahentów zapisanych w zbiorze przed jego "
+                                      "uszkodzeniem (%1).\n")
+                           .arg(r.wierszy) +
+                       wLinii(r.linia))
+            .ikona(Ikona::Krytyczna);
+        pokaz();
+        okna.sprawdzWszystkie();
+        EXPECT_EQ(siatka().Rows(), r.wierszy + 1);
+        for (const auto& z : zmiany) {
+            SCOPED_TRACE(z.przycisk);
+            okna.komunikat(QString::fromUtf8(z.pytanie)).odpowiedz(Odpowiedz::Tak);
+            okna.komunikat(wLinii(r.linia)).ikona(Ikona::Krytyczna);
+            kliknij(z.przycisk);
+            okna.sprawdzWszystkie();
+            EXPECT_EQ(bajty(Rejestr), r.rejestr);
+        }
+    }
+}
+
+// The register damaged after the list was loaded: a row past the damage no longer goes to the transfer.
+TEST_F(frmKontrahenciTest, ToTransferFromARegisterDamagedSinceNamesItsFileAndLine) {
+    kopiuj(Baza, Rejestr);
     pokaz();
-    EXPECT_EQ(siatka().Rows(), 3);
-    okna.komunikat("Sortowanie wg. Nazwy(Nazwiska) =Tak, Nie=Rezygnacja ").odpowiedz(Odpowiedz::Tak);
-    okna.komunikat("Błąd nr 62 w linii 3").ikona(Ikona::Krytyczna);
-    kliknij("CmdSortowanie");
-    EXPECT_EQ(bajty(Rejestr), BajtyPliku(Fixture("contractors/kontrah_uciety.dta")));
+    kopiuj("contractors/kontrah_uciety.dta", Rejestr);
+    siatka().setRow(4);
+    okna.komunikat("Błąd nr 62 w linii 59 pliku " + QDir::toNativeSeparators(tu(Rejestr)) +
+                   " - popraw plik w tej linii !")
+        .ikona(Ikona::Krytyczna);
+    kliknij("cmdZakup");
+    okna.sprawdzWszystkie();
+    EXPECT_FALSE(RejestrOkien::CzyZaladowane<frmPrzelewB>());
 }
 
 // Two contractors share the short name ADAM: the row chosen is the one that goes, not the first in the file.

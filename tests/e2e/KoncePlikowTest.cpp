@@ -6,6 +6,7 @@
 #include "kolmar/PlikFakturyZakupu.h"
 #include "kolmar/PlikKontrahentowKolmar.h"
 #include "shared/BladPliku.h"
+#include "shared/LiniePliku.h"
 #include "shared/PlikInstalki.h"
 #include "shared/PlikMojejFirmy.h"
 #include "support/DaneTestowe.h"
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 // What a reader gives, in one form for every kind: its error, how many whole records, the texts of the last.
@@ -241,7 +243,8 @@ TEST_F(KoncePlikowTest, EveryKindReadsAndAppendsAlikeAtEveryEnding) {
 }
 
 // A quote inside a quoted text ("Kowalski "Kowal" Jan") cannot be told from the end of the item: the record
-// is damage, read as far as it is whole, and an append is refused so that nothing lands behind it.
+// is damage, read as far as it is whole, and an append is refused so that nothing lands behind it; the
+// refusal names the file and the damaged line, so that the user knows what to mend.
 TEST_F(KoncePlikowTest, QuoteInsideAQuotedTextIsDamageWithItsLineAndRefusesAppends) {
     for (const Rodzaj& r : Rodzaje()) {
         if (r.cytat.isEmpty()) continue;
@@ -257,7 +260,17 @@ TEST_F(KoncePlikowTest, QuoteInsideAQuotedTextIsDamageWithItsLineAndRefusesAppen
         EXPECT_EQ(o.blad, NrBledu::KoniecPliku);
         EXPECT_EQ(o.rekordow, wzor.rekordow - 1);
         if (r.dopisz) {
-            EXPECT_EQ(NumerBleduPliku([&] { r.dopisz(plik()); }), NrBledu::KoniecPliku);
+            std::optional<BladPliku> odmowa;
+            try {
+                r.dopisz(plik());
+            } catch (const BladPliku& b) {
+                odmowa = b;
+            }
+            ASSERT_TRUE(odmowa);
+            EXPECT_EQ(odmowa->numer(), NrBledu::KoniecPliku);
+            EXPECT_TRUE(odmowa->opis().startsWith(
+                OpisUszkodzonejLinii({plik(), LiniaWPliku(bajty, gdzie), NrBledu::KoniecPliku})))
+                << odmowa->opis().toStdString();
             EXPECT_EQ(BajtyPliku(plik()), bajty);
         }
     }

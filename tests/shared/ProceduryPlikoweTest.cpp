@@ -1,5 +1,7 @@
 #include "shared/ProceduryPlikowe.h"
+#include "shared/BladPliku.h"
 #include "shared/Komunikaty.h"
+#include "shared/ZapisSekwencyjny.h"
 #include "support/SkryptOkien.h"
 #include "support/TestMain.h"
 
@@ -95,6 +97,35 @@ TEST(ProceduryPlikowe, KomunikatBleduShowsTheTwoFileMessages) {
             .tytul(QStringLiteral("Błąd"));
         KomunikatBledu(p.numer);
         okna.sprawdzWszystkie();
+    }
+}
+
+// A damaged file was reported as "Błąd nr 62 w linii 12" with the step of the operation, and the damaged
+// line only after it: two line numbers in one box, the file's line the second.
+TEST(ProceduryPlikowe, DamageIsToldByItsFileAndLineAloneOtherFailuresByTheirStep) {
+    const QString plik = QStringLiteral("dane/kontrah.dta");
+    const QString wLinii =
+        QStringLiteral("Błąd nr 62 w linii %1 pliku dane/kontrah.dta - popraw plik w tej linii !");
+    const struct {
+        const char* opis;
+        BladPliku blad;
+        QString tresc;
+    } przypadki[] = {
+        {"quote inside a quoted text",
+         BladOdczytu(RozbierzRekordy("\"a\",1\r\n\"b \"c\" d\",2\r\n", 2), plik), wLinii.arg(2)},
+        {"record cut short", BladOdczytu(RozbierzRekordy("\"a\",1\r\n\"b\",2\r\n\"c\"\r\n", 2), plik),
+         wLinii.arg(3)},
+        {"failure of its own", BladPliku(NrBledu::BladDostepu, plik),
+         QStringLiteral(" Błąd nr 75 w linii 12")},
+        {"with the file layer's words",
+         BladPliku(NrBledu::PelnyDysk, plik, QStringLiteral("Zapis przerwano.")),
+         QStringLiteral(" Błąd nr 61 w linii 12\nZapis przerwano.")},
+        {"file too large", BladOdczytu(NrBledu::ZaDuzyPlik, 0, plik),
+         QStringLiteral(" Błąd nr 7 w linii 12")},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        EXPECT_EQ(TrescBledu(p.blad, 12), p.tresc);
     }
 }
 

@@ -105,9 +105,10 @@ TEST_F(DodawanieDoPaczkiTest, DamagedCurrentPackageStoresNothing) {
     DodawanieDoPaczki dodawanie(zapisy);
     const DodawanieDoPaczki::Wynik w = dodawanie.dodaj(dane_());
     EXPECT_FALSE(w.zapisano);
-    // The step, then where the damage is: the cut record starts on the file's last line.
-    EXPECT_EQ(w.komunikaty.value(0).tresc,
-              "Błąd nr 62 w linii 6\nBłąd nr 62 w linii 55 pliku " + QDir::toNativeSeparators(paczka(1)));
+    // Where the damage is, with no step beside it: the cut record starts on the file's last line.
+    EXPECT_EQ(w.komunikaty.value(0).tresc, "Błąd nr 62 w linii 55 pliku " +
+                                               QDir::toNativeSeparators(paczka(1)) +
+                                               " - popraw plik w tej linii !");
     EXPECT_EQ(liniaLipca().koniecPrzel, 3);
 }
 

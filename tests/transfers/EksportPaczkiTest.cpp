@@ -313,6 +313,33 @@ TEST_F(EksportPaczkiTest, RefusalsChangeNothing) {
     }
 }
 
+// A package file damaged since it was shown was refused as "Błąd nr 62 w linii 12", naming neither the
+// file nor the damaged line.
+TEST_F(EksportPaczkiTest, PackageDamagedSinceItWasShownIsRefusedNamingItsFileAndLine) {
+    const QByteArray cala = BajtyPliku(plikPaczki);
+    const qsizetype drugi = cala.indexOf("\"Jan | Kowalski\"");
+    const struct {
+        const char* opis;
+        QByteArray bajty;
+        int linia;
+    } przypadki[] = {
+        {"quote inside a quoted text", cala.left(drugi + 4) + "\"Kowal\" " + cala.mid(drugi + 4), 2},
+        {"last record cut", cala.left(cala.lastIndexOf(',')), 3},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        ZapiszPlik(plikPaczki, p.bajty);
+        const QMap<QString, QByteArray> przed = pliki();
+        pytanie();
+        okna.komunikat(QStringLiteral("Błąd nr 62 w linii %1 pliku %2 - popraw plik w tej linii !")
+                           .arg(p.linia)
+                           .arg(QDir::toNativeSeparators(plikPaczki)))
+            .przyciski(Przyciski::OK);
+        EXPECT_FALSE(eksportuj(daneEksportu()).wyslana);
+        EXPECT_EQ(pliki(), przed);
+    }
+}
+
 TEST_F(EksportPaczkiTest, CancelOnTheFirstQuestionEndsBeforeAnything) {
     const QMap<QString, QByteArray> przed = pliki();
     pytanie().odpowiedz(Odpowiedz::Anuluj);

@@ -109,8 +109,16 @@ TEST_F(ListaPaczekTest, CutPackageCountsItsWholeRecordsAndTheListGoesOn) {
     EXPECT_EQ(lista.paczki[0].przelewow, 1);
     EXPECT_EQ(lista.paczki[0].brutto, 500);
     EXPECT_EQ(lista.paczki[1].brutto, 100);
-    EXPECT_EQ(OpisUszkodzonychPaczek(lista), "Plik " + paczka(1) +
-                                                 " (błąd nr 62): suma paczki obejmuje tylko jej pełne rekordy.");
+    // The cut record starts on line 2: the user is told where to mend the file.
+    EXPECT_EQ(lista.paczki[0].liniaBledu, 2);
+    EXPECT_EQ(OpisUszkodzonychPaczek(lista),
+              "Suma paczki obejmuje tylko jej pełne rekordy: Błąd nr 62 w linii 2 pliku " +
+                  QDir::toNativeSeparators(paczka(1)) + " - popraw plik w tej linii !");
+    // A file that could not be read at all has no line to name.
+    lista.paczki[0].blad = NrBledu::BladDostepu;
+    lista.paczki[0].liniaBledu = 0;
+    EXPECT_EQ(OpisUszkodzonychPaczek(lista),
+              "Plik " + paczka(1) + " (błąd nr 75): suma paczki obejmuje tylko jej pełne rekordy.");
     lista.paczki[0].blad = 0;
     EXPECT_EQ(OpisUszkodzonychPaczek(lista), "");
 }

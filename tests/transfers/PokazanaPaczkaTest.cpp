@@ -138,10 +138,8 @@ TEST_F(WidokPaczkiTest, DamagedFileShowsItsCompleteRecordsAndTheErrorWithItsLine
         ASSERT_TRUE(w.komunikat);
         const QString linia =
             QString::number(LiniaWPliku(p.bajty, p.opis[0] == 'c' ? p.bajty.size() - 1 : trzeci));
-        EXPECT_TRUE(w.komunikat->tresc.startsWith("Błąd nr 62 w linii 60\n"))
-            << w.komunikat->tresc.toStdString();
-        EXPECT_TRUE(w.komunikat->tresc.contains("w linii " + linia + " pliku "))
-            << w.komunikat->tresc.toStdString();
+        EXPECT_EQ(w.komunikat->tresc, "Błąd nr 62 w linii " + linia + " pliku " +
+                                          QDir::toNativeSeparators(paczka) + " - popraw plik w tej linii !");
         EXPECT_EQ(w.komunikat->tytul, "");
         EXPECT_EQ(w.komunikat->przyciski, Przyciski::OK);
     }

@@ -61,6 +61,50 @@ TEST_F(UsuwaniePaczekTest, FailedPackageDeletionIsReported) {
     EXPECT_TRUE(QFile::exists(plik));
 }
 
+// A closed package whose first record held a quote inside a quoted text was deleted as an open one: its state
+// was taken only from the records read before the damage.
+TEST_F(UsuwaniePaczekTest, DamagedPackageIsNeverDeletedAsAnOpenOne) {
+    const QByteArray otwarta = BajtyPliku(Fixture("transfers/paczka_mieszana.dta"));
+    const QByteArray zamknieta = BajtyPliku(Fixture("transfers/paczka_mieszana_zamknieta.dta"));
+    // A quote put inside the quoted text that starts at `gdzie`.
+    const auto zCytatem = [](const QByteArray& b, qsizetype gdzie) {
+        return b.left(gdzie + 2) + "\"x\" " + b.mid(gdzie + 2);
+    };
+    const QString ukryta =
+        QStringLiteral("Paczki nie usunięto - jej uszkodzony plik może ukrywać, że została "
+                       "już wysłana do Ecorponet.\n");
+    const QString wyslana = QStringLiteral("Paczka zamknieta i wysłana do Ecorponet - nie można usunąć!\n");
+    const struct {
+        const char* opis;
+        QByteArray bajty;
+        qsizetype gdzie; // where the damage is
+        QString przed;   // what the box says before the damaged line
+    } przypadki[] = {
+        {"closed records behind damage in the first", zCytatem(zamknieta, zamknieta.indexOf("\"Sp. z")),
+         zamknieta.indexOf("\"Sp. z"), ukryta},
+        {"open records before damage in the last", zCytatem(otwarta, otwarta.lastIndexOf("\"Faktura")),
+         otwarta.lastIndexOf("\"Faktura"), ukryta},
+        {"open records before a cut last record", otwarta.left(otwarta.lastIndexOf("\"Otwarta\"")),
+         otwarta.lastIndexOf("\r\n\"Zak") + 2, ukryta},
+        {"closed records before damage in the last", zCytatem(zamknieta, zamknieta.lastIndexOf("\"Faktura")),
+         zamknieta.lastIndexOf("\"Faktura"), wyslana},
+    };
+    UsuwaniePaczek usuwanie(zapisy);
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        ZapiszPlik(plik, p.bajty);
+        const UsuwaniePaczek::Wynik w = usuwanie.usunPaczke(dane, plik);
+        EXPECT_FALSE(w.usunieto);
+        ASSERT_EQ(w.komunikaty.size(), 1);
+        EXPECT_EQ(w.komunikaty[0].tresc,
+                  p.przed + QStringLiteral("Błąd nr 62 w linii %1 pliku %2 - popraw plik w "
+                                           "tej linii !")
+                                .arg(LiniaWPliku(p.bajty, p.gdzie))
+                                .arg(QDir::toNativeSeparators(plik)));
+        EXPECT_EQ(BajtyPliku(plik), p.bajty);
+    }
+}
+
 // A name from the folder's list never reaches outside the folder.
 TEST_F(UsuwaniePaczekTest, ExportFileNameWithAPathIsRefused) {
     QDir(dane).mkdir("DoECorponet");

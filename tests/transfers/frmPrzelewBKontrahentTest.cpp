@@ -68,9 +68,12 @@ TEST_F(frmPrzelewBKontrahentTest, SearchWithoutMatchOpensTheCardAndForgetsTheCon
 }
 
 // A cut or missing register filled the window from the records before the cut or opened the card for a
-// contractor the register may already hold.
-TEST_F(frmPrzelewBKontrahentTest, SearchStopsOnAMissingOrCutRegisterNamingIt) {
+// contractor the register may already hold. A damaged one was then told with the step's number beside the
+// damaged line's ("w linii 3" and "w linii 88" in one box).
+TEST_F(frmPrzelewBKontrahentTest, SearchStopsOnAMissingOrDamagedRegisterNamingIt) {
     const QByteArray baza = bajty(Fixture("contractors/kontrah_baza.dta"));
+    QByteArray cytat = baza;
+    cytat.insert(cytat.indexOf("\"Adamski\"") + 4, "\"x\" ");
     const QString plik = QDir::toNativeSeparators(tu(Rejestr));
     const struct {
         const char* opis;
@@ -79,7 +82,9 @@ TEST_F(frmPrzelewBKontrahentTest, SearchStopsOnAMissingOrCutRegisterNamingIt) {
     } przypadki[] = {
         // The fourth record, from line 88, loses its last item.
         {"cut", baza.left(baza.lastIndexOf("\r\n\"")),
-         "Błąd nr 62 w linii 3\nBłąd nr 62 w linii 88 pliku " + plik},
+         "Błąd nr 62 w linii 88 pliku " + plik + " - popraw plik w tej linii !"},
+        {"quote inside a quoted text", cytat,
+         "Błąd nr 62 w linii 31 pliku " + plik + " - popraw plik w tej linii !"},
         {"missing", std::nullopt, "Brak zbioru !\n" + plik},
     };
     for (const auto& p : przypadki) {
@@ -94,6 +99,20 @@ TEST_F(frmPrzelewBKontrahentTest, SearchStopsOnAMissingOrCutRegisterNamingIt) {
         EXPECT_FALSE(RejestrOkien::CzyZaladowane<frmFirmaKontrahenta>());
         EXPECT_EQ(QFile::exists(tu(Rejestr)), p.rejestr.has_value());
     }
+}
+
+// The contractor's save into a register damaged since it was read was refused as "Błąd nr 62 w linii 3".
+TEST_F(frmPrzelewBKontrahentTest, SaveIntoADamagedRegisterNamesItsFileAndLine) {
+    znajdz("zuraw");
+    QByteArray cytat = bajty(Fixture("contractors/kontrah_baza.dta"));
+    cytat.insert(cytat.indexOf("\"Adamski\"") + 4, "\"x\" ");
+    zapisz(Rejestr, cytat);
+    okna.komunikat("Błąd nr 62 w linii 31 pliku " + QDir::toNativeSeparators(tu(Rejestr)) +
+                   " - popraw plik w tej linii !")
+        .ikona(Ikona::Krytyczna);
+    klik("cmdZmianyK");
+    okna.sprawdzWszystkie();
+    EXPECT_EQ(bajty(tu(Rejestr)), cytat);
 }
 
 TEST_F(frmPrzelewBKontrahentTest, SaveWritesTheTransferIntoTheContractorsRecordOnce) {

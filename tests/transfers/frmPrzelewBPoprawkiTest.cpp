@@ -53,7 +53,8 @@ TEST_F(frmPrzelewBPoprawkiTest, CaptionShowsTheCurrentDebitAccount) {
 
 namespace {
 // A package file cut short keeps its complete records on the list, and the user hears of it once each
-// time the list is built, so that its total is never taken as whole in silence.
+// time the list is built, so that its total is never taken as whole in silence; the box named the files
+// beside the step's number, without the damaged lines.
 TEST_F(frmPrzelewBPoprawkiTest, CutPackageIsListedAndReportedOncePerList) {
     QByteArray b;
     for (int m = 1; m <= 12; ++m)
@@ -62,15 +63,18 @@ TEST_F(frmPrzelewBPoprawkiTest, CutPackageIsListedAndReportedOncePerList) {
     const QByteArray pelna = BajtyPliku(Fixture("transfers/paczka_mieszana.dta"));
     zapisz("Paczki/Paczka202007_01.dta", pelna.chopped(10));
     zapisz("Paczki/Paczka202007_02.dta", pelna.chopped(10));
+    const int linia = LiniaWPliku(pelna, pelna.size() - 10);
     const QString komunikat =
-        QStringLiteral("Plik %1 (błąd nr 62): suma paczki obejmuje tylko jej pełne rekordy.");
-    const QString oba = komunikat.arg(tu("Paczki/Paczka202007_01.dta")) + "\n" +
-                        komunikat.arg(tu("Paczki/Paczka202007_02.dta"));
-    okna.komunikat(" Błąd nr 62 w linii 18\n" + oba).ikona(Ikona::Wykrzyknik);
+        QStringLiteral("Suma paczki obejmuje tylko jej pełne rekordy: Błąd nr 62 w linii %1 "
+                       "pliku %2 - popraw plik w tej linii !");
+    const QString oba = komunikat.arg(linia).arg(QDir::toNativeSeparators(tu("Paczki/Paczka202007_01.dta"))) +
+                        "\n" +
+                        komunikat.arg(linia).arg(QDir::toNativeSeparators(tu("Paczki/Paczka202007_02.dta")));
+    okna.komunikat(oba).ikona(Ikona::Wykrzyknik);
     okno();
     okna.sprawdzWszystkie();
     EXPECT_EQ(kontrolka<Siatka>("MSFlexGrid2")->Rows(), 3);
-    okna.komunikat(" Błąd nr 62 w linii 3\n" + oba);
+    okna.komunikat(oba);
     kontrolka<QPushButton>("cmdZmien")->click();
     okna.sprawdzWszystkie();
 }

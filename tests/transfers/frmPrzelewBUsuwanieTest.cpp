@@ -151,6 +151,26 @@ TEST_F(frmPrzelewBUsuwanieTest, PackageDeletionRefusals) {
     EXPECT_EQ(bajty(paczka(3)), fixture("transfers/paczka_mieszana_zamknieta.dta"));
 }
 
+// " Paczkę usunięto !" for a package sent to the bank whose first record held a quote inside a quoted text.
+TEST_F(frmPrzelewBUsuwanieTest, DamagedClosedPackageIsNotDeleted) {
+    QByteArray b = fixture("transfers/paczka_mieszana_zamknieta.dta");
+    b.insert(b.indexOf("\"Sp. z") + 2, "\"x\" ");
+    zapisz("Paczki/Paczka202007_03.dta", b);
+    okna.komunikatZawierajacy(paczka(3)); // the month's list tells of the damage once
+    okno();
+    okna.sprawdzWszystkie();
+    lista()->setRow(3);
+    okna.komunikat("Czy napewno chcesz usunąć wskazaną paczkę z aktualnych wpisów ?")
+        .odpowiedz(Odpowiedz::OK);
+    okna.komunikat("Paczki nie usunięto - jej uszkodzony plik może ukrywać, że została już wysłana do "
+                   "Ecorponet.\nBłąd nr 62 w linii 2 pliku " +
+                   QDir::toNativeSeparators(paczka(3)) + " - popraw plik w tej linii !");
+    nacisnij("CmdUsunpaczke");
+    okna.sprawdzWszystkie();
+    EXPECT_EQ(bajty(paczka(3)), b);
+    EXPECT_EQ(lista()->Rows(), 4);
+}
+
 TEST_F(frmPrzelewBUsuwanieTest, FileSentToTheBankDeleted) {
     zapisz("DoECorponet/FIRMA202007_01.TXT", "x");
     zapisz("DoECorponet/FIRMA202007_03.TXT", "x");
