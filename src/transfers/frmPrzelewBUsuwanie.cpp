@@ -35,9 +35,7 @@ void frmPrzelewB::CmdUsunpaczke_Click() {
     if (wynik.usunieto) MSFlexGrid2->RemoveItem(wiersz);
     Pokaz(wynik.komunikaty);
     if (!wynik.usunieto) return;
-    MSFlexGrid1->WyczyscDoNaglowka();
-    zawartosc_ = {};
-    pokazana_.reset();
+    wyczyscZawartosc();
 }
 
 void frmPrzelewB::cmdUsunRekord_Click() {

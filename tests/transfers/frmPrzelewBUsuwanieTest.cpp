@@ -120,6 +120,9 @@ TEST_F(frmPrzelewBUsuwanieTest, OpenPackageDeleted) {
     EXPECT_EQ(lista()->TextMatrix(1, 1), paczka(2));
     EXPECT_EQ(zawartosc()->Rows(), 1);
     EXPECT_EQ(okno().Pokazana(), nullptr);
+    // The emptied grid names no package and sums nothing.
+    EXPECT_EQ(ramka(), "Zawartość paczki");
+    EXPECT_EQ(etykieta("Label3"), "");
     EXPECT_EQ(bajty(tu("NumP20.dat")), fixture("transfers/nump_lipiec.dat"));
 }
 
