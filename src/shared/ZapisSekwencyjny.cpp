@@ -518,8 +518,9 @@ OdczytRekordow CzytajRekordy(const QString& sciezka, int elementowWRekordzie) {
     }
 }
 
-PrzejscieRekordow PrzejdzRekordy(const QByteArray& dane, int elementowWRekordzie,
-                                 const std::function<void(const WidokElementu* elementy)>& rekord) {
+namespace {
+// The walk of PrzejdzRekordy; `rekord` also takes where the record's first item starts.
+template <class F> PrzejscieRekordow przejdz(const QByteArray& dane, int elementowWRekordzie, F&& rekord) {
     PrzejscieRekordow wynik;
     if (elementowWRekordzie <= 0 || dane.size() > NajwiekszyPlikDanych) {
         const OdczytRekordow odczyt = RozbierzRekordy(dane, elementowWRekordzie);
@@ -534,11 +535,14 @@ PrzejscieRekordow PrzejdzRekordy(const QByteArray& dane, int elementowWRekordzie
     qsizetype wRekordzie = 0;
     qsizetype poczatekRekordu = 0;
     // Records of blank lines only are the file's tail unless an item follows them, so they wait for one.
-    qsizetype czekajacych = 0;
+    QVarLengthArray<qsizetype, 8> czekajace;
     bool tylkoPusteLinie = true;
     const auto oddajCzekajace = [&] {
-        for (; czekajacych > 0; --czekajacych, ++wynik.rekordow)
-            rekord(puste.data());
+        for (qsizetype poczatek : czekajace) {
+            rekord(puste.data(), poczatek);
+            ++wynik.rekordow;
+        }
+        czekajace.clear();
     };
     qsizetype pos = 0;
     bool poPrzecinku = false;
@@ -553,7 +557,7 @@ PrzejscieRekordow PrzejdzRekordy(const QByteArray& dane, int elementowWRekordzie
         const Separator separator = separatorOd(d, n, s.koniec);
         const bool pustaLinia = s.rodzaj == RodzajElementu::Pusty && separator != Przecinek && !poPrzecinku;
         if (!pustaLinia) {
-            oddajCzekajace();
+            if (!czekajace.isEmpty()) oddajCzekajace();
             tylkoPusteLinie = false;
         }
         if (wRekordzie == 0) poczatekRekordu = pos;
@@ -561,9 +565,9 @@ PrzejscieRekordow PrzejdzRekordy(const QByteArray& dane, int elementowWRekordzie
                                  s.rodzaj};
         if (wRekordzie == elementowWRekordzie) {
             if (tylkoPusteLinie) {
-                ++czekajacych;
+                czekajace.append(poczatekRekordu);
             } else {
-                rekord(biezacy.data());
+                rekord(biezacy.data(), poczatekRekordu);
                 ++wynik.rekordow;
             }
             wRekordzie = 0;
@@ -580,6 +584,18 @@ PrzejscieRekordow PrzejdzRekordy(const QByteArray& dane, int elementowWRekordzie
         wynik.liniaBledu = plik.linia(quint32(poczatekRekordu)) + 1;
     }
     return wynik;
+}
+} // namespace
+
+PrzejscieRekordow PrzejdzRekordy(const QByteArray& dane, int elementowWRekordzie,
+                                 const std::function<void(const WidokElementu* elementy)>& rekord) {
+    return przejdz(dane, elementowWRekordzie, [&](const WidokElementu* e, qsizetype) { rekord(e); });
+}
+
+PrzejscieRekordow PrzejdzRekordyZPoczatkami(
+    const QByteArray& dane, int elementowWRekordzie,
+    const std::function<void(const WidokElementu* elementy, qsizetype poczatek)>& rekord) {
+    return przejdz(dane, elementowWRekordzie, rekord);
 }
 
 namespace {

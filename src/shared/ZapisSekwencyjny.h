@@ -166,6 +166,12 @@ struct PrzejscieRekordow {
 // that sums a few items of thousands of records. The views point into `dane` and last only for the call.
 PrzejscieRekordow PrzejdzRekordy(const QByteArray& dane, int elementowWRekordzie,
                                  const std::function<void(const WidokElementu* elementy)>& rekord);
+// The same, also telling where in `dane` each record's first item starts: its items cut again from there
+// (SkanujElement) are the views handed over, for a list that keeps a record's place and makes its cells
+// only when they are drawn.
+PrzejscieRekordow PrzejdzRekordyZPoczatkami(
+    const QByteArray& dane, int elementowWRekordzie,
+    const std::function<void(const WidokElementu* elementy, qsizetype poczatek)>& rekord);
 
 // The one way the program appends to a file of records. `koniecRekordow` reads the file's present bytes
 // with the reader of its kind and answers where its last whole record ends, or throws BladPliku when the
