@@ -1,6 +1,7 @@
 // The record reader and writer: what is read is written back byte for byte, what the writer writes reads back
 // as the same items, in either layout, and the walker that keeps no item sees the records the reader keeps,
-// also when a record is cut again from the start it tells.
+// also when a record is cut again from the start it tells; the reader that keeps its items' places finds
+// each item's bytes.
 #include "Wspolne.h"
 #include "shared/CiecieElementu.h"
 #include "shared/ZapisSekwencyjny.h"
@@ -40,6 +41,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
         });
     WYMAGAJ(zPoczatkami.rekordow == przejscie.rekordow && zPoczatkami.blad == przejscie.blad &&
             zPoczatkami.liniaBledu == przejscie.liniaBledu);
+
+    // The reader that also keeps its items' places reads the same, and each place is the item's bytes.
+    QList<MiejsceElementu> miejsca;
+    const OdczytRekordow zMiejscami = RozbierzRekordy(plik, elementow, miejsca);
+    WYMAGAJ(ZlozSurowo(zMiejscami) == plik && zMiejscami.rekordy.size() == odczyt.rekordy.size());
+    WYMAGAJ(zMiejscami.blad == odczyt.blad && zMiejscami.liniaBledu == odczyt.liniaBledu);
+    WYMAGAJ(miejsca.size() == odczyt.rekordy.size() * elementow);
+    for (qsizetype i = 0; i < miejsca.size(); ++i)
+        WYMAGAJ(plik.sliced(miejsca[i].poczatek, miejsca[i].dlugosc) ==
+                zMiejscami.rekordy[i / elementow][i % elementow].bajtyTekstu());
 
     for (Uklad uklad : {Uklad::RekordWLinii, Uklad::ElementWLinii})
         SprawdzZapisRekordow(odczyt, elementow, uklad);

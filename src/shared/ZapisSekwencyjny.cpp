@@ -152,8 +152,8 @@ struct RozbiorElementow {
         int liniaUszkodzenia = 0;
     };
 
-    // Asks `miejsce()` for an empty item to make each item read, so records are built without a second
-    // copy of the items.
+    // Asks `miejsce(s)` for an empty item to make each item read (`s` its cut), so records are built without
+    // a second copy of the items.
     template <class F> static Koniec wykonaj(const QByteArray& dane, F&& miejsce) {
         Koniec wynik;
         if (dane.size() > NajwiekszyPlikDanych) {
@@ -178,7 +178,7 @@ struct RozbiorElementow {
                     wynik.liniaUszkodzenia = LiniaWPliku(dane, pos);
                     break;
                 }
-                wydanie.wstaw(miejsce(), pos);
+                wydanie.wstaw(miejsce(s), pos);
                 ++wydanych;
                 pos = ZaSeparatorem(d, n, s.koniec, poPrzecinku);
             }
@@ -413,7 +413,7 @@ OdczytElementow RozbierzElementy(const QByteArray& dane) {
     elementy.resize(RozbiorElementow::szacujElementy(dane));
     Element* el = elementy.data();
     qsizetype n = 0;
-    auto koniec = RozbiorElementow::wykonaj(dane, [&]() -> Element& {
+    auto koniec = RozbiorElementow::wykonaj(dane, [&](const SkanElementu&) -> Element& {
         if (n == elementy.size()) {
             elementy.resize(n * 2 + 16);
             el = elementy.data();
@@ -458,14 +458,18 @@ OdczytRekordow PodzielNaRekordy(OdczytElementow odczyt, int elementowWRekordzie)
     return wynik;
 }
 
-OdczytRekordow RozbierzRekordy(const QByteArray& dane, int elementowWRekordzie) {
+namespace {
+// The record reader; `znaleziony(s)` sees each item's cut as the file is cut.
+template <class F>
+OdczytRekordow rozbierzRekordy(const QByteArray& dane, int elementowWRekordzie, F&& znaleziony) {
     if (elementowWRekordzie <= 0) return PodzielNaRekordy(RozbierzElementy(dane), elementowWRekordzie);
     OdczytRekordow wynik;
     wynik.rekordy.reserve(RozbiorElementow::szacujElementy(dane) / elementowWRekordzie + 1);
     Rekord biezacy;
     Element* el = nullptr;
     qsizetype n = 0; // items of the record being read
-    auto koniec = RozbiorElementow::wykonaj(dane, [&]() -> Element& {
+    auto koniec = RozbiorElementow::wykonaj(dane, [&](const SkanElementu& s) -> Element& {
+        znaleziony(s);
         if (n == elementowWRekordzie) {
             wynik.rekordy.append(std::move(biezacy));
             n = 0;
@@ -507,6 +511,30 @@ OdczytRekordow RozbierzRekordy(const QByteArray& dane, int elementowWRekordzie) 
     wynik.liniaBledu = liniaBledu(wynik, koniec.liniaUszkodzenia);
     return wynik;
 }
+} // namespace
+
+OdczytRekordow RozbierzRekordy(const QByteArray& dane, int elementowWRekordzie) {
+    return rozbierzRekordy(dane, elementowWRekordzie, [](const SkanElementu&) {});
+}
+
+OdczytRekordow RozbierzRekordy(const QByteArray& dane, int elementowWRekordzie,
+                               QList<MiejsceElementu>& miejsca) {
+    miejsca.clear();
+    if (elementowWRekordzie <= 0) return RozbierzRekordy(dane, elementowWRekordzie);
+    // Written in place in a list sized ahead, as RozbierzElementy makes its items.
+    miejsca.resize(RozbiorElementow::szacujElementy(dane));
+    MiejsceElementu* m = miejsca.data();
+    qsizetype n = 0;
+    OdczytRekordow wynik = rozbierzRekordy(dane, elementowWRekordzie, [&](const SkanElementu& s) {
+        if (n == miejsca.size()) {
+            miejsca.resize(n * 2 + 16);
+            m = miejsca.data();
+        }
+        m[n++] = {quint32(s.poczatekTekstu), quint32(s.koniecTekstu - s.poczatekTekstu)};
+    });
+    miejsca.resize(wynik.rekordy.size() * elementowWRekordzie);
+    return wynik;
+}
 
 OdczytRekordow CzytajRekordy(const QString& sciezka, int elementowWRekordzie) {
     try {
@@ -516,6 +544,20 @@ OdczytRekordow CzytajRekordy(const QString& sciezka, int elementowWRekordzie) {
         wynik.blad = b.numer();
         return wynik;
     }
+}
+
+OdczytRekordow CzytajRekordy(const QString& sciezka, int elementowWRekordzie, QByteArray& dane,
+                             QList<MiejsceElementu>& miejsca) {
+    miejsca.clear();
+    try {
+        dane = CzytajPlik(sciezka);
+    } catch (const BladPliku& b) {
+        dane.clear();
+        OdczytRekordow wynik;
+        wynik.blad = b.numer();
+        return wynik;
+    }
+    return RozbierzRekordy(dane, elementowWRekordzie, miejsca);
 }
 
 namespace {

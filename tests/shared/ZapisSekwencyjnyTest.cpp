@@ -59,6 +59,19 @@ void SprawdzPrzejscie(const QByteArray& dane, int elementow) {
     EXPECT_EQ(zPoczatkami.rekordow, przejscie.rekordow);
     EXPECT_EQ(zPoczatkami.blad, przejscie.blad);
     EXPECT_EQ(zPoczatkami.liniaBledu, przejscie.liniaBledu);
+
+    // The reader that also keeps its items' places reads the same, and each place is the item's bytes.
+    QList<MiejsceElementu> miejsca;
+    const OdczytRekordow zMiejscami = RozbierzRekordy(dane, elementow, miejsca);
+    EXPECT_EQ(ZlozSurowo(zMiejscami), ZlozSurowo(odczyt));
+    EXPECT_EQ(zMiejscami.rekordy.size(), odczyt.rekordy.size());
+    EXPECT_EQ(zMiejscami.blad, odczyt.blad);
+    EXPECT_EQ(zMiejscami.liniaBledu, odczyt.liniaBledu);
+    ASSERT_EQ(miejsca.size(), odczyt.rekordy.size() * qMax(elementow, 0));
+    for (qsizetype i = 0; i < miejsca.size(); ++i) {
+        const Element& e = zMiejscami.rekordy[i / elementow][i % elementow];
+        EXPECT_EQ(dane.sliced(miejsca[i].poczatek, miejsca[i].dlugosc), e.bajtyTekstu()) << i;
+    }
 }
 
 struct PrzypadekOdczytu {
