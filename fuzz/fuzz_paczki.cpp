@@ -14,7 +14,7 @@
 
 #include <QDir>
 #include <algorithm>
-#include <array>
+#include <optional>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     const QString folder = FolderRoboczy();
@@ -74,6 +74,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
         WYMAGAJ(!widok.komunikat || widok.komunikat->tresc == wzor.komunikat->tresc);
         for (qsizetype w = 0; w < odczyt.rekordy.size(); ++w)
             WYMAGAJ(widok.wiersze[w] == wzor.wiersze[w]);
+        // The window keeps a copy of the rows, with the row last cut, after the view it came from is gone.
+        std::optional<WierszePaczki> kopia;
+        {
+            const WidokPaczki inny = CzytajWidokPaczki(sciezka, {2020, 7, 1}, zEksportu);
+            (void)inny.wiersze.tekst(inny.wiersze.size() - 1, 1);
+            kopia = inny.wiersze;
+        }
+        for (qsizetype w = odczyt.rekordy.size() - 1; w >= 0; --w)
+            WYMAGAJ((*kopia)[w] == wzor.wiersze[w]);
         const auto sprawdzNajdluzsze = [&] {
             const QStringList znalezione = widok.wiersze.najdluzsze(kolumny);
             for (int k = 0; k < KolumnSiatkiPaczki; ++k)
