@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -114,22 +113,48 @@ ListaFaktur CzytajFaktury(const std::string& folderFirmy, int rok, int miesiac) 
     return lista;
 }
 
-Szukanie Szukaj(const Rekordy& rekordy, int n, const std::vector<int>& pola, const std::u16string& szukany) {
+KomorkiRejestru Komorki(const Rekordy& rekordy, int n, const std::vector<int>& pola) {
+    KomorkiRejestru k;
+    k.dane = rekordy.dane.data();
+    k.rekordow = rekordy.rekordow;
+    k.kolumn = pola.size();
+    k.miejsca.reserve(k.rekordow * k.kolumn);
+    for (size_t r = 0; r < rekordy.rekordow; ++r)
+        for (int pole : pola) {
+            const Element& e = rekordy.elementy[r * size_t(n) + size_t(pole)];
+            k.miejsca.push_back({e.poczatek, e.dlugosc});
+        }
+    return k;
+}
+
+Szukanie Szukaj(const KomorkiRejestru& komorki, const std::u16string& szukany) {
     const Znaki1250& tablica = znaki1250();
     std::u16string igla(szukany.size(), u'\0');
     for (size_t i = 0; i < szukany.size(); ++i)
         igla[i] = zlozony(szukany[i]);
+    const size_t m = igla.size();
+    // The bytes that fold to the first character sought: the others start no match.
+    bool pierwszy[256] = {};
+    for (int b = 0; b < 256; ++b)
+        pierwszy[b] = m > 0 && tablica.zlozone[b] == igla[0];
+    const auto* d = reinterpret_cast<const unsigned char*>(komorki.dane);
     Szukanie wynik;
-    std::u16string komorka;
-    size_t kolumnaPierwszego = pola.size();
-    for (size_t r = 0; r < rekordy.rekordow; ++r) {
-        const Element* rekord = &rekordy.elementy[r * size_t(n)];
-        for (size_t k = 0; k < pola.size(); ++k) {
-            const Element& e = rekord[pola[k]];
-            komorka.resize(e.dlugosc);
-            for (uint32_t i = 0; i < e.dlugosc; ++i)
-                komorka[i] = tablica.zlozone[static_cast<unsigned char>(rekordy.dane[e.poczatek + i])];
-            if (std::u16string_view(komorka).find(igla) == std::u16string_view::npos) continue;
+    size_t kolumnaPierwszego = komorki.kolumn;
+    for (size_t r = 0; r < komorki.rekordow; ++r) {
+        const KomorkiRejestru::Miejsce* rekord = &komorki.miejsca[r * komorki.kolumn];
+        for (size_t k = 0; k < komorki.kolumn; ++k) {
+            // A cell of fewer characters than the text sought cannot hold it.
+            if (rekord[k].dlugosc < m) continue;
+            const unsigned char* c = d + rekord[k].poczatek;
+            bool jest = m == 0;
+            for (size_t i = 0, ostatni = rekord[k].dlugosc - m; !jest && i <= ostatni; ++i) {
+                if (!pierwszy[c[i]]) continue;
+                size_t j = 1;
+                while (j < m && tablica.zlozone[c[i + j]] == igla[j])
+                    ++j;
+                jest = j == m;
+            }
+            if (!jest) continue;
             if (k < kolumnaPierwszego) {
                 kolumnaPierwszego = k;
                 wynik.pierwszy = r + 1;

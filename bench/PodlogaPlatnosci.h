@@ -4,7 +4,8 @@
 // reader in plain C++ does with the same files. The invoices are read each in one read into one buffer
 // sized for the largest, cut with the record syntax's quoting rules into one reused list of items, their
 // amounts parsed from the bytes and the texts a row shows decoded into one reused buffer. The search
-// decodes each cell the list searches into one reused buffer, case-folded, and looks for the text there.
+// passes over each cell shorter than the text sought and looks for the text in the others' bytes, each
+// byte case-folded through a table as the list shows it.
 
 #include "Podloga.h"
 
@@ -23,12 +24,24 @@ struct ListaFaktur {
 };
 ListaFaktur CzytajFaktury(const std::string& folderFirmy, int rok, int miesiac);
 
-// A register of `n` items a record, searched in the items `pola` (from 0, in the list's column order) of
-// every record for `szukany`, each character case-folded.
+// The cells the contractor list searches, made once from a register of `n` items a record read whole: for
+// each record the items `pola` (from 0, in the list's column order) as places in the register's bytes, one
+// after another.
+struct KomorkiRejestru {
+    struct Miejsce {
+        uint32_t poczatek, dlugosc;
+    };
+    const char* dane = nullptr;
+    size_t rekordow = 0, kolumn = 0;
+    std::vector<Miejsce> miejsca;
+};
+KomorkiRejestru Komorki(const Rekordy& rekordy, int n, const std::vector<int>& pola);
+
+// Those cells searched for `szukany`, each character case-folded.
 struct Szukanie {
     size_t pierwszy = 0; // from 1: the first found column by column, row by row; 0 for none
     size_t znalezionych = 0;
 };
-Szukanie Szukaj(const Rekordy& rekordy, int n, const std::vector<int>& pola, const std::u16string& szukany);
+Szukanie Szukaj(const KomorkiRejestru& komorki, const std::u16string& szukany);
 
 } // namespace podloga

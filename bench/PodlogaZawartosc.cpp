@@ -33,36 +33,61 @@ int64_t dodaj(int64_t a, int64_t b) {
 
 PokazanaPaczka PokazPaczke(const std::string& sciezka, size_t wierszyWidocznych) {
     PokazanaPaczka p;
-    const Rekordy r = CzytajRekordy(sciezka, ElementowPaczki);
-    p.przelewow = r.rekordow;
-    const char* d = r.dane.data();
-    std::array<size_t, ElementowPaczki> najdluzszy{}; // the item, counted over the whole file
-    for (size_t k = 0; k < najdluzszy.size(); ++k)
-        najdluzszy[k] = k;
-    for (size_t w = 0; w < r.rekordow; ++w) {
-        const Element* e = r.elementy.data() + w * ElementowPaczki;
-        p.splacono = dodaj(p.splacono, Grosze(d + e[Splacono].poczatek, e[Splacono].dlugosc).value_or(0));
-        // The rest to pay is worked out for its column; its width follows the longest.
-        const int64_t reszta = Grosze(d + e[KwotaB].poczatek, e[KwotaB].dlugosc).value_or(0) -
-                               Grosze(d + e[Splacono].poczatek, e[Splacono].dlugosc).value_or(0);
-        p.znakow += reszta != 0;
-        p.zamknieta = p.zamknieta || zamknieta(r.dane, e[Status]);
-        for (int k = 0; k < ElementowPaczki; ++k)
-            if (e[k].dlugosc > r.elementy[najdluzszy[size_t(k)]].dlugosc)
-                najdluzszy[size_t(k)] = w * ElementowPaczki + size_t(k);
-    }
-    std::vector<char16_t> bufor(64);
-    const auto dekoduj = [&](const Element& e) {
-        if (bufor.size() < e.dlugosc) bufor.resize(e.dlugosc);
-        Dekoduj1250(d + e.poczatek, e.dlugosc, bufor.data());
-        p.znakow += e.dlugosc;
+    std::string dane;
+    CzytajDo(sciezka.c_str(), dane);
+    const char* d = dane.data();
+    const size_t koniec = !dane.empty() && dane.back() == '\x1a' ? dane.size() - 1 : dane.size();
+    // One pass, nothing kept per item: the longest item of each column so far, by its place, and the rows
+    // in sight decoded as they are met. (A record cut at the end would count in the widths: the files
+    // measured are whole.)
+    struct Najdluzszy {
+        uint32_t poczatek = 0, dlugosc = 0;
     };
-    if (r.rekordow > 0)
-        for (size_t i : najdluzszy)
-            dekoduj(r.elementy[i]);
-    const size_t widocznych = std::min(wierszyWidocznych, r.rekordow);
-    for (size_t i = 0; i < widocznych * ElementowPaczki; ++i)
-        dekoduj(r.elementy[i]);
+    std::array<Najdluzszy, ElementowPaczki> najdluzszy{};
+    size_t najdluzszaReszta = 0;
+    std::vector<char16_t> bufor(256);
+    const auto dekoduj = [&](uint32_t poczatek, uint32_t dlugosc) {
+        if (bufor.size() < dlugosc) bufor.resize(dlugosc);
+        Dekoduj1250(d + poczatek, dlugosc, bufor.data());
+        p.znakow += dlugosc;
+    };
+    int64_t kwotaB = 0, splacono = 0;
+    bool zamknietyRekord = false, poprzedniPrzecinek = false;
+    size_t elementow = 0, pelnych = 0;
+    long niepusty = -1;
+    const bool zamkniety = RozbierzElementy(d, koniec, [&](const PozycjaElementu& e) {
+        const size_t i = elementow % ElementowPaczki;
+        if (e.rodzaj != Rodzaj::Pusty || e.przecinek || poprzedniPrzecinek) niepusty = long(elementow);
+        poprzedniPrzecinek = e.przecinek;
+        if (e.dlugosc > najdluzszy[i].dlugosc) najdluzszy[i] = {e.poczatek, e.dlugosc};
+        if (pelnych < wierszyWidocznych) dekoduj(e.poczatek, e.dlugosc);
+        if (i == KwotaB) kwotaB = Grosze(d + e.poczatek, e.dlugosc).value_or(0);
+        if (i == Splacono) splacono = Grosze(d + e.poczatek, e.dlugosc).value_or(0);
+        if (i == Status) zamknietyRekord = zamknieta(dane, {e.poczatek, e.dlugosc, e.rodzaj});
+        if (++elementow % ElementowPaczki == 0) {
+            p.splacono = dodaj(p.splacono, splacono);
+            p.zamknieta = p.zamknieta || zamknietyRekord;
+            // The rest to pay is worked out for its column; its width follows the longest.
+            const int64_t reszta = kwotaB - splacono;
+            const uint64_t bez = uint64_t(reszta < 0 ? -reszta : reszta);
+            size_t cyfr = reszta < 0 ? 2 : 1;
+            for (uint64_t r = bez / 100; r >= 10; r /= 10)
+                ++cyfr;
+            if (bez % 100 != 0) cyfr += bez % 10 == 0 ? 2 : 3;
+            najdluzszaReszta = std::max(najdluzszaReszta, cyfr);
+            ++pelnych;
+        }
+    });
+    p.przelewow = pelnych;
+    if (zamkniety) {
+        // Blank lines after the last record are the file's tail.
+        const size_t zostaje = size_t(niepusty + ElementowPaczki) / ElementowPaczki;
+        p.przelewow = std::min(pelnych, zostaje);
+    }
+    p.znakow += najdluzszaReszta;
+    if (p.przelewow > 0)
+        for (const Najdluzszy& n : najdluzszy)
+            dekoduj(n.poczatek, n.dlugosc);
     return p;
 }
 

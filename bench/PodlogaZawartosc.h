@@ -9,9 +9,10 @@
 
 namespace podloga {
 
-// A package shown: the file read once and cut into items, "Spłacono" summed from the bytes, the state
-// found, the longest item of each item's column found by its length, and the texts a grid draws (the rows
-// in sight and each column's longest) decoded into one reused buffer.
+// A package shown: the file read once and cut into items in one pass that keeps none of them, "Spłacono"
+// summed from the bytes, the state found, the rest to pay worked out and its length counted, the longest
+// item of each column found by its length, and the texts a grid draws (the rows in sight and each column's
+// longest) decoded into one reused buffer.
 struct PokazanaPaczka {
     int64_t splacono = 0;
     size_t przelewow = 0;

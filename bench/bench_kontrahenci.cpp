@@ -1,7 +1,7 @@
 // The contractor list over registers of 5 000 and 50 000 contractors, each beside its floor
 // (PodlogaPlatnosci): the list's load beside a tight read of the records, and the search "z&Najdź", which
-// scans every cell and finds the last contractor, beside a search of the same cells decoded into one reused
-// buffer.
+// scans every cell and finds the last contractor, beside a search of the same cells' bytes case-folded
+// through a table, passing over those shorter than the text sought.
 #include "Podloga.h"
 #include "PodlogaPlatnosci.h"
 #include "Porownanie.h"
@@ -106,10 +106,11 @@ porownanie::Pomiar szukaniePodloga(int kontrahentow) {
     return [kontrahentow](benchmark::State& stan) {
         const podloga::Rekordy r =
             podloga::CzytajRekordy(folder(kontrahentow).sciezka.toStdString(), ElementowKontrahenta);
-        const std::vector<int> pola = polaKolumn();
+        // Made once, as the list keeps its cells from its reading.
+        const podloga::KomorkiRejestru komorki = podloga::Komorki(r, ElementowKontrahenta, polaKolumn());
         const std::u16string szukany = Szukany.toStdU16String();
         for (auto _ : stan) {
-            const podloga::Szukanie s = podloga::Szukaj(r, ElementowKontrahenta, pola, szukany);
+            const podloga::Szukanie s = podloga::Szukaj(komorki, szukany);
             if (s.pierwszy != size_t(kontrahentow)) stan.SkipWithError("the search did not find the last");
         }
     };

@@ -1,7 +1,9 @@
 // A package file and the month's list over it: the list never fails on a damaged file, counts only complete
 // records, shows the last one's texts as the record reader reads them, and its month total is the sum of
-// its packages. The package shown in the contents grid makes each cell, its total and its state as the
-// records' decoded texts give them.
+// its packages. The package shown in the contents grid, which walks the file's bytes without making items,
+// makes each cell, each column's longest text, its total, its state and its message as the records' decoded
+// texts give them, also after a row is edited or deleted.
+#include "../tests/support/WidokPoRekordach.h"
 #include "Wspolne.h"
 #include "shared/Kwota.h"
 #include "transfers/ListaPaczek.h"
@@ -12,7 +14,7 @@
 
 #include <QDir>
 #include <algorithm>
-#include <array>
+#include <optional>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     const QString folder = FolderRoboczy();
@@ -57,31 +59,52 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     WYMAGAJ(p.przelewow == 0 || (p.status == StatusPaczki::Zamknieta) == zamknieta);
     (void)KomorkiListyPaczek(p, 1, false);
 
-    const int kolumnaReszty = KolumnaPolaPaczki(PaczkaKwDoSplaty);
+    // The view walks the bytes without making items; the records' decoded texts give the same, and an edit
+    // or a deletion in the grid leaves the longest texts those of the rows as they then stand.
+    QList<int> kolumny;
+    for (int k = 0; k < KolumnSiatkiPaczki; ++k)
+        kolumny.append(k);
     for (bool zEksportu : {false, true}) {
-        const WidokPaczki widok = CzytajWidokPaczki(sciezka, {2020, 7, 1}, zEksportu);
+        WidokPaczki widok = CzytajWidokPaczki(sciezka, {2020, 7, 1}, zEksportu);
+        WidokWzorcowy wzor = WidokPoRekordach(odczyt, sciezka, zEksportu);
         WYMAGAJ(widok.wiersze.size() == odczyt.rekordy.size());
-        WYMAGAJ(widok.splacono == splacono);
+        WYMAGAJ(widok.splacono == splacono && wzor.splacono == splacono);
         WYMAGAJ(odczyt.rekordy.isEmpty() || (widok.paczka->status == StatusPaczki::Zamknieta) == zamknieta);
-        std::array<qsizetype, KolumnSiatkiPaczki> najdluzsze{};
-        for (qsizetype w = 0; w < odczyt.rekordy.size(); ++w) {
-            const RekordPaczki& r = odczyt.rekordy[w];
-            QStringList oczekiwany = WierszSiatkiPaczki(TekstyRekordu(r), int(w) + 1);
-            if (!zEksportu) {
-                const qint64 reszta = CzytajGrosze(r[PaczkaKwotaB].tekst()).value_or(0) -
-                                      CzytajGrosze(r[PaczkaSplacono].tekst()).value_or(0);
-                oczekiwany[kolumnaReszty] = reszta == 0 ? QStringLiteral("0") : KwotaNajkrotsza(reszta);
-            }
-            WYMAGAJ(widok.wiersze[w] == oczekiwany);
-            for (int k = 0; k < KolumnSiatkiPaczki; ++k)
-                najdluzsze[size_t(k)] = std::max(najdluzsze[size_t(k)], oczekiwany[k].size());
+        WYMAGAJ(widok.komunikat.has_value() == wzor.komunikat.has_value());
+        WYMAGAJ(!widok.komunikat || widok.komunikat->tresc == wzor.komunikat->tresc);
+        for (qsizetype w = 0; w < odczyt.rekordy.size(); ++w)
+            WYMAGAJ(widok.wiersze[w] == wzor.wiersze[w]);
+        // The window keeps a copy of the rows, with the row last cut, after the view it came from is gone.
+        std::optional<WierszePaczki> kopia;
+        {
+            const WidokPaczki inny = CzytajWidokPaczki(sciezka, {2020, 7, 1}, zEksportu);
+            (void)inny.wiersze.tekst(inny.wiersze.size() - 1, 1);
+            kopia = inny.wiersze;
         }
-        QList<int> kolumny;
-        for (int k = 0; k < KolumnSiatkiPaczki; ++k)
-            kolumny.append(k);
-        const QStringList znalezione = widok.wiersze.najdluzsze(kolumny);
-        for (int k = 0; k < KolumnSiatkiPaczki; ++k)
-            WYMAGAJ(znalezione[k].size() == najdluzsze[size_t(k)]);
+        for (qsizetype w = odczyt.rekordy.size() - 1; w >= 0; --w)
+            WYMAGAJ((*kopia)[w] == wzor.wiersze[w]);
+        const auto sprawdzNajdluzsze = [&] {
+            const QStringList znalezione = widok.wiersze.najdluzsze(kolumny);
+            for (int k = 0; k < KolumnSiatkiPaczki; ++k)
+                WYMAGAJ(znalezione[k] == wzor.najdluzszy(k));
+        };
+        sprawdzNajdluzsze();
+        if (wzor.wiersze.size() >= 2) {
+            // The row holding a column's longest text becomes short, another row goes.
+            const int k = dane[0] % KolumnSiatkiPaczki;
+            qsizetype zmieniany = 0;
+            while (wzor.wiersze[zmieniany][k].size() < wzor.najdluzszy(k).size())
+                ++zmieniany;
+            QStringList krotki(KolumnSiatkiPaczki);
+            widok.wiersze.zamien(zmieniany, krotki);
+            wzor.wiersze[zmieniany] = krotki;
+            sprawdzNajdluzsze();
+            widok.wiersze.usun(wzor.wiersze.size() - 1);
+            wzor.wiersze.removeLast();
+            sprawdzNajdluzsze();
+            for (qsizetype w = 0; w < wzor.wiersze.size(); ++w)
+                WYMAGAJ(widok.wiersze[w] == wzor.wiersze[w]);
+        }
     }
     return 0;
 }

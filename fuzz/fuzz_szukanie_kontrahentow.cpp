@@ -1,5 +1,6 @@
-// The contractor list's search over arbitrary registers and texts sought: the byte search finds the same
-// rows, and the same row to work on, as QString::contains over each cell's decoded text, column by column.
+// The contractor list's search over arbitrary registers and texts sought: the byte search over the cells'
+// places the reader found finds the same rows, and the same row to work on, as QString::contains over each
+// cell's decoded text, column by column.
 // The input is a choice byte, the text sought and the register; the text is taken either as UTF-16 (any
 // character, a surrogate included) or as windows-1250 bytes with its letters' case changed.
 #include "../tests/support/SzukaniePoKomorkach.h"
@@ -21,14 +22,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
         szukany = dane[0] & 0x10 ? szukany.toUpper() : szukany.toLower();
     }
     if (szukany.isEmpty()) return 0;
-    OdczytRekordow odczyt =
-        RozbierzRekordy(Bajty(dane + 1 + bajtow, rozmiar - 1 - bajtow), ElementowKontrahenta);
+    const QByteArray rejestr = Bajty(dane + 1 + bajtow, rozmiar - 1 - bajtow);
+    QList<MiejsceElementu> miejsca;
+    OdczytRekordow odczyt = RozbierzRekordy(rejestr, ElementowKontrahenta, miejsca);
     // A field the program replaced holds its own text, searched as such.
     if (!odczyt.rekordy.isEmpty() && dane[0] & 0x20)
         odczyt.rekordy.last()[1].zamien(Element::Tekst(odczyt.rekordy.first()[2].tekst() + szukany));
     const ZnalezieniKontrahenci oczekiwani = PoKomorkach(odczyt.rekordy, szukany);
-    const ZnalezieniKontrahenci znalezieni = SzukajKontrahentow(odczyt.rekordy, szukany);
-    WYMAGAJ(znalezieni.pierwszy == oczekiwani.pierwszy);
-    WYMAGAJ(znalezieni.wiersze == oczekiwani.wiersze);
+    // The cells as the list keeps them from its reading, and with no places, each held as its text.
+    for (const KomorkiKontrahentow& komorki : {KomorkiKontrahentow(odczyt.rekordy, rejestr, miejsca),
+                                               KomorkiKontrahentow(odczyt.rekordy, {}, {})}) {
+        const ZnalezieniKontrahenci znalezieni = SzukajKontrahentow(komorki, szukany);
+        WYMAGAJ(znalezieni.pierwszy == oczekiwani.pierwszy);
+        WYMAGAJ(znalezieni.wiersze == oczekiwani.wiersze);
+    }
     return 0;
 }

@@ -162,6 +162,10 @@ OdczytRekordow CzytajKontrahentow(const QString& sciezka) {
     return CzytajRekordy(sciezka, ElementowKontrahenta);
 }
 
+OdczytRekordow CzytajKontrahentow(const QString& sciezka, QByteArray& dane, QList<MiejsceElementu>& miejsca) {
+    return CzytajRekordy(sciezka, ElementowKontrahenta, dane, miejsca);
+}
+
 QList<Rekord> CalyRejestr(const QString& sciezka) {
     OdczytRekordow odczyt = CzytajKontrahentow(sciezka);
     if (odczyt.blad != 0) throw BladOdczytu(odczyt, sciezka);

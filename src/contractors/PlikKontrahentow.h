@@ -100,6 +100,8 @@ class BladZnakuKontrahenta : public std::exception {
 
 // Every complete record; a missing file is 53, a record cut at the end 62 with the complete ones kept.
 OdczytRekordow CzytajKontrahentow(const QString& sciezka);
+// The same with the register's bytes and the places of its records' items in them, for the list's search.
+OdczytRekordow CzytajKontrahentow(const QString& sciezka, QByteArray& dane, QList<MiejsceElementu>& miejsca);
 // The whole register for a rewrite: a missing register or a cut record throws BladPliku, since writing
 // back only the complete records would lose the rest.
 QList<Rekord> CalyRejestr(const QString& sciezka);

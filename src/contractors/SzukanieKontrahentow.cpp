@@ -24,6 +24,14 @@ const Zlozone1250& zlozone() {
     static const Zlozone1250 z;
     return z;
 }
+
+// The item each column shows, counted from 0.
+constexpr std::array<int, KolumnyKontrahentow.size()> PolaKolumn = [] {
+    std::array<int, KolumnyKontrahentow.size()> pola{};
+    for (size_t k = 0; k < pola.size(); ++k)
+        pola[k] = int(KolumnyKontrahentow[k].pole) - 1;
+    return pola;
+}();
 } // namespace
 
 SzukanyTekst::SzukanyTekst(const QString& szukany) : szukany_(szukany) {
@@ -56,20 +64,42 @@ bool SzukanyTekst::wBajtach(QByteArrayView bajty) const {
     return false;
 }
 
-bool SzukanyTekst::w(const Element& element) const {
-    if (element.zPliku()) return wBajtach(element.bajtyTekstu());
-    return TekstKomorki(element.tekst()).contains(szukany_, Qt::CaseInsensitive);
+bool SzukanyTekst::wTekscie(const QString& komorka) const {
+    return komorka.contains(szukany_, Qt::CaseInsensitive);
 }
 
-ZnalezieniKontrahenci SzukajKontrahentow(const QList<Rekord>& rekordy, const QString& szukany) {
+KomorkiKontrahentow::KomorkiKontrahentow(const QList<Rekord>& rekordy, QByteArray dane,
+                                         QList<MiejsceElementu> miejsca)
+    : dane_(std::move(dane)), miejsca_(std::move(miejsca)), rekordow_(rekordy.size()) {
+    // Places that cannot be the records' (none given) leave every cell to its text.
+    const bool zPliku = miejsca_.size() == rekordow_ * ElementowKontrahenta;
+    if (!zPliku) miejsca_ = QList<MiejsceElementu>(rekordow_ * ElementowKontrahenta);
+    for (qsizetype r = 0; r < rekordow_; ++r)
+        for (int pole : PolaKolumn) {
+            const Element& e = rekordy[r][pole];
+            if (zPliku && e.zPliku()) continue;
+            miejsca_[r * ElementowKontrahenta + pole] = {quint32(teksty_.size()), WlasnyTekst};
+            teksty_.append(TekstKomorki(e.tekst()));
+        }
+}
+
+ZnalezieniKontrahenci SzukajKontrahentow(const KomorkiKontrahentow& komorki, const QString& szukany) {
     // Record by record: a row's first column holding the text decides where it stands among the finds.
     const SzukanyTekst s(szukany);
+    const qsizetype szukanych = s.dlugosc();
+    const char* d = komorki.dane_.constData();
     ZnalezieniKontrahenci wynik;
     int kolumnaPierwszego = std::numeric_limits<int>::max();
-    for (qsizetype r = 0; r < rekordy.size(); ++r) {
-        const Rekord& rekord = rekordy[r];
-        for (int k = 0; k < int(KolumnyKontrahentow.size()); ++k) {
-            if (!s.w(rekord[qsizetype(KolumnyKontrahentow[size_t(k)].pole) - 1])) continue;
+    for (qsizetype r = 0; r < komorki.rekordow_; ++r) {
+        const MiejsceElementu* rekord = komorki.miejsca_.constData() + r * ElementowKontrahenta;
+        for (int k = 0; k < int(PolaKolumn.size()); ++k) {
+            const MiejsceElementu& m = rekord[PolaKolumn[size_t(k)]];
+            // Most cells are shorter than the text sought; a cell of the program's own text never is.
+            if (m.dlugosc < szukanych) continue;
+            const bool jest = m.dlugosc == KomorkiKontrahentow::WlasnyTekst
+                                  ? s.wTekscie(komorki.teksty_[m.poczatek])
+                                  : s.wBajtach(QByteArrayView(d + m.poczatek, m.dlugosc));
+            if (!jest) continue;
             if (k < kolumnaPierwszego) {
                 kolumnaPierwszego = k;
                 wynik.pierwszy = int(r) + 1;

@@ -119,9 +119,12 @@ void frmKontrahenci::wczytaj(bool pytaj) {
     z.SciezkaKontrahentow = Sciezka(z.SciezkaDanych, NazwaPlikuKontrahentow);
     // 2. Damage ends the reading: the complete records before it are shown, and the user is told once,
     // unless the list is loaded unseen for the card (it is read again before it is shown).
-    OdczytRekordow odczyt = CzytajKontrahentow(z.SciezkaKontrahentow);
+    QByteArray dane;
+    QList<MiejsceElementu> miejsca;
+    OdczytRekordow odczyt = CzytajKontrahentow(z.SciezkaKontrahentow, dane, miejsca);
     if (!wczytywanieBezPytan) ZglosUcietaListe(odczyt, z.SciezkaKontrahentow);
     rekordy_ = std::move(odczyt.rekordy);
+    komorki_ = KomorkiKontrahentow(rekordy_, std::move(dane), std::move(miejsca));
     MSFlexGrid4->UstawWiersze(int(rekordy_.size()),
                               [this](int w, int k) { return TekstKomorki(rekordy_[w - 1], k); });
     // 3. Not a choice of the user's: nothing is marked.
@@ -223,7 +226,7 @@ void frmKontrahenci::cmdZnajdzK_Click() {
     // 3.
     MSFlexGrid4->UsunPogrubienie(1, OstatniaKolumna);
     // 4.
-    const ZnalezieniKontrahenci znalezieni = SzukajKontrahentow(rekordy_, szukany);
+    const ZnalezieniKontrahenci znalezieni = SzukajKontrahentow(komorki_, szukany);
     for (int w : znalezieni.wiersze)
         MSFlexGrid4->setCellFontBold(w, 0, true);
     const int pierwszy = znalezieni.pierwszy;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contractors/SzukanieKontrahentow.h"
 #include "shared/ZapisSekwencyjny.h"
 #include "shared/platforma/RejestrOkien.h"
 
@@ -55,7 +56,8 @@ class frmKontrahenci : public OknoBazowe {
     bool dopiszZKolmar();
 
     SiatkaWirtualna* MSFlexGrid4 = nullptr;
-    QList<Rekord> rekordy_; // the rows' records as loaded
+    QList<Rekord> rekordy_;       // the rows' records as loaded
+    KomorkiKontrahentow komorki_; // their cells as the search compares them, from the same reading
     int WybranyKontrahent = 0;
     bool wczytywanie_ = false;
 };

@@ -73,3 +73,14 @@ inline qsizetype ZaSeparatorem(const char* d, qsizetype n, qsizetype p, bool& po
         ++p;
     return p + 1;
 }
+
+// The `elementow` items of a record cut again from its first byte `p`, as PrzejdzRekordyZPoczatkami tells
+// it, into `cel`: the same views the walk handed over. `n` as SkanujElement's.
+inline void PotnijRekord(const char* d, qsizetype n, qsizetype p, int elementow, WidokElementu* cel) {
+    bool poPrzecinku = false;
+    for (int i = 0; i < elementow; ++i) {
+        const SkanElementu s = SkanujElement(d, n, p);
+        cel[i] = {QByteArrayView(d + s.poczatekTekstu, s.koniecTekstu - s.poczatekTekstu), s.rodzaj};
+        p = ZaSeparatorem(d, n, s.koniec, poPrzecinku);
+    }
+}

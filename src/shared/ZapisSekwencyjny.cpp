@@ -152,8 +152,8 @@ struct RozbiorElementow {
         int liniaUszkodzenia = 0;
     };
 
-    // Asks `miejsce()` for an empty item to make each item read, so records are built without a second
-    // copy of the items.
+    // Asks `miejsce(s)` for an empty item to make each item read (`s` its cut), so records are built without
+    // a second copy of the items.
     template <class F> static Koniec wykonaj(const QByteArray& dane, F&& miejsce) {
         Koniec wynik;
         if (dane.size() > NajwiekszyPlikDanych) {
@@ -178,7 +178,7 @@ struct RozbiorElementow {
                     wynik.liniaUszkodzenia = LiniaWPliku(dane, pos);
                     break;
                 }
-                wydanie.wstaw(miejsce(), pos);
+                wydanie.wstaw(miejsce(s), pos);
                 ++wydanych;
                 pos = ZaSeparatorem(d, n, s.koniec, poPrzecinku);
             }
@@ -413,7 +413,7 @@ OdczytElementow RozbierzElementy(const QByteArray& dane) {
     elementy.resize(RozbiorElementow::szacujElementy(dane));
     Element* el = elementy.data();
     qsizetype n = 0;
-    auto koniec = RozbiorElementow::wykonaj(dane, [&]() -> Element& {
+    auto koniec = RozbiorElementow::wykonaj(dane, [&](const SkanElementu&) -> Element& {
         if (n == elementy.size()) {
             elementy.resize(n * 2 + 16);
             el = elementy.data();
@@ -458,14 +458,18 @@ OdczytRekordow PodzielNaRekordy(OdczytElementow odczyt, int elementowWRekordzie)
     return wynik;
 }
 
-OdczytRekordow RozbierzRekordy(const QByteArray& dane, int elementowWRekordzie) {
+namespace {
+// The record reader; `znaleziony(s)` sees each item's cut as the file is cut.
+template <class F>
+OdczytRekordow rozbierzRekordy(const QByteArray& dane, int elementowWRekordzie, F&& znaleziony) {
     if (elementowWRekordzie <= 0) return PodzielNaRekordy(RozbierzElementy(dane), elementowWRekordzie);
     OdczytRekordow wynik;
     wynik.rekordy.reserve(RozbiorElementow::szacujElementy(dane) / elementowWRekordzie + 1);
     Rekord biezacy;
     Element* el = nullptr;
     qsizetype n = 0; // items of the record being read
-    auto koniec = RozbiorElementow::wykonaj(dane, [&]() -> Element& {
+    auto koniec = RozbiorElementow::wykonaj(dane, [&](const SkanElementu& s) -> Element& {
+        znaleziony(s);
         if (n == elementowWRekordzie) {
             wynik.rekordy.append(std::move(biezacy));
             n = 0;
@@ -507,6 +511,30 @@ OdczytRekordow RozbierzRekordy(const QByteArray& dane, int elementowWRekordzie) 
     wynik.liniaBledu = liniaBledu(wynik, koniec.liniaUszkodzenia);
     return wynik;
 }
+} // namespace
+
+OdczytRekordow RozbierzRekordy(const QByteArray& dane, int elementowWRekordzie) {
+    return rozbierzRekordy(dane, elementowWRekordzie, [](const SkanElementu&) {});
+}
+
+OdczytRekordow RozbierzRekordy(const QByteArray& dane, int elementowWRekordzie,
+                               QList<MiejsceElementu>& miejsca) {
+    miejsca.clear();
+    if (elementowWRekordzie <= 0) return RozbierzRekordy(dane, elementowWRekordzie);
+    // Written in place in a list sized ahead, as RozbierzElementy makes its items.
+    miejsca.resize(RozbiorElementow::szacujElementy(dane));
+    MiejsceElementu* m = miejsca.data();
+    qsizetype n = 0;
+    OdczytRekordow wynik = rozbierzRekordy(dane, elementowWRekordzie, [&](const SkanElementu& s) {
+        if (n == miejsca.size()) {
+            miejsca.resize(n * 2 + 16);
+            m = miejsca.data();
+        }
+        m[n++] = {quint32(s.poczatekTekstu), quint32(s.koniecTekstu - s.poczatekTekstu)};
+    });
+    miejsca.resize(wynik.rekordy.size() * elementowWRekordzie);
+    return wynik;
+}
 
 OdczytRekordow CzytajRekordy(const QString& sciezka, int elementowWRekordzie) {
     try {
@@ -518,8 +546,23 @@ OdczytRekordow CzytajRekordy(const QString& sciezka, int elementowWRekordzie) {
     }
 }
 
-PrzejscieRekordow PrzejdzRekordy(const QByteArray& dane, int elementowWRekordzie,
-                                 const std::function<void(const WidokElementu* elementy)>& rekord) {
+OdczytRekordow CzytajRekordy(const QString& sciezka, int elementowWRekordzie, QByteArray& dane,
+                             QList<MiejsceElementu>& miejsca) {
+    miejsca.clear();
+    try {
+        dane = CzytajPlik(sciezka);
+    } catch (const BladPliku& b) {
+        dane.clear();
+        OdczytRekordow wynik;
+        wynik.blad = b.numer();
+        return wynik;
+    }
+    return RozbierzRekordy(dane, elementowWRekordzie, miejsca);
+}
+
+namespace {
+// The walk of PrzejdzRekordy; `rekord` also takes where the record's first item starts.
+template <class F> PrzejscieRekordow przejdz(const QByteArray& dane, int elementowWRekordzie, F&& rekord) {
     PrzejscieRekordow wynik;
     if (elementowWRekordzie <= 0 || dane.size() > NajwiekszyPlikDanych) {
         const OdczytRekordow odczyt = RozbierzRekordy(dane, elementowWRekordzie);
@@ -534,11 +577,14 @@ PrzejscieRekordow PrzejdzRekordy(const QByteArray& dane, int elementowWRekordzie
     qsizetype wRekordzie = 0;
     qsizetype poczatekRekordu = 0;
     // Records of blank lines only are the file's tail unless an item follows them, so they wait for one.
-    qsizetype czekajacych = 0;
+    QVarLengthArray<qsizetype, 8> czekajace;
     bool tylkoPusteLinie = true;
     const auto oddajCzekajace = [&] {
-        for (; czekajacych > 0; --czekajacych, ++wynik.rekordow)
-            rekord(puste.data());
+        for (qsizetype poczatek : czekajace) {
+            rekord(puste.data(), poczatek);
+            ++wynik.rekordow;
+        }
+        czekajace.clear();
     };
     qsizetype pos = 0;
     bool poPrzecinku = false;
@@ -553,7 +599,7 @@ PrzejscieRekordow PrzejdzRekordy(const QByteArray& dane, int elementowWRekordzie
         const Separator separator = separatorOd(d, n, s.koniec);
         const bool pustaLinia = s.rodzaj == RodzajElementu::Pusty && separator != Przecinek && !poPrzecinku;
         if (!pustaLinia) {
-            oddajCzekajace();
+            if (!czekajace.isEmpty()) oddajCzekajace();
             tylkoPusteLinie = false;
         }
         if (wRekordzie == 0) poczatekRekordu = pos;
@@ -561,9 +607,9 @@ PrzejscieRekordow PrzejdzRekordy(const QByteArray& dane, int elementowWRekordzie
                                  s.rodzaj};
         if (wRekordzie == elementowWRekordzie) {
             if (tylkoPusteLinie) {
-                ++czekajacych;
+                czekajace.append(poczatekRekordu);
             } else {
-                rekord(biezacy.data());
+                rekord(biezacy.data(), poczatekRekordu);
                 ++wynik.rekordow;
             }
             wRekordzie = 0;
@@ -580,6 +626,18 @@ PrzejscieRekordow PrzejdzRekordy(const QByteArray& dane, int elementowWRekordzie
         wynik.liniaBledu = plik.linia(quint32(poczatekRekordu)) + 1;
     }
     return wynik;
+}
+} // namespace
+
+PrzejscieRekordow PrzejdzRekordy(const QByteArray& dane, int elementowWRekordzie,
+                                 const std::function<void(const WidokElementu* elementy)>& rekord) {
+    return przejdz(dane, elementowWRekordzie, [&](const WidokElementu* e, qsizetype) { rekord(e); });
+}
+
+PrzejscieRekordow PrzejdzRekordyZPoczatkami(
+    const QByteArray& dane, int elementowWRekordzie,
+    const std::function<void(const WidokElementu* elementy, qsizetype poczatek)>& rekord) {
+    return przejdz(dane, elementowWRekordzie, rekord);
 }
 
 namespace {

@@ -152,6 +152,19 @@ OdczytRekordow RozbierzRekordy(const QByteArray& dane, int elementowWRekordzie);
 // Reads a whole file; a missing file or folder comes back as its error number with no records.
 OdczytRekordow CzytajRekordy(const QString& sciezka, int elementowWRekordzie);
 
+// Where the value of an item read from a file lies in the file's bytes: what its bajtyTekstu() answers.
+struct MiejsceElementu {
+    quint32 poczatek = 0;
+    quint32 dlugosc = 0;
+};
+// The same readers also handing back the places of the complete records' items in `dane`, found as the
+// file is cut (item i of record r is miejsca[r * elementowWRekordzie + i]): for a list that compares its
+// items many times and need not cut one again for each.
+OdczytRekordow RozbierzRekordy(const QByteArray& dane, int elementowWRekordzie,
+                               QList<MiejsceElementu>& miejsca);
+OdczytRekordow CzytajRekordy(const QString& sciezka, int elementowWRekordzie, QByteArray& dane,
+                             QList<MiejsceElementu>& miejsca);
+
 // One item of a record walked over and not kept: the bytes its tekst() would decode, and its form.
 struct WidokElementu {
     QByteArrayView bajty;
@@ -167,6 +180,12 @@ struct PrzejscieRekordow {
 // that sums a few items of thousands of records. The views point into `dane` and last only for the call.
 PrzejscieRekordow PrzejdzRekordy(const QByteArray& dane, int elementowWRekordzie,
                                  const std::function<void(const WidokElementu* elementy)>& rekord);
+// The same, also telling where in `dane` each record's first item starts: its items cut again from there
+// (SkanujElement) are the views handed over, for a list that keeps a record's place and makes its cells
+// only when they are drawn.
+PrzejscieRekordow PrzejdzRekordyZPoczatkami(
+    const QByteArray& dane, int elementowWRekordzie,
+    const std::function<void(const WidokElementu* elementy, qsizetype poczatek)>& rekord);
 
 // The one way the program appends to a file of records. `koniecRekordow` reads the file's present bytes
 // with the reader of its kind and answers where its last whole record ends, or throws BladPliku when the

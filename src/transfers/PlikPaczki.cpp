@@ -1,6 +1,5 @@
 #include "transfers/PlikPaczki.h"
 
-#include "shared/BladPliku.h"
 #include "shared/PlikDanych.h"
 #include "transfers/SciezkaPlikuPaczki.h"
 #include "transfers/StatusPaczki.h"
@@ -13,27 +12,6 @@ OdczytRekordow CzytajPaczke(const QString& sciezka) {
 
 OdczytRekordow RozbierzPaczke(const QByteArray& dane) {
     return RozbierzRekordy(dane, ElementowPaczki);
-}
-
-ElementyPaczki CzytajElementyPaczki(const QString& sciezka) {
-    ElementyPaczki wynik;
-    try {
-        wynik.odczyt = RozbierzElementy(CzytajPlik(sciezka));
-    } catch (const BladPliku& b) {
-        wynik.blad = b.numer();
-        return wynik;
-    }
-    const qsizetype rekordow = OdetnijKoniecPliku(wynik.odczyt, ElementowPaczki);
-    wynik.rekordow = rekordow >= 0 ? rekordow : wynik.odczyt.elementy.size() / ElementowPaczki;
-    if (rekordow < 0) {
-        wynik.blad = NrBledu::KoniecPliku;
-        const qsizetype pierwszyUciety = wynik.rekordow * ElementowPaczki;
-        wynik.liniaBledu = wynik.odczyt.ucietyTekst ? wynik.odczyt.liniaUszkodzenia
-                           : pierwszyUciety < wynik.odczyt.elementy.size()
-                               ? wynik.odczyt.elementy[pierwszyUciety].linia() + 1
-                               : 0;
-    }
-    return wynik;
 }
 
 void DopiszDoPaczki(const QString& sciezka, const RekordPaczki& rekord) {

@@ -14,17 +14,6 @@
 OdczytRekordow CzytajPaczke(const QString& sciezka);
 OdczytRekordow RozbierzPaczke(const QByteArray& dane);
 
-// The same items left in one list, for a reader that only sums a few of them: the month's package list
-// reads thousands of records and need not build one list per record.
-struct ElementyPaczki {
-    OdczytElementow odczyt;
-    qsizetype rekordow = 0;
-    int blad = 0; // as CzytajPaczke
-    int liniaBledu = 0; // as CzytajPaczke
-    const Element* rekord(qsizetype r) const { return odczyt.elementy.constData() + r * ElementowPaczki; }
-};
-ElementyPaczki CzytajElementyPaczki(const QString& sciezka);
-
 // Appends one record on one line, creating the package folder and file when missing; a package whose last
 // record is cut is refused with 62 (throws BladPliku).
 void DopiszDoPaczki(const QString& sciezka, const RekordPaczki& rekord);

@@ -1,7 +1,10 @@
 #include "transfers/PokazanaPaczka.h"
 
 #include "shared/BladPliku.h"
+#include "shared/CiecieElementu.h"
+#include "shared/Kodowanie.h"
 #include "shared/Kwota.h"
+#include "shared/PlikDanych.h"
 #include "shared/ProceduryPlikowe.h"
 #include "transfers/PlikPaczki.h"
 #include "transfers/SciezkaPlikuPaczki.h"
@@ -25,8 +28,8 @@ std::optional<int> Cyfry(QStringView tekst) {
 }
 
 // Read from the item's bytes: a package's sum is of every transfer, and hardly any of them is drawn.
-qint64 Grosze(const Element& e) {
-    return (e.zPliku() ? CzytajGrosze1250(e.bajtyTekstu()) : CzytajGrosze(e.tekst())).value_or(0);
+qint64 Grosze(const WidokElementu& e) {
+    return CzytajGrosze1250(e.bajty).value_or(0);
 }
 
 // Nearly every transfer pays its whole amount: the common rest is not formatted anew each time.
@@ -114,15 +117,70 @@ Komunikat KomunikatBleduKwoty() {
             QStringLiteral(" Popraw")};
 }
 
-WierszePaczki::WierszePaczki(ElementyPaczki elementy, bool zEksportu)
-    : elementy_(std::move(elementy)), zEksportu_(zEksportu) {
-    wiersze_.resize(size_t(elementy_.rekordow));
-    for (size_t r = 0; r < wiersze_.size(); ++r)
-        wiersze_[r] = {qint32(r), Niezmieniony};
+WierszePaczki::WierszePaczki(QByteArray dane, bool zEksportu)
+    : dane_(std::move(dane)), koniec_(KoniecTekstuPliku(dane_)), zEksportu_(zEksportu) {
+    // Room for the rows at once, guessed from the file's size; a package of shorter records regrows it.
+    wiersze_.reserve(size_t(dane_.size() / 256 + 16));
+    przejscie_ =
+        PrzejdzRekordyZPoczatkami(dane_, ElementowPaczki, [this](const WidokElementu* e, qsizetype poczatek) {
+            const qsizetype w = size();
+            wiersze_.push_back({quint32(poczatek), qint32(w), Niezmieniony});
+            splacono_ = DodajGrosze(splacono_, Grosze(e[PaczkaSplacono]));
+            zamknieta_ = zamknieta_ || StatusZamkniety1250(e[PaczkaStatus].bajty);
+            zmierz(e, w, najdluzsze_);
+        });
+    // The running numbers grow down the rows: the first with the most digits.
+    if (!wiersze_.empty()) {
+        qsizetype pierwszy = 1;
+        while (pierwszy * 10 <= size())
+            pierwszy *= 10;
+        najdluzsze_[0] = {Cyfr(quint64(pierwszy)), pierwszy - 1};
+    }
 }
 
-qint64 WierszePaczki::reszta(const Element* rekord) const {
+const WierszePaczki::Elementy& WierszePaczki::elementy(qsizetype wiersz) const {
+    if (wiersz != pocietyWiersz_) {
+        PotnijRekord(dane_.constData(), koniec_, wiersze_[size_t(wiersz)].poczatek, ElementowPaczki,
+                     pociete_.data());
+        pocietyWiersz_ = wiersz;
+    }
+    return pociete_;
+}
+
+qint64 WierszePaczki::reszta(const WidokElementu* rekord) const {
     return Grosze(rekord[PaczkaKwotaB]) - Grosze(rekord[PaczkaSplacono]);
+}
+
+void WierszePaczki::zmierz(const WidokElementu* rekord, qsizetype wiersz, Najdluzsze& najdluzsze) const {
+    const auto zmierzKolumne = [&](int kolumna, qsizetype dlugosc) {
+        Najdluzszy& n = najdluzsze[size_t(kolumna)];
+        if (dlugosc > n.dlugosc) n = {dlugosc, wiersz};
+    };
+    for (int k = 1; k < KolumnSiatkiPaczki; ++k)
+        if (k != KolumnaReszty || zEksportu_)
+            zmierzKolumne(k, rekord[KolumnySiatkiPaczki[size_t(k)].pole].bajty.size());
+    if (!zEksportu_) zmierzKolumne(KolumnaReszty, DlugoscReszty(reszta(rekord)));
+}
+
+WierszePaczki::Najdluzsze WierszePaczki::zmierzWiersze() const {
+    Najdluzsze najdluzsze{};
+    Elementy rekord;
+    for (qsizetype i = 0; i < size(); ++i) {
+        const Wiersz& w = wiersze_[size_t(i)];
+        if (w.zmieniony != Niezmieniony) {
+            const QStringList& komorki = zmienione_[w.zmieniony];
+            for (int k = 0; k < KolumnSiatkiPaczki; ++k) {
+                Najdluzszy& n = najdluzsze[size_t(k)];
+                if (komorki.value(k).size() > n.dlugosc) n = {komorki.value(k).size(), i};
+            }
+            continue;
+        }
+        PotnijRekord(dane_.constData(), koniec_, w.poczatek, ElementowPaczki, rekord.data());
+        zmierz(rekord.data(), i, najdluzsze);
+        if (Cyfr(quint64(w.rekord) + 1) > najdluzsze[0].dlugosc)
+            najdluzsze[0] = {Cyfr(quint64(w.rekord) + 1), i};
+    }
+    return najdluzsze;
 }
 
 QString WierszePaczki::tekst(qsizetype wiersz, int kolumna) const {
@@ -131,9 +189,9 @@ QString WierszePaczki::tekst(qsizetype wiersz, int kolumna) const {
     if (w.zmieniony != Niezmieniony) return zmienione_[w.zmieniony].value(kolumna);
     const int pole = KolumnySiatkiPaczki[size_t(kolumna)].pole;
     if (pole == BezPola) return QString::number(w.rekord + 1);
-    const Element* e = elementy_.rekord(w.rekord);
-    if (kolumna == KolumnaReszty && !zEksportu_) return Reszta(reszta(e));
-    return e[pole].tekst();
+    const Elementy& e = elementy(wiersz);
+    if (kolumna == KolumnaReszty && !zEksportu_) return Reszta(reszta(e.data()));
+    return Dekoduj1250(e[size_t(pole)].bajty);
 }
 
 QStringList WierszePaczki::operator[](qsizetype wiersz) const {
@@ -145,38 +203,13 @@ QStringList WierszePaczki::operator[](qsizetype wiersz) const {
 }
 
 QStringList WierszePaczki::najdluzsze(const QList<int>& kolumny) const {
-    struct Najdluzszy {
-        int kolumna;
-        int pole;
-        qsizetype dlugosc = -1;
-        qsizetype wiersz = -1;
-    };
-    std::vector<Najdluzszy> szukane;
-    for (int k : kolumny)
-        szukane.push_back(
-            {k, k >= 0 && k < KolumnSiatkiPaczki ? KolumnySiatkiPaczki[size_t(k)].pole : BezPola});
-    const auto dlugosc = [this](const Wiersz& w, const Najdluzszy& n) -> qsizetype {
-        if (n.kolumna < 0 || n.kolumna >= KolumnSiatkiPaczki) return 0;
-        if (w.zmieniony != Niezmieniony) return zmienione_[w.zmieniony].value(n.kolumna).size();
-        if (n.pole == BezPola) return Cyfr(quint64(w.rekord) + 1);
-        const Element* rekord = elementy_.rekord(w.rekord);
-        if (n.kolumna == KolumnaReszty && !zEksportu_) return DlugoscReszty(reszta(rekord));
-        const Element& e = rekord[n.pole];
-        return e.zPliku() ? e.bajtyTekstu().size() : e.tekst().size(); // one byte a character
-    };
-    for (qsizetype i = 0; i < size(); ++i) {
-        const Wiersz& w = wiersze_[size_t(i)];
-        for (Najdluzszy& n : szukane) {
-            const qsizetype d = dlugosc(w, n);
-            if (d > n.dlugosc) {
-                n.dlugosc = d;
-                n.wiersz = i;
-            }
-        }
-    }
+    const Najdluzsze najdluzsze = zmienionoWiersze_ ? zmierzWiersze() : najdluzsze_;
     QStringList wynik;
-    for (const Najdluzszy& n : szukane)
-        wynik.append(n.wiersz < 0 ? QString() : tekst(n.wiersz, n.kolumna));
+    wynik.reserve(kolumny.size());
+    for (int k : kolumny) {
+        const bool jest = k >= 0 && k < KolumnSiatkiPaczki && najdluzsze[size_t(k)].wiersz >= 0;
+        wynik.append(jest ? tekst(najdluzsze[size_t(k)].wiersz, k) : QString());
+    }
     return wynik;
 }
 
@@ -189,37 +222,45 @@ void WierszePaczki::zamien(qsizetype wiersz, const QStringList& komorki) {
     } else {
         zmienione_[w.zmieniony] = komorki;
     }
+    zmienionoWiersze_ = true;
 }
 
 void WierszePaczki::usun(qsizetype wiersz) {
-    if (wiersz >= 0 && wiersz < size()) wiersze_.erase(wiersze_.begin() + wiersz);
+    if (wiersz < 0 || wiersz >= size()) return;
+    wiersze_.erase(wiersze_.begin() + wiersz);
+    zmienionoWiersze_ = true;
+    pocietyWiersz_ = -1;
 }
 
 WidokPaczki CzytajWidokPaczki(const QString& sciezka, const NumerPaczki& nr, bool zEksportu) {
     WidokPaczki widok;
     widok.numer = nr.numer;
     widok.kolorSplacono = zEksportu ? KoloryZawartosci::SplaconoZEksportu : KoloryZawartosci::SplaconoZListy;
-    ElementyPaczki odczyt = CzytajElementyPaczki(sciezka);
-    if (odczyt.blad == NrBledu::BrakPliku || odczyt.blad == NrBledu::BrakSciezki) {
-        widok.komunikat = KomunikatBrakuPaczki();
-        return widok;
+    QByteArray dane;
+    int bladPliku = 0;
+    try {
+        dane = CzytajPlik(sciezka);
+    } catch (const BladPliku& b) {
+        if (b.numer() == NrBledu::BrakPliku || b.numer() == NrBledu::BrakSciezki) {
+            widok.komunikat = KomunikatBrakuPaczki();
+            return widok;
+        }
+        bladPliku = b.numer();
     }
+    // Only the sum, the state and the columns' widths are needed now; the cells are decoded when the grid
+    // draws them.
+    widok.wiersze = WierszePaczki(std::move(dane), zEksportu);
+    const PrzejscieRekordow& przejscie = widok.wiersze.przejscie();
     // A damaged file still shows its complete records: the operations read it again and refuse.
-    if (odczyt.blad != 0)
+    if (bladPliku != 0)
+        widok.komunikat = KomunikatBleduPaczki(BladOdczytu(bladPliku, 0, sciezka), KrokOdczytu);
+    else if (przejscie.blad != 0)
         widok.komunikat =
-            KomunikatBleduPaczki(BladOdczytu(odczyt.blad, odczyt.liniaBledu, sciezka), KrokOdczytu);
-
-    // Only the sum and the state are needed now; the cells are decoded when the grid draws them.
-    bool zamknieta = false;
-    for (qsizetype r = 0; r < odczyt.rekordow; ++r) {
-        const Element* e = odczyt.rekord(r);
-        widok.splacono = DodajGrosze(widok.splacono, Grosze(e[PaczkaSplacono]));
-        zamknieta = zamknieta || StatusZamkniety(e[PaczkaStatus]);
-    }
-    const StatusPaczki status = StanPaczki(odczyt.rekordow, zamknieta);
-    widok.statusTekst = odczyt.rekordow == 0 ? QString() : TekstStatusu(status);
+            KomunikatBleduPaczki(BladOdczytu(przejscie.blad, przejscie.liniaBledu, sciezka), KrokOdczytu);
+    widok.splacono = widok.wiersze.splacono();
+    const StatusPaczki status = StanPaczki(przejscie.rekordow, widok.wiersze.zamknieta());
+    widok.statusTekst = przejscie.rekordow == 0 ? QString() : TekstStatusu(status);
     widok.paczka = PokazanaPaczka{sciezka, nr, status, zEksportu};
-    widok.wiersze = WierszePaczki(std::move(odczyt), zEksportu);
     return widok;
 }
 

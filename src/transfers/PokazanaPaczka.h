@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -44,26 +45,33 @@ inline constexpr quint32 ZaznaczonyNumer = 0x00FF00;   // "Nrkol" clicked
 } // namespace KoloryZawartosci
 
 // The rows of the contents grid, 28 cells each, rows counted from 0. A package may hold thousands of
-// transfers and a grid draws only the rows in sight, so a cell's text is made from the file's items when it
-// is asked for; a row edited or deleted in the grid is kept here as the grid shows it.
+// transfers and a grid draws only the rows in sight, so the file's bytes are walked once without making
+// items: a row keeps where its record starts, and a cell's text is made from the record's bytes when it is
+// asked for. A row edited or deleted in the grid is kept here as the grid shows it.
 class WierszePaczki {
   public:
     WierszePaczki() = default;
-    // From the list the rest to pay is worked out; a package sent to the bank shows what it stored.
-    WierszePaczki(ElementyPaczki elementy, bool zEksportu);
+    // From the list the rest to pay is worked out; a package sent to the bank shows what it stored. The sum,
+    // the state and each column's longest text are found in the same walk.
+    WierszePaczki(QByteArray dane, bool zEksportu);
 
     qsizetype size() const { return qsizetype(wiersze_.size()); }
     bool isEmpty() const { return wiersze_.empty(); }
     QString tekst(qsizetype wiersz, int kolumna) const;
     QStringList operator[](qsizetype wiersz) const;
-    // For each column given, a text of it with the most characters, found from the items' lengths in one
-    // pass over the rows: a column of figures is then fitted by measuring one text instead of each.
+    // For each column given, a text of it with the most characters (the first such row's): a column of
+    // figures is then fitted by measuring one text instead of each.
     QStringList najdluzsze(const QList<int>& kolumny) const;
 
     // The row's cells as the grid now shows them.
     void zamien(qsizetype wiersz, const QStringList& komorki);
     // The rows after it move up and keep their running numbers.
     void usun(qsizetype wiersz);
+
+    // What the walk found: "Spłacono" summed in grosze, whether any record is closed, where it stopped.
+    qint64 splacono() const { return splacono_; }
+    bool zamknieta() const { return zamknieta_; }
+    const PrzejscieRekordow& przejscie() const { return przejscie_; }
 
     class Iterator {
       public:
@@ -85,15 +93,37 @@ class WierszePaczki {
   private:
     static constexpr qint32 Niezmieniony = -1;
     struct Wiersz {
+        quint32 poczatek; // the record's first byte in dane_
         qint32 rekord;    // in the file, from 0
         qint32 zmieniony; // in zmienione_, or Niezmieniony
     };
-    qint64 reszta(const Element* rekord) const;
+    struct Najdluzszy {
+        qsizetype dlugosc = -1;
+        qsizetype wiersz = -1;
+    };
+    using Najdluzsze = std::array<Najdluzszy, KolumnSiatkiPaczki>;
+    using Elementy = std::array<WidokElementu, ElementowPaczki>;
 
-    ElementyPaczki elementy_;
+    // The row's record cut again; the last one cut is kept, since a grid asks for a row's cells in turn.
+    const Elementy& elementy(qsizetype wiersz) const;
+    qint64 reszta(const WidokElementu* rekord) const;
+    // Each cell's length in characters (one byte a character), without making its text.
+    void zmierz(const WidokElementu* rekord, qsizetype wiersz, Najdluzsze& najdluzsze) const;
+    // Over the rows as they now stand, once an edit or a deletion has made the walk's figures stale.
+    Najdluzsze zmierzWiersze() const;
+
+    QByteArray dane_;
+    qsizetype koniec_ = 0; // where the file's items end
     bool zEksportu_ = false;
     std::vector<Wiersz> wiersze_;
     QList<QStringList> zmienione_;
+    Najdluzsze najdluzsze_{};
+    bool zmienionoWiersze_ = false;
+    qint64 splacono_ = 0;
+    bool zamknieta_ = false;
+    PrzejscieRekordow przejscie_;
+    mutable qsizetype pocietyWiersz_ = -1;
+    mutable Elementy pociete_{};
 };
 
 // What the contents grid shows of one package.

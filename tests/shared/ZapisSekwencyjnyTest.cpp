@@ -1,5 +1,6 @@
 #include "shared/ZapisSekwencyjny.h"
 #include "shared/BladPliku.h"
+#include "shared/CiecieElementu.h"
 #include "shared/Kodowanie.h"
 #include "shared/PlikDanych.h"
 #include "support/PlikiTestowe.h"
@@ -37,6 +38,40 @@ void SprawdzPrzejscie(const QByteArray& dane, int elementow) {
     EXPECT_EQ(przejscie.rekordow, odczyt.rekordy.size());
     EXPECT_EQ(przejscie.blad, odczyt.blad);
     EXPECT_EQ(przejscie.liniaBledu, odczyt.liniaBledu);
+
+    // A record cut again from the start the walk tells gives the items the walk handed over.
+    r = 0;
+    const qsizetype koniec = KoniecTekstuPliku(dane);
+    QList<WidokElementu> pociete(qMax(elementow, 1));
+    const PrzejscieRekordow zPoczatkami =
+        PrzejdzRekordyZPoczatkami(dane, elementow, [&](const WidokElementu* e, qsizetype poczatek) {
+            ASSERT_LT(r, odczyt.rekordy.size());
+            ASSERT_GE(poczatek, 0);
+            ASSERT_LE(poczatek, koniec);
+            PotnijRekord(dane.constData(), koniec, poczatek, elementow, pociete.data());
+            for (int i = 0; i < elementow; ++i) {
+                EXPECT_EQ(pociete[i].rodzaj, e[i].rodzaj) << r << "," << i;
+                EXPECT_EQ(pociete[i].bajty, e[i].bajty) << r << "," << i;
+                EXPECT_EQ(pociete[i].bajty, odczyt.rekordy[r][i].bajtyTekstu()) << r << "," << i;
+            }
+            ++r;
+        });
+    EXPECT_EQ(zPoczatkami.rekordow, przejscie.rekordow);
+    EXPECT_EQ(zPoczatkami.blad, przejscie.blad);
+    EXPECT_EQ(zPoczatkami.liniaBledu, przejscie.liniaBledu);
+
+    // The reader that also keeps its items' places reads the same, and each place is the item's bytes.
+    QList<MiejsceElementu> miejsca;
+    const OdczytRekordow zMiejscami = RozbierzRekordy(dane, elementow, miejsca);
+    EXPECT_EQ(ZlozSurowo(zMiejscami), ZlozSurowo(odczyt));
+    EXPECT_EQ(zMiejscami.rekordy.size(), odczyt.rekordy.size());
+    EXPECT_EQ(zMiejscami.blad, odczyt.blad);
+    EXPECT_EQ(zMiejscami.liniaBledu, odczyt.liniaBledu);
+    ASSERT_EQ(miejsca.size(), odczyt.rekordy.size() * qMax(elementow, 0));
+    for (qsizetype i = 0; i < miejsca.size(); ++i) {
+        const Element& e = zMiejscami.rekordy[i / elementow][i % elementow];
+        EXPECT_EQ(dane.sliced(miejsca[i].poczatek, miejsca[i].dlugosc), e.bajtyTekstu()) << i;
+    }
 }
 
 struct PrzypadekOdczytu {
@@ -179,6 +214,8 @@ TEST(ZapisSekwencyjny, WalkerHandsOverTheRecordsTheReaderKeeps) {
     } przypadki[] = {
         {"records of blank lines, then an item", "\"a\"\r\n\r\n\r\n\r\n\r\n\"b\"\r\n", 2},
         {"records of blank lines at the end", "\"a\"\r\n\r\n\r\n\r\n\r\n", 2},
+        {"many records of blank lines, blanks on them, then an item",
+         "\"a\"\r\n" + QByteArray(" \t\r\n").repeated(41) + "\"b\"\r\n", 2},
         {"blank lines before a cut record", "\"a\",1\r\n\r\n\r\n\"b\"\r\n", 2},
         {"blank lines before a damaged text", "\"a\",1\r\n\r\n\r\n\"b", 2},
         {"cut record after a line break in a text", "\"a\nb\",1\r\"c\"\r\n", 2},

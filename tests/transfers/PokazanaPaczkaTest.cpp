@@ -1,6 +1,7 @@
 #include "transfers/PokazanaPaczka.h"
 #include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
+#include "support/WidokPoRekordach.h"
 #include "transfers/RekordPaczki.h"
 
 #include <QDir>
@@ -144,6 +145,69 @@ TEST_F(WidokPaczkiTest, DamagedFileShowsItsCompleteRecordsAndTheErrorWithItsLine
         EXPECT_EQ(w.komunikat->przyciski, Przyciski::OK);
     }
 }
+// The view walks the file's bytes without making its items: in every layout and at every kind of file end
+// or damage it must show the rows, longest texts, sum, state and message the records the reader keeps give.
+TEST_F(WidokPaczkiTest, WalkShowsWhatTheRecordReaderReads) {
+    const QByteArray mieszana = BajtyPliku(paczka);
+    const OdczytRekordow rekordy = RozbierzPaczke(mieszana);
+    const QByteArray wLinii = ZlozRekordy(rekordy.rekordy, Uklad::RekordWLinii);
+    QByteArray zLF = wLinii;
+    zLF.replace("\r\n", "\n");
+    QByteArray pustyRekord = ZlozRekordy(rekordy.rekordy.mid(0, 1), Uklad::ElementWLinii);
+    pustyRekord += QByteArray("\r\n").repeated(ElementowPaczki) +
+                   ZlozRekordy(rekordy.rekordy.mid(1), Uklad::ElementWLinii);
+    QByteArray dlugie = wLinii;
+    dlugie.replace("\"Jan\"", "\"Jan, \tsyn \r\nJana\"");
+    dlugie.replace("\"20,25\"", "  -1234567.5  ");
+    const struct {
+        const char* opis;
+        QByteArray bajty;
+        bool uszkodzony = false;
+    } przypadki[] = {
+        {"one item a line", mieszana},
+        {"one record a line", wLinii},
+        {"lone LF line ends", zLF},
+        {"no final line end", wLinii.chopped(2)},
+        {"blank lines and a Ctrl-Z after the records", wLinii + "\r\n  \r\n\x1a\r\n"},
+        {"a Ctrl-Z stuck to the last line", wLinii.chopped(2) + "\x1a"},
+        {"a record of blank lines between records", pustyRekord},
+        {"long, quoted and bare items", dlugie},
+        {"a closed record", QByteArray(wLinii).replace("\"Otwarta\"", "\" Zamknieta\"")},
+        {"a record cut short", wLinii + "\"a\",\"b\",1\r\n", true},
+        {"a cut record", mieszana.left(mieszana.lastIndexOf(',')), true},
+        {"a quote inside a quoted text", wLinii.left(wLinii.size() - 30) + "\"x\" y\"\r\n", true},
+        {"a quote never closed", wLinii + "\"a", true},
+        {"an empty file", ""},
+        {"blank lines only", "\r\n\r\n\r\n"},
+    };
+    for (const auto& p : przypadki) {
+        for (bool zEksportu : {false, true}) {
+            SCOPED_TRACE(std::string(p.opis) + (zEksportu ? ", from the bank's list" : ""));
+            ZapiszPlik(paczka, p.bajty);
+            const WidokWzorcowy wzor = WidokPoRekordach(CzytajPaczke(paczka), paczka, zEksportu);
+            const WidokPaczki widok = CzytajWidokPaczki(paczka, {2020, 7, 1}, zEksportu);
+            ASSERT_EQ(widok.wiersze.size(), wzor.wiersze.size());
+            for (qsizetype w = 0; w < wzor.wiersze.size(); ++w)
+                EXPECT_EQ(widok.wiersze[w], wzor.wiersze[w]) << w;
+            QList<int> kolumny;
+            for (int k = 0; k < KolumnSiatkiPaczki; ++k)
+                kolumny << k;
+            const QStringList najdluzsze = widok.wiersze.najdluzsze(kolumny);
+            for (int k = 0; k < KolumnSiatkiPaczki; ++k)
+                EXPECT_EQ(najdluzsze[k], wzor.najdluzszy(k)) << k;
+            EXPECT_EQ(widok.splacono, wzor.splacono);
+            ASSERT_TRUE(widok.paczka);
+            EXPECT_EQ(widok.paczka->status, StanPaczki(wzor.wiersze.size(), wzor.zamknieta));
+            EXPECT_EQ(wzor.komunikat.has_value(), p.uszkodzony);
+            EXPECT_EQ(widok.komunikat.has_value(), wzor.komunikat.has_value());
+            if (widok.komunikat && wzor.komunikat) {
+                EXPECT_EQ(widok.komunikat->tresc, wzor.komunikat->tresc);
+                EXPECT_EQ(widok.komunikat->tytul, wzor.komunikat->tytul);
+            }
+        }
+    }
+}
+
 // The grid draws a row from the file until it is edited or deleted; a deleted row's followers keep their
 // running numbers until the package is shown again, and an edited one shows what the edit left.
 TEST_F(WidokPaczkiTest, EditedAndDeletedRowsAreShownAsTheGridLeftThem) {
