@@ -20,16 +20,19 @@ inline constexpr int BrakSciezki = 76;
 
 class BladPliku : public std::exception {
   public:
-    BladPliku(int numer, QString sciezka, QString opis = {})
-        : numer_(numer), sciezka_(std::move(sciezka)), opis_(std::move(opis)) {}
+    BladPliku(int numer, QString sciezka, QString opis = {}, int linia = 0)
+        : numer_(numer), sciezka_(std::move(sciezka)), opis_(std::move(opis)), linia_(linia) {}
     int numer() const { return numer_; }
     const QString& sciezka() const { return sciezka_; }
     // What the user must be told beyond the number, where the number alone does not say it; often empty.
     const QString& opis() const { return opis_; }
+    // The damaged line of the file the error was found at, from 1 (BladOdczytu); 0 for any other failure.
+    int linia() const { return linia_; }
     const char* what() const noexcept override { return "Tramel file error"; }
 
   private:
     int numer_;
     QString sciezka_;
     QString opis_;
+    int linia_;
 };

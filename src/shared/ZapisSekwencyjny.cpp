@@ -367,7 +367,7 @@ void Element::dopiszZakodowany(QByteArray& cel) const {
 
 BladPliku BladOdczytu(int blad, int liniaBledu, const QString& sciezka) {
     if (liniaBledu <= 0) return BladPliku(blad, sciezka);
-    return BladPliku(blad, sciezka, OpisUszkodzonejLinii({sciezka, liniaBledu, blad}));
+    return BladPliku(blad, sciezka, OpisUszkodzonejLinii({sciezka, liniaBledu, blad}), liniaBledu);
 }
 
 BladPliku BladOdczytu(const OdczytRekordow& odczyt, const QString& sciezka) {
