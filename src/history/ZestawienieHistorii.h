@@ -29,8 +29,6 @@ struct ZestawienieHistorii {
 inline constexpr int KrokOtwarcia = 2;
 inline constexpr int KrokOdczytu = 4;
 inline constexpr int KrokDruku = 8;
-// The number a printer that refuses the document fails with.
-inline constexpr int BladDrukarki = 482;
 
 ZestawienieHistorii ZlozZestawienie(const PlikHistorii& plik, const FiltrHistorii& filtr,
                                     const TekstyFiltru& teksty, QDate dzis);
