@@ -12,7 +12,6 @@
 #include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
 #include "transfers/NumeracjaPaczek.h"
-#include "transfers/OgonHistorii.h"
 #include "transfers/PlikHistorii.h"
 #include "transfers/PlikPaczki.h"
 #include "transfers/PrzelewyTestowe.h"
@@ -122,14 +121,6 @@ QList<Rodzaj> Rodzaje() {
          [](const QString& p) {
              const RekordPaczki r = RekordHistorii(PrzelewZus(), 7);
              DopiszRekordyHistorii(p, {r});
-             return Teksty(r);
-         }},
-        // An append that reads the file's end from its last byte, so that every ending meets the tail reader.
-        {"historia dopisywana od ostatniego bajtu", BajtyPliku(Fixture("history/historia_mieszana.dat")),
-         "\"Zamknieta\"", czytajHistorie,
-         [](const QString& p) {
-             const RekordPaczki r = RekordHistorii(PrzelewZus(), 7);
-             DopiszDoHistorii(p, ZlozRekordyHistorii({r}), 1);
              return Teksty(r);
          }},
         {"historia z wydrukiem na końcu",

@@ -8,7 +8,7 @@
 #include "support/SkryptOkien.h"
 #include "support/TestMain.h"
 #include "transfers/FolderDoECorponet.h"
-#include "transfers/OgonHistorii.h"
+#include "transfers/PlikHistorii.h"
 
 #include <QDir>
 #include <QDirIterator>
