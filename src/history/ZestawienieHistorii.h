@@ -23,6 +23,7 @@ struct ZestawienieHistorii {
     QStringList linie; // the printed lines, "" for an empty one
     int blad = 0;      // 0, or the error number and the step of the operation it happened in
     int krok = 0;
+    int liniaBledu = 0; // a damaged entry's first line, from 1, where the list is refused
 };
 
 // Steps of the operation, as its failure message names them.
