@@ -12,8 +12,9 @@ namespace podloga {
 namespace {
 constexpr int ElementowPaczki = 27;
 constexpr int Status = 23;
-// The history's last bytes read to find where its last record ends.
-constexpr size_t OgonHistorii = 4096;
+constexpr int LiniiWydruku = 5; // a print entry: its date line and four lines of one item
+// The history is read in pieces of this, as the program reads it.
+constexpr size_t KawalekHistorii = 64 * 1024;
 
 bool bialy(char c) {
     return c == ' ' || c == '\t';
@@ -83,30 +84,80 @@ void dodajTekst(std::string& cel, const std::string& tekst) {
     cel += '\n';
 }
 
-// Appends after the history's last record, found in its last bytes: its last line cut into 27 whole items.
+// The whole lines of `d[0..n)` walked as an append must walk the history: every line a record of 27 items
+// or a date line opening a print entry of five one-item lines, blank lines between entries passed over.
+// Returns how many bytes are whole entries (`koniec`); false at a line of neither kind, or, at the file's
+// end, an entry cut short.
+bool wpisyHistorii(const char* d, size_t n, bool ostatni, size_t& koniec) {
+    koniec = 0;
+    int wWydruku = 0; // lines of a print entry read so far
+    for (size_t p = 0; p < n;) {
+        const void* lf = std::memchr(d + p, '\n', n - p);
+        const size_t poLinii = lf ? size_t(static_cast<const char*>(lf) - d) + 1 : n;
+        size_t k = lf ? poLinii - 1 : n;
+        if (k > p && d[k - 1] == '\r') --k;
+        size_t t = p;
+        while (t < k && bialy(d[t]))
+            ++t;
+        const size_t linia = p;
+        p = poLinii;
+        if (t == k && wWydruku == 0) continue;
+        int ile = 0;
+        if (t < k && !elementy(d + linia, k - linia, [&](size_t, size_t) { ++ile; })) return false;
+        if (wWydruku > 0) {
+            if (ile > 1) return false;
+            if (++wWydruku == LiniiWydruku) {
+                wWydruku = 0;
+                koniec = p;
+            }
+        } else if (ile == ElementowPaczki) {
+            koniec = p;
+        } else if (ile == 1 && k - t == 12 && d[t] == '"' && d[t + 3] == ',' && d[t + 6] == ',') {
+            wWydruku = 1;
+        } else {
+            return false;
+        }
+    }
+    return wWydruku == 0 || !ostatni;
+}
+
+// Appends after the history's last entry, the file read once in pieces through `bufor` and every line of it
+// walked; what follows that entry is cut away.
 bool dopiszHistorie(const std::string& sciezka, const std::string& rekordy, std::string& bufor) {
     const int fd = ::open(sciezka.c_str(), O_RDWR);
     if (fd < 0) return false;
-    struct stat st {};
-    bool dobrze = ::fstat(fd, &st) == 0;
-    const size_t dlugosc = dobrze ? size_t(st.st_size) : 0;
-    const size_t od = dlugosc > OgonHistorii ? dlugosc - OgonHistorii : 0;
-    bufor.resize(dlugosc - od);
-    dobrze = dobrze && ::pread(fd, bufor.data(), bufor.size(), off_t(od)) == ssize_t(bufor.size());
-    size_t koniec = bufor.size();
-    while (koniec > 0 && (bufor[koniec - 1] == '\r' || bufor[koniec - 1] == '\n'))
-        --koniec;
-    const size_t lf = bufor.rfind('\n', koniec == 0 ? 0 : koniec - 1);
-    dobrze = dobrze && (lf != std::string::npos || od == 0);
-    const size_t poczatek = lf == std::string::npos ? 0 : lf + 1;
-    int ile = 0;
-    dobrze = dobrze && elementy(bufor.data() + poczatek, koniec - poczatek, [&](size_t, size_t) { ++ile; }) &&
-             ile == ElementowPaczki;
-    // After the record's line end; what follows it is cut away.
-    size_t zostaje = koniec + (bufor.compare(koniec, 2, "\r\n") == 0 ? 2 : koniec < bufor.size() ? 1 : 0);
-    zostaje += od;
+    bufor.resize(KawalekHistorii);
+    size_t wBuforze = 0, od = 0, zostaje = 0;
+    bool dobrze = true;
+    for (;;) {
+        const ssize_t r = ::read(fd, bufor.data() + wBuforze, bufor.size() - wBuforze);
+        if (r < 0) {
+            dobrze = false;
+            break;
+        }
+        wBuforze += size_t(r);
+        const bool ostatni = r == 0;
+        const void* lf = ostatni ? nullptr : ::memrchr(bufor.data(), '\n', wBuforze);
+        const size_t linie = ostatni ? wBuforze
+                             : lf    ? size_t(static_cast<const char*>(lf) - bufor.data()) + 1
+                                     : 0;
+        size_t koniec = 0;
+        if (!wpisyHistorii(bufor.data(), linie, ostatni, koniec)) {
+            dobrze = false;
+            break;
+        }
+        zostaje = od + koniec;
+        if (ostatni) break;
+        std::memmove(bufor.data(), bufor.data() + koniec, wBuforze - koniec);
+        wBuforze -= koniec;
+        od += koniec;
+        if (wBuforze == bufor.size()) bufor.resize(bufor.size() * 2);
+    }
+    const size_t dlugosc = od + wBuforze;
     if (dobrze && zostaje < dlugosc) dobrze = ::ftruncate(fd, off_t(zostaje)) == 0;
-    const std::string konca = zostaje > od && bufor[zostaje - od - 1] == '\n' ? "" : "\r\n";
+    char ostatniZnak = '\n';
+    if (dobrze && zostaje > 0) dobrze = ::pread(fd, &ostatniZnak, 1, off_t(zostaje - 1)) == 1;
+    const std::string konca = ostatniZnak == '\n' ? "" : "\r\n";
     if (dobrze && !konca.empty())
         dobrze = ::pwrite(fd, konca.data(), konca.size(), off_t(zostaje)) == ssize_t(konca.size());
     dobrze = dobrze && ::pwrite(fd, rekordy.data(), rekordy.size(), off_t(zostaje + konca.size())) ==

@@ -3,7 +3,8 @@
 // The floor of the bank export: the same files read and written, with the same syncs, in plain C++ with no
 // Qt. The bytes the export composes in memory (bank lines, history records, the package closed, each
 // invoice's marker) are given; what depends on the files on the disk is done here: the package read and its
-// items cut, the history's end found from its last bytes, each invoice read and its items cut.
+// items cut, the history read whole and every line of it cut to find its end, each invoice read and its
+// items cut.
 
 #include <string>
 #include <vector>

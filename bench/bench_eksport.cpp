@@ -1,7 +1,7 @@
 // The export of a package of 500 transfers, every tenth paying a Kolmar invoice, to a company whose history
 // already holds 10 000 records and 100 000, beside its floor (PodlogaEksport): the same files read and
-// written with the same syncs in plain C++. The history is read only at its end, so the export costs the
-// same whatever the years of history before it.
+// written with the same syncs in plain C++. The history is read whole once, so that damage anywhere in it
+// refuses the export: the goal is that 100 000 records cost at most 1.5 times what 10 000 cost.
 #include "PodlogaEksport.h"
 #include "Porownanie.h"
 #include "kolmar/PlikFakturyZakupu.h"

@@ -1,12 +1,11 @@
-// The history file with its append: whatever the file holds, the reader never fails, an append lands after
-// the last whole entry and reads back with its exact items behind the entries that were there, or is
-// refused with the file untouched when the reader stops before the file's end; a take-back leaves the
-// entries that were there. The walk that makes no items finds the same entries, items, errors and end as
-// the reader, and the history window's list built on it (rows, numbers, cells, total, error) is the one
-// built from the reader's entries, as is the archive view; a record deleted leaves the other entries as
-// they were read. The append reads only the file's end: from wherever that starts, it gives the end the
-// whole file gives, or asks for more; the append leaves the bytes the whole-file append leaves, except that
-// a foreign line above the part it reads is passed over as if it were blank.
+// The history file with its append: whatever the file holds, the reader never fails, an append (and the
+// plan an operation makes of it, the file walked in pieces of any size) lands after the last whole entry
+// and reads back with its exact items behind the entries that were there, or is refused with the file
+// untouched, naming the file and the line, wherever the reader stops before the file's end; a take-back
+// leaves the entries that were there. The walk that makes no items finds the same entries, items, errors
+// and end as the reader, and the history window's list built on it (rows, numbers, cells, total, error) is
+// the one built from the reader's entries, as is the archive view; a record deleted leaves the other
+// entries as they were read.
 #include "Wspolne.h"
 #include "history/ArchiwumRoku.h"
 #include "history/FiltrHistorii.h"
@@ -18,7 +17,6 @@
 #include "shared/Kodowanie.h"
 #include "shared/Kwota.h"
 #include "shared/PlikDanych.h"
-#include "transfers/OgonHistorii.h"
 #include "transfers/PlikHistorii.h"
 
 #include <QDate>
@@ -144,22 +142,6 @@ void SprawdzUsuniecie(const QByteArray& bajty, const PlikHistorii& przed) {
     WYMAGAJ(CzytajRoboczy(sciezka) == ZlozHistorie(reszta));
 }
 
-// Where the whole-file reader ends when every line it stops at, and all before it, is blanked out (LFs kept,
-// so every place stays where it was): what an append finds that never read those lines. -1 when it ends
-// inside an entry.
-qsizetype KoniecPoObcych(QByteArray dane) {
-    for (;;) {
-        const PlikHistorii plik = RozbierzHistorie(dane);
-        if (plik.blad == 0) return plik.koniec;
-        if (plik.blad != NrBledu::NiezgodnyTyp) return -1;
-        qsizetype lf = -1;
-        for (int linia = 0; linia < plik.liniaBledu; ++linia)
-            lf = dane.indexOf('\n', lf + 1);
-        for (qsizetype i = 0; i < lf; ++i)
-            if (dane[i] != '\n') dane[i] = ' ';
-    }
-}
-
 struct Dopisanie {
     qint64 start = 0;
     std::optional<BladPliku> blad;
@@ -197,46 +179,41 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     WYMAGAJ(!bezCtrlZ || (zlozone.wpisy.size() == przed.wpisy.size() &&
                           TeSameWpisy(zlozone.wpisy, przed.wpisy, przed.wpisy.size())));
 
-    // The tail from a few places the input decides.
-    const qsizetype obcy = przed.blad == NrBledu::NiezgodnyTyp ? KoniecPoObcych(bajty) : -1;
-    for (int k = 0; k < 4 && !bajty.isEmpty(); ++k) {
-        const qint64 od = 1 + (k < int(rozmiar) ? dane[k] * 16 + k : k) % bajty.size();
-        const std::optional<qsizetype> koniec = KoniecHistoriiWOgonie(bajty.mid(od), od, sciezka);
-        if (!koniec) continue;
-        WYMAGAJ(przed.blad == 0 || przed.blad == NrBledu::NiezgodnyTyp);
-        WYMAGAJ(*koniec == (przed.blad == 0 ? przed.koniec : obcy));
-    }
-
     const WpisWydruku wpis{QDate(2020, 9, 1), QStringLiteral("ab\"c"), QStringLiteral("12 3456"),
                            QStringLiteral("5,00"), QStringLiteral("Wpłata\r\nza wrzesień")};
     const QByteArray nowe = ZlozWpisyWydruku({wpis});
-    const QString wzor = ZapiszRoboczy(QStringLiteral("wzor.dat"), bajty);
-    const Dopisanie calosc = Dopisz([&] {
-        return DopiszZaRekordami(
-            wzor, nowe, [&](const QByteArray& obecne) { return KoniecHistorii(obecne, wzor); },
-            PodzialPliku::NaLinie);
+    // The plan walks the file in pieces of a size the input decides, the append in its own.
+    const qsizetype kawalek = rozmiar > 4 ? 1 + dane[4] % 64 : DlugoscKawalka;
+    std::optional<PlanDopisania> plan;
+    const Dopisanie planowane = Dopisz([&] {
+        plan = PlanDopisaniaHistorii(sciezka, nowe, kawalek);
+        return plan->od;
     });
-    const qint64 pierwszyOgon = rozmiar > 4 ? 1 + dane[4] * 4 : PierwszyOgonHistorii;
-    const Dopisanie ogon = Dopisz([&] { return DopiszDoHistorii(sciezka, nowe, pierwszyOgon); });
-    if (calosc.blad) {
-        WYMAGAJ(calosc.blad->numer() == przed.blad);
-        WYMAGAJ(CzytajRoboczy(wzor) == bajty);
-        if (ogon.blad) {
-            WYMAGAJ(ogon.blad->numer() == calosc.blad->numer());
-            WYMAGAJ(QString(ogon.blad->opis()).replace(sciezka, wzor) == calosc.blad->opis());
-            WYMAGAJ(CzytajRoboczy(sciezka) == bajty);
-        } else {
-            // Only a foreign line is passed over, and only above the tail.
-            WYMAGAJ(przed.blad == NrBledu::NiezgodnyTyp && obcy >= 0);
-            WYMAGAJ(CzytajRoboczy(sciezka) == ZlaczZaRekordami(bajty, obcy, nowe, PodzialPliku::NaLinie));
+    const Dopisanie dopisane = Dopisz([&] { return DopiszWpisyHistorii(sciezka, nowe); });
+    if (przed.blad != 0) {
+        // Refused wherever the reader stops, in the reader's words, the file untouched.
+        for (const Dopisanie* d : {&planowane, &dopisane}) {
+            WYMAGAJ(d->blad && d->blad->numer() == przed.blad && d->blad->linia() == przed.liniaBledu);
+            WYMAGAJ(d->blad->opis() == QStringLiteral("Błąd nr %1 w linii %2 pliku %3")
+                                           .arg(przed.blad)
+                                           .arg(przed.liniaBledu)
+                                           .arg(QDir::toNativeSeparators(sciezka)));
+            WYMAGAJ(OdmowaUszkodzonejHistorii(*d->blad).has_value());
         }
+        WYMAGAJ(CzytajRoboczy(sciezka) == bajty);
         return 0;
     }
-    WYMAGAJ(!ogon.blad);
-    WYMAGAJ(ogon.start == calosc.start);
-    WYMAGAJ(CzytajRoboczy(sciezka) == CzytajRoboczy(wzor));
-    const qint64 start = ogon.start;
-    WYMAGAJ(przed.blad == 0);
+    WYMAGAJ(!planowane.blad && !dopisane.blad);
+    // After the last whole entry, on a line of its own; the tail after it is cut away.
+    const QByteArray zostaje = bajty.left(przed.koniec);
+    const QByteArray oczekiwane =
+        zostaje + (zostaje.isEmpty() || zostaje.endsWith('\n') ? QByteArray() : QByteArray("\r\n")) + nowe;
+    WYMAGAJ(CzytajRoboczy(sciezka) == oczekiwane);
+    const qint64 start = dopisane.start;
+    WYMAGAJ(start == przed.koniec && planowane.start == start);
+    WYMAGAJ(plan->dlugosc == bajty.size() && zostaje + plan->dane == oczekiwane);
+    WYMAGAJ(StanDopisania(bajty, *plan) == StanZmiany::Przed);
+    WYMAGAJ(StanDopisania(oczekiwane, *plan) == StanZmiany::Zrobiony);
     const PlikHistorii po = CzytajHistorie(sciezka);
     WYMAGAJ(po.blad == 0);
     WYMAGAJ(po.wpisy.size() == przed.wpisy.size() + 1);

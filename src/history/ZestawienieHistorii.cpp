@@ -52,6 +52,7 @@ ZestawienieHistorii ZlozZestawienie(const PlikHistorii& plik, const FiltrHistori
         const bool uszkodzony = plik.blad == NrBledu::KoniecPliku || plik.blad == NrBledu::NiezgodnyTyp;
         z.blad = plik.blad;
         z.krok = uszkodzony ? KrokOdczytu : KrokOtwarcia;
+        z.liniaBledu = plik.liniaBledu;
         return z;
     }
 
@@ -67,6 +68,7 @@ ZestawienieHistorii ZlozZestawienie(const PlikHistorii& plik, const FiltrHistori
         if (!grosze) {
             z.blad = NrBledu::NiezgodnyTyp;
             z.krok = KrokDruku;
+            z.liniaBledu = w.linia;
             return z;
         }
         suma = DodajGrosze(suma, *grosze);

@@ -23,14 +23,13 @@ struct ZestawienieHistorii {
     QStringList linie; // the printed lines, "" for an empty one
     int blad = 0;      // 0, or the error number and the step of the operation it happened in
     int krok = 0;
+    int liniaBledu = 0; // a damaged entry's first line, from 1, where the list is refused
 };
 
 // Steps of the operation, as its failure message names them.
 inline constexpr int KrokOtwarcia = 2;
 inline constexpr int KrokOdczytu = 4;
 inline constexpr int KrokDruku = 8;
-// The number a printer that refuses the document fails with.
-inline constexpr int BladDrukarki = 482;
 
 ZestawienieHistorii ZlozZestawienie(const PlikHistorii& plik, const FiltrHistorii& filtr,
                                     const TekstyFiltru& teksty, QDate dzis);

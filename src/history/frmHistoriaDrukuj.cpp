@@ -22,6 +22,10 @@ void frmHistoria::cmdDrukujH_Click() {
     // 2. to 4. The whole list is laid out from the file before the printer gets a line of it.
     const ZestawienieHistorii zestawienie = PrzygotujZestawienie(
         sciezki->biezacy(), *filtr, {TxtSkrot->text(), txtOddata->text(), txtDoData->text()}, DataDzis());
+    if (zestawienie.liniaBledu > 0) {
+        ZglosBladPliku(sciezki->biezacy(), zestawienie.blad, zestawienie.liniaBledu, zestawienie.krok);
+        return;
+    }
     if (zestawienie.blad != 0) {
         MsgBox(TrescBleduZestawienia(zestawienie.blad, zestawienie.krok), Ikona::Informacja, Przyciski::OK,
                TytulBledu);

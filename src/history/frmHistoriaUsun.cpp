@@ -11,7 +11,7 @@
 // "&Usuń rekord": the selected record out of the history file, then out of the list.
 
 namespace {
-constexpr int KrokZapisu = 4;
+constexpr int KrokZapisuHistorii = 4;
 const QString TytulBledu = QStringLiteral("Błąd");
 const QString ZeStarszego = QStringLiteral(" Ze starszego pliku historii nie usuwa się rekordów !");
 const QString InnyRekord =
@@ -47,7 +47,7 @@ void frmHistoria::cmdUsun_Click() {
         return;
     }
     if (wynik.blad != 0) {
-        ZglosBladPliku(sciezka, wynik.blad, wynik.liniaBledu, KrokZapisu);
+        ZglosBladPliku(sciezka, wynik.blad, wynik.liniaBledu, KrokZapisuHistorii);
         return;
     }
     // 5. The rows below take the numbers their records now have, and the selection stays in its place.

@@ -10,7 +10,6 @@
 #include "shared/Sciezki.h"
 #include "transfers/DokonczenieOperacji.h"
 #include "transfers/FolderDoECorponet.h"
-#include "transfers/OgonHistorii.h"
 #include "transfers/PlikHistorii.h"
 #include "transfers/SciezkaPlikuPaczki.h"
 
@@ -30,6 +29,7 @@ constexpr int NazwaPlikuFaktury = 15; // the last characters of header item 13
 constexpr int DlugoscKwotyWpisu = 10;
 
 const QString TytulNumeracji = QStringLiteral("Sprawdź numeracje paczek");
+const QString TytulOdmowy = QStringLiteral("Przelewy nie zostały przeniesione");
 
 Komunikat krytyczny(const QString& tresc, const QString& tytul = {}) {
     return {tresc, Ikona::Krytyczna, Przyciski::OK, tytul};
@@ -203,7 +203,10 @@ WynikPrzeniesieniaDoECorponet PrzeniesDoECorponet(const DanePrzeniesieniaDoECorp
         opis.kroki.append(faktury);
         dziennik.emplace(std::move(opis));
     } catch (const BladPliku& b) {
-        w.komunikaty.append(Komunikat{TrescBledu(b, krok)});
+        const std::optional<QString> uszkodzona =
+            krok == KrokHistorii ? OdmowaUszkodzonejHistorii(b) : std::nullopt;
+        w.komunikaty.append(uszkodzona ? krytyczny(*uszkodzona, TytulOdmowy)
+                                       : Komunikat{TrescBledu(b, krok)});
         return w;
     }
     // A failure takes back what was written once the journal says so; where it cannot say so, the next

@@ -2,6 +2,7 @@
 
 #include "shared/ZapisSekwencyjny.h"
 
+#include <QtEndian>
 #include <QtGlobal>
 #include <cstring>
 
@@ -24,21 +25,37 @@ struct SkanElementu {
     bool uciety = false; // a quote never closed, or closed before something other than a separator: no item
 };
 
+// The first double quote in d[p..n), or n. Items' texts are short: eight bytes at a time, without a call.
+inline qsizetype NastepnyCudzyslow(const char* d, qsizetype p, qsizetype n) {
+    constexpr quint64 Jedynki = 0x0101010101010101ull;
+    for (; p + 8 <= n; p += 8) {
+        quint64 slowo;
+        std::memcpy(&slowo, d + p, 8);
+        const quint64 x = qFromLittleEndian(slowo) ^ (Jedynki * '"');
+        // The lowest byte of x that is zero sets its high bit here (the bytes above it may too).
+        const quint64 zera = (x - Jedynki) & ~x & (Jedynki * 0x80);
+        if (zera) return p + qCountTrailingZeroBits(zera) / 8;
+    }
+    while (p < n && d[p] != '"')
+        ++p;
+    return p;
+}
+
 // `n` is where items end: a final Ctrl-Z belongs to none. windows-1250 is one byte per character, so the
 // delimiters are plain bytes.
-inline SkanElementu SkanujElement(const char* d, qsizetype n, qsizetype p) {
+Q_ALWAYS_INLINE SkanElementu SkanujElement(const char* d, qsizetype n, qsizetype p) {
     SkanElementu s;
     while (p < n && JestBialy(d[p]))
         ++p;
     if (p < n && d[p] == '"') {
-        const void* cudzyslow = std::memchr(d + p + 1, '"', size_t(n - p - 1));
-        if (!cudzyslow) {
+        const qsizetype cudzyslow = NastepnyCudzyslow(d, p + 1, n);
+        if (cudzyslow == n) {
             s.uciety = true;
             return s;
         }
         s.rodzaj = RodzajElementu::Tekst;
         s.poczatekTekstu = p + 1;
-        s.koniecTekstu = static_cast<const char*>(cudzyslow) - d;
+        s.koniecTekstu = cudzyslow;
         p = s.koniecTekstu + 1;
         while (p < n && JestBialy(d[p]))
             ++p;

@@ -5,6 +5,9 @@
 
 enum class Orientacja { Pionowa, Pozioma };
 
+// The number a printer that refuses the document fails with, in the error messages.
+inline constexpr int BladDrukarki = 482;
+
 // A text printed at a character column, with the font it was printed in.
 struct KawalekLinii {
     int kolumna = 1; // counted from 1

@@ -2,6 +2,7 @@
 
 #include "shared/BladPliku.h"
 #include "shared/DowiazaniaPlikow.h"
+#include "shared/ZapisSekwencyjny.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #ifdef Q_OS_UNIX
 #include <cstdio>
@@ -260,44 +262,90 @@ QByteArray SkrotBajtow(QByteArrayView dane) {
     return QCryptographicHash::hash(dane, QCryptographicHash::Sha256);
 }
 
-PlanDopisania PlanujDopisanie(
-    const QString& sciezka,
-    const std::function<std::optional<Dopisek>(const QByteArray& ogon, qint64 od)>& przygotuj,
-    qint64 pierwszyOgon) {
-    const QFileInfo info(sciezka);
-    if (info.isDir()) throw BladPliku(NrBledu::BladDostepu, sciezka);
+PlanDopisania PlanujDopisanie(const QString& sciezka,
+                              const std::function<Dopisek(const QByteArray& obecne)>& przygotuj) {
+    if (QFileInfo(sciezka).isDir()) throw BladPliku(NrBledu::BladDostepu, sciezka);
     PlanDopisania plan;
-    if (!info.exists()) {
-        const std::optional<Dopisek> dopisek = przygotuj({}, 0);
-        if (!dopisek) throw BladPliku(NrBledu::NieprawidlowyArgument, sciezka);
-        plan.dane = dopisek->dane;
+    if (!QFileInfo::exists(sciezka)) {
+        plan.dane = przygotuj({}).dane;
         return plan;
     }
+    const QByteArray obecne = CzytajPlik(sciezka);
+    Dopisek dopisek = przygotuj(obecne);
+    plan.dlugosc = obecne.size();
+    plan.od = qBound<qint64>(0, dopisek.zostaje, plan.dlugosc);
+    plan.dane = std::move(dopisek.dane);
+    // The bytes before the append's start tell the file again; the tail cut away is kept as its hash.
+    const qint64 poczatek = std::max<qint64>(0, plan.od - DlugoscKontekstuDopisania);
+    plan.przed = obecne.sliced(poczatek, plan.od - poczatek);
+    plan.skrotOgona = SkrotBajtow(QByteArrayView(obecne).sliced(plan.od));
+    return plan;
+}
+
+qint64 CzytajKawalkami(const QString& sciezka, const ObslugaKawalka& kawalek, qsizetype rozmiar) {
+    QFile plik(sciezka);
+    if (QFileInfo(sciezka).isDir() || !plik.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        throw BladPliku(QFileInfo(sciezka).isDir() ? NrBledu::BrakPliku : NumerBleduOtwarcia(sciezka),
+                        sciezka);
+    }
+    QByteArray bufor(std::max<qsizetype>(1, rozmiar), Qt::Uninitialized);
+    qsizetype wBuforze = 0; // the file's bytes from `od` on
+    qint64 od = 0;
+    for (;;) {
+        if (wBuforze == bufor.size()) bufor.resize(bufor.size() * 2);
+        const qint64 r = plik.read(bufor.data() + wBuforze, bufor.size() - wBuforze);
+        if (r < 0) throw BladPliku(NrBledu::BladDostepu, sciezka);
+        if (od + wBuforze + r > NajwiekszyPlikDanych) bladZaDuzego(sciezka, od + wBuforze + r);
+        if (r == 0) {
+            kawalek(QByteArrayView(bufor.constData(), wBuforze), od, true);
+            return od + wBuforze;
+        }
+        wBuforze += qsizetype(r);
+        // Whole lines; a Ctrl-Z with only blanks after it so far ends this piece's text, not the file's.
+        const QByteArrayView bajty(bufor.constData(), wBuforze);
+        qsizetype ciecie = bajty.lastIndexOf('\n') + 1;
+        for (qsizetype tekst; ciecie > 0 && (tekst = KoniecTekstuPliku(bajty.first(ciecie))) < ciecie;)
+            ciecie = bajty.first(tekst).lastIndexOf('\n') + 1;
+        if (ciecie == 0) continue;
+        const qsizetype zuzyte = qBound<qsizetype>(0, kawalek(bajty.first(ciecie), od, false), ciecie);
+        std::memmove(bufor.data(), bufor.constData() + zuzyte, size_t(wBuforze - zuzyte));
+        wBuforze -= zuzyte;
+        od += zuzyte;
+    }
+}
+
+PlanDopisania PlanujDopisanieZaKawalkami(const QString& sciezka, const ObslugaKawalka& kawalek,
+                                         const std::function<QByteArray(qint64 zostaje, char ostatni)>& dane,
+                                         qsizetype rozmiar) {
+    if (QFileInfo(sciezka).isDir()) throw BladPliku(NrBledu::BladDostepu, sciezka);
+    PlanDopisania plan;
+    if (!QFileInfo::exists(sciezka)) {
+        plan.dane = dane(0, '\n');
+        return plan;
+    }
+    qint64 zostaje = 0;
+    const qint64 dlugosc = CzytajKawalkami(
+        sciezka,
+        [&](QByteArrayView k, qint64 od, bool ostatni) {
+            const qsizetype zuzyte = kawalek(k, od, ostatni);
+            zostaje = od + qBound<qsizetype>(0, zuzyte, k.size());
+            return zuzyte;
+        },
+        rozmiar);
+    // The bytes before the append's start tell the file again; the tail cut away is kept as its hash. The
+    // file must still be the one walked: entries appended meanwhile would be cut away.
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw BladPliku(NumerBleduOtwarcia(sciezka), sciezka);
-    const qint64 dlugosc = plik.size();
-    if (dlugosc > NajwiekszyPlikDanych) throw BladPliku(NrBledu::ZaDuzyPlik, sciezka);
-    qint64 od = std::max<qint64>(0, dlugosc - std::max<qint64>(1, pierwszyOgon));
-    QByteArray ogon;
-    std::optional<Dopisek> dopisek;
-    for (;;) {
-        ogon = czytajOd(plik, od, dlugosc, sciezka);
-        if (ogon.size() != dlugosc - od) throw BladPliku(NrBledu::BladDostepu, sciezka);
-        dopisek = przygotuj(ogon, od);
-        if (dopisek && (od == 0 || dopisek->zostaje >= od)) break;
-        if (od == 0) throw BladPliku(NrBledu::NieprawidlowyArgument, sciezka);
-        od = std::max<qint64>(0, dlugosc - (dlugosc - od) * 8);
-    }
+    if (plik.size() != dlugosc) bladZmienionego(sciezka);
+    const qint64 poczatek = std::max<qint64>(0, zostaje - DlugoscKontekstuDopisania);
+    const QByteArray koniec = czytajOd(plik, poczatek, dlugosc, sciezka);
+    if (koniec.size() != dlugosc - poczatek) bladZmienionego(sciezka);
     plan.dlugosc = dlugosc;
-    plan.od = qBound<qint64>(0, dopisek->zostaje, dlugosc);
-    plan.dane = std::move(dopisek->dane);
-    // The bytes before the append's start tell the file again; the tail cut away is kept as its hash.
-    const qint64 poczatek = std::max<qint64>(0, plan.od - DlugoscKontekstuDopisania);
-    const QByteArray koniec = poczatek >= od ? ogon.sliced(poczatek - od) : czytajOd(plik, poczatek, dlugosc, sciezka);
-    if (koniec.size() != dlugosc - poczatek) throw BladPliku(NrBledu::BladDostepu, sciezka);
-    plan.przed = koniec.left(plan.od - poczatek);
-    plan.skrotOgona = SkrotBajtow(QByteArrayView(koniec).sliced(plan.od - poczatek));
+    plan.od = zostaje;
+    plan.przed = koniec.left(zostaje - poczatek);
+    plan.skrotOgona = SkrotBajtow(QByteArrayView(koniec).sliced(zostaje - poczatek));
+    plan.dane = dane(zostaje, plan.przed.isEmpty() ? '\n' : plan.przed.back());
     return plan;
 }
 
@@ -335,14 +383,6 @@ qint64 DopiszWedlugPlanu(const QString& sciezka, const PlanDopisania& plan) {
     throw BladPliku(numerBledu(kod), sciezka);
 }
 
-qint64 DopiszDoPlikuZaOgonem(
-    const QString& sciezka,
-    const std::function<std::optional<Dopisek>(const QByteArray& ogon, qint64 od)>& przygotuj,
-    qint64 pierwszyOgon) {
-    SprawdzCelZapisu(sciezka);
-    return DopiszWedlugPlanu(sciezka, PlanujDopisanie(sciezka, przygotuj, pierwszyOgon));
-}
-
 StanZmiany StanDopisania(const std::optional<QByteArray>& obecne, const PlanDopisania& plan) {
     if (plan.dlugosc < 0) {
         if (!obecne) return StanZmiany::Przed;
@@ -364,9 +404,8 @@ StanZmiany StanDopisania(const std::optional<QByteArray>& obecne, const PlanDopi
 
 qint64 DopiszDoPliku(const QString& sciezka,
                      const std::function<Dopisek(const QByteArray& obecne)>& przygotuj) {
-    return DopiszDoPlikuZaOgonem(
-        sciezka, [&](const QByteArray& obecne, qint64) { return std::optional<Dopisek>(przygotuj(obecne)); },
-        NajwiekszyPlikDanych);
+    SprawdzCelZapisu(sciezka);
+    return DopiszWedlugPlanu(sciezka, PlanujDopisanie(sciezka, przygotuj));
 }
 
 qint64 DopiszDoPliku(const QString& sciezka, const QByteArray& dane) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
 #include <functional>
@@ -28,23 +29,14 @@ struct Dopisek {
     qsizetype zostaje = 0;
     QByteArray dane;
 };
-// Appends what `przygotuj` makes of the file's present bytes; `przygotuj` may refuse by throwing. A missing
-// file is created whole or not at all. Otherwise the append lands whole, or after a failure the file is cut
-// back to the length it had before the write and checked; when even that fails, the error says that the
-// file may hold a partial record. Bytes cut away before the write do not come back.
+// Appends what `przygotuj` makes of the file's present bytes, read whole once; `przygotuj` may refuse by
+// throwing. A missing file is created whole or not at all. Otherwise the append lands whole, or after a
+// failure the file is cut back to the length it had before the write and checked; when even that fails,
+// the error says that the file may hold a partial record. Bytes cut away before the write do not come back.
 // Returns where the appended bytes start: the length to cut back to when the append must be taken back
 // (-1 for a file the append created).
 qint64 DopiszDoPliku(const QString& sciezka,
                      const std::function<Dopisek(const QByteArray& obecne)>& przygotuj);
-// The same append for a file whose last whole record can be told from its last bytes: `przygotuj` gets the
-// file's bytes from `od` to its end and answers the append (`zostaje` counted from the file's start, never
-// before `od`), or std::nullopt when it must see more of the file. It is asked first with the last
-// `pierwszyOgon` bytes, then with eight times as many each time, at last with the whole file (`od` 0), where
-// it must answer (error 5 otherwise). Appending to a large file then costs as much as to a small one.
-qint64 DopiszDoPlikuZaOgonem(
-    const QString& sciezka,
-    const std::function<std::optional<Dopisek>(const QByteArray& ogon, qint64 od)>& przygotuj,
-    qint64 pierwszyOgon);
 // Appends `dane` as they are.
 qint64 DopiszDoPliku(const QString& sciezka, const QByteArray& dane);
 
@@ -59,13 +51,31 @@ struct PlanDopisania {
     bool operator==(const PlanDopisania&) const = default;
 };
 inline constexpr qint64 DlugoscKontekstuDopisania = 256;
-// The append DopiszDoPlikuZaOgonem would make now, read the same way; nothing is written. Throws as it.
-PlanDopisania PlanujDopisanie(
-    const QString& sciezka,
-    const std::function<std::optional<Dopisek>(const QByteArray& ogon, qint64 od)>& przygotuj,
-    qint64 pierwszyOgon);
+// The append DopiszDoPliku would make now, read the same way; nothing is written. Throws as it.
+PlanDopisania PlanujDopisanie(const QString& sciezka,
+                              const std::function<Dopisek(const QByteArray& obecne)>& przygotuj);
+// A file read in pieces through one buffer, for a reader that walks a large file once and keeps nothing of
+// it: years of history are checked without a buffer of their size, which a machine pays for page by page.
+// `kawalek` gets the file's bytes from `od` on: whole lines only, and never a Ctrl-Z that only blanks and
+// line ends follow (KoniecTekstuPliku), but at the file's end (`ostatni`) whatever is left. It answers how
+// many of them it is done with; the rest comes again at the head of the next piece, more of the file behind
+// it, the buffer grown where nothing could be done. The first buffer holds `rozmiar` bytes. Returns the
+// file's length; throws BladPliku as CzytajPlik.
+inline constexpr qsizetype DlugoscKawalka = 64 * 1024;
+using ObslugaKawalka = std::function<qsizetype(QByteArrayView kawalek, qint64 od, bool ostatni)>;
+qint64 CzytajKawalkami(const QString& sciezka, const ObslugaKawalka& kawalek,
+                       qsizetype rozmiar = DlugoscKawalka);
+// The append planned after what `kawalek` is done with when the file has been read in pieces
+// (CzytajKawalkami): a walk that answers with whole records and throws to refuse the file. The bytes around
+// that place are read again, and `dane` makes the new bytes from where they start and the byte they follow
+// ('\n' at the file's start). A missing file is made whole; one that changes between the two reads is
+// refused (75, naming it). Nothing is written.
+PlanDopisania PlanujDopisanieZaKawalkami(const QString& sciezka, const ObslugaKawalka& kawalek,
+                                         const std::function<QByteArray(qint64 zostaje, char ostatni)>& dane,
+                                         qsizetype rozmiar = DlugoscKawalka);
 // Makes the append planned, once the file is checked to be still as planned (75, naming the file, when it
-// is not); failures as DopiszDoPlikuZaOgonem. Returns where the new bytes start (-1: the file was made).
+// is not): only its end is read again. Failures as DopiszDoPliku. Returns where the new bytes start (-1:
+// the file was made).
 qint64 DopiszWedlugPlanu(const QString& sciezka, const PlanDopisania& plan);
 
 // How far a file has got in a change the program planned, told from its bytes alone.

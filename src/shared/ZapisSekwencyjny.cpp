@@ -743,30 +743,14 @@ qint64 DopiszZaRekordami(const QString& sciezka, const QByteArray& nowe,
     });
 }
 
-PlanDopisania PlanujZaOgonem(
+PlanDopisania PlanujZaRekordamiKawalkami(
     const QString& sciezka, const QByteArray& nowe,
-    const std::function<std::optional<qsizetype>(const QByteArray& ogon, qint64 od)>& koniecRekordow,
-    PodzialPliku podzial, qint64 pierwszyOgon) {
-    return PlanujDopisanie(
-        sciezka,
-        [&](const QByteArray& ogon, qint64 od) -> std::optional<Dopisek> {
-            if (ogon.isEmpty() && od == 0) return dopisekZa(0, '\n', nowe, podzial);
-            const std::optional<qsizetype> koniec = koniecRekordow(ogon, od);
-            if (!koniec) return std::nullopt;
-            if (od == 0) return dopisekZa(ogon, *koniec, nowe, podzial);
-            // The byte before the end tells how the new bytes start.
-            if (*koniec <= od || *koniec > od + ogon.size()) return std::nullopt;
-            return dopisekZa(*koniec, ogon[*koniec - od - 1], nowe, podzial);
-        },
-        pierwszyOgon);
-}
-
-qint64 DopiszZaOgonem(
-    const QString& sciezka, const QByteArray& nowe,
-    const std::function<std::optional<qsizetype>(const QByteArray& ogon, qint64 od)>& koniecRekordow,
-    PodzialPliku podzial, qint64 pierwszyOgon) {
-    SprawdzCelZapisu(sciezka);
-    return DopiszWedlugPlanu(sciezka, PlanujZaOgonem(sciezka, nowe, koniecRekordow, podzial, pierwszyOgon));
+    const std::function<qsizetype(QByteArrayView kawalek, qint64 od, bool ostatni)>& rekordyKawalka,
+    PodzialPliku podzial, qsizetype rozmiar) {
+    return PlanujDopisanieZaKawalkami(
+        sciezka, rekordyKawalka,
+        [&](qint64 zostaje, char ostatni) { return dopisekZa(zostaje, ostatni, nowe, podzial).dane; },
+        rozmiar);
 }
 
 qsizetype KoniecRekordow(const QByteArray& dane, int elementowWRekordzie, const QString& sciezka) {

@@ -198,19 +198,14 @@ enum class PodzialPliku { NaElementy, NaLinie };
 qint64 DopiszZaRekordami(const QString& sciezka, const QByteArray& nowe,
                          const std::function<qsizetype(const QByteArray& obecne)>& koniecRekordow,
                          PodzialPliku podzial = PodzialPliku::NaElementy);
-// The same append for a file whose last whole record can be told from its last bytes, read from `od` on:
-// `koniecRekordow` answers where the last whole record ends, counted from the file's start, or
-// std::nullopt when it must see more of the file (it is then asked again with more, at last with the whole
-// file, `od` 0, where it must answer or throw). DopiszDoPlikuZaOgonem reads the tail.
-qint64 DopiszZaOgonem(
+// The same append planned for a file of years that is walked in pieces rather than held whole
+// (PlanujDopisanieZaKawalkami): `rekordyKawalka` answers how much of each piece is whole records, and throws
+// BladPliku, as `koniecRekordow` does, where the file's reader would stop. Nothing is written:
+// DopiszWedlugPlanu makes the append, and an operation's journal holds the plan first.
+PlanDopisania PlanujZaRekordamiKawalkami(
     const QString& sciezka, const QByteArray& nowe,
-    const std::function<std::optional<qsizetype>(const QByteArray& ogon, qint64 od)>& koniecRekordow,
-    PodzialPliku podzial, qint64 pierwszyOgon);
-// The append DopiszZaOgonem would make now, for an operation's journal: nothing is written.
-PlanDopisania PlanujZaOgonem(
-    const QString& sciezka, const QByteArray& nowe,
-    const std::function<std::optional<qsizetype>(const QByteArray& ogon, qint64 od)>& koniecRekordow,
-    PodzialPliku podzial, qint64 pierwszyOgon);
+    const std::function<qsizetype(QByteArrayView kawalek, qint64 od, bool ostatni)>& rekordyKawalka,
+    PodzialPliku podzial, qsizetype rozmiar);
 // The bytes that such an append leaves, for an operation that appends inside a rewrite.
 QByteArray ZlaczZaRekordami(const QByteArray& obecne, qsizetype koniecRekordow, const QByteArray& nowe,
                             PodzialPliku podzial = PodzialPliku::NaElementy);

@@ -6,6 +6,7 @@
 #include "shared/PlikMojejFirmy.h"
 #include "shared/Sciezki.h"
 #include "transfers/FolderDoECorponet.h"
+#include "transfers/PlikHistorii.h"
 #include "transfers/SciezkaPlikuPaczki.h"
 
 #include <QDir>
@@ -125,6 +126,26 @@ void wykonaj(const KrokOperacji& k, StanZmiany stan) {
         ZapiszBezpiecznie(k.sciezka, k.dane);
         return;
     }
+}
+
+// The journal tells again only the end of the history an append goes to: the file is read whole, as the
+// operation read it, so that nothing lands behind a line the list would stop at. Throws BladOdczytu's
+// error.
+void sprawdzHistorie(const KrokOperacji& k) {
+    if (k.rodzaj == RodzajKroku::Dopisanie && k.dlugosc >= 0)
+        KoniecHistorii(CzytajPlik(k.sciezka).left(k.od), k.sciezka);
+}
+
+// A history changed since the crash that the list would stop in: its damaged line and what to mend, so the
+// user knows where to look.
+std::optional<QString> uszkodzenieHistorii(const KrokOperacji& k) {
+    if (k.rodzaj != RodzajKroku::Dopisanie) return std::nullopt;
+    try {
+        KoniecHistorii(CzytajPlik(k.sciezka), k.sciezka);
+    } catch (const BladPliku& b) {
+        return OdmowaUszkodzonejHistorii(b);
+    }
+    return std::nullopt;
 }
 
 // Whether a step done, or part-way, can be taken back from `stan`. A bank file the program gave its name
@@ -333,14 +354,17 @@ class Dokonczenie {
                                      .arg(plik(sciezka_), powod(b)));
             }
         }
-        QStringList inne;
-        for (qsizetype i = 0; i < d_.kroki.size(); ++i)
-            if (stany_[i] == StanZmiany::Inny) inne << plik(zmienionyPlikKroku(d_.kroki[i]));
+        QStringList inne, uszkodzone;
+        for (qsizetype i = 0; i < d_.kroki.size(); ++i) {
+            if (stany_[i] != StanZmiany::Inny) continue;
+            inne << plik(zmienionyPlikKroku(d_.kroki[i]));
+            if (const std::optional<QString> u = uszkodzenieHistorii(d_.kroki[i])) uszkodzone << *u;
+        }
         if (!inne.isEmpty()) {
             return pozostala(
                 QStringLiteral("Program nie zmienił żadnego pliku: po przerwaniu ktoś zmienił pliki, których "
                                "dotyczy, i nie są one ani takie, jak przed nią, ani takie, jak po niej:") +
-                lista(inne) +
+                lista(inne) + (uszkodzone.isEmpty() ? QString() : QLatin1Char('\n') + uszkodzone.join('\n')) +
                 QStringLiteral("\nSprawdź je i przywróć ich poprzednią treść."));
         }
         return dokoncz();
@@ -366,6 +390,15 @@ class Dokonczenie {
     WynikDokonczenia dokoncz() {
         const QStringList wczesniej = opisy(StanZmiany::Zrobiony, StanZmiany::Dalej);
         QStringList teraz, nieoznaczone;
+        // A damaged history stops the operation before any step of it is done now.
+        for (qsizetype i = 0; i < d_.kroki.size(); ++i) {
+            if (zrobiony(stany_[i])) continue;
+            try {
+                sprawdzHistorie(d_.kroki[i]);
+            } catch (const BladPliku& b) {
+                return nieudana(i, b, teraz);
+            }
+        }
         for (qsizetype i = 0; i < d_.kroki.size(); ++i) {
             const KrokOperacji& k = d_.kroki[i];
             if (zrobiony(stany_[i])) continue;
@@ -404,8 +437,11 @@ class Dokonczenie {
 
     // A step could not be done: the operation is taken back, unless a step already done cannot be.
     WynikDokonczenia nieudana(qsizetype i, const BladPliku& b, const QStringList& teraz) {
-        const QString przyczyna = QStringLiteral("Nie udało się jej dokończyć: plik %1 - %2.")
-                                      .arg(plik(d_.kroki[i].sciezka), powod(b));
+        const std::optional<QString> uszkodzona =
+            d_.kroki[i].rodzaj == RodzajKroku::Dopisanie ? OdmowaUszkodzonejHistorii(b) : std::nullopt;
+        const QString przyczyna = uszkodzona ? QStringLiteral("Nie udało się jej dokończyć:\n") + *uszkodzona
+                                             : QStringLiteral("Nie udało się jej dokończyć: plik %1 - %2.")
+                                                   .arg(plik(d_.kroki[i].sciezka), powod(b));
         QStringList nieodwracalne;
         for (qsizetype j = 0; j < d_.kroki.size(); ++j)
             if (!daSieCofnac(d_.kroki[j], stany_[j], false)) nieodwracalne << opisKroku(d_.kroki[j]);
@@ -497,7 +533,8 @@ WynikDokonczenia odlozony(const QString& sciezka, const QString& dlaczego) {
 } // namespace
 
 void WykonajKrok(const KrokOperacji& krok) {
-    // An append checks the file's end itself, without reading years of history before it.
+    // The operation planned the append over the whole history a moment ago: only the file's end is told
+    // again.
     if (krok.rodzaj == RodzajKroku::Dopisanie) {
         DopiszWedlugPlanu(krok.sciezka, PlanKroku(krok));
         return;

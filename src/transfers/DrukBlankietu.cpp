@@ -2,8 +2,10 @@
 
 #include "shared/BladPliku.h"
 #include "shared/DaneWlasneDoDruku.h"
+#include "shared/DowiazaniaPlikow.h"
 #include "shared/Drukarka.h"
 #include "shared/Kwota.h"
+#include "shared/PlikDanych.h"
 #include "shared/ProceduryPlikowe.h"
 #include "shared/TekstPliku.h"
 #include "shared/Zegar.h"
@@ -39,6 +41,15 @@ void Pokaz(const Komunikat& k) {
 
 void ZglosBlad(int numer, int krok) {
     MsgBox(QLatin1Char(' ') + BladWLinii(numer, krok));
+}
+
+// A damaged history is named with its line and what to mend, in place of the step's number.
+void ZglosBladHistorii(const BladPliku& b, int krok) {
+    if (const std::optional<QString> uszkodzona = OdmowaUszkodzonejHistorii(b))
+        MsgBox(*uszkodzona + QStringLiteral("\nBlankietu nie wydrukowano."), Ikona::Krytyczna, Przyciski::OK,
+               QStringLiteral("Uszkodzony plik historii"));
+    else
+        ZglosBlad(b.numer(), krok);
 }
 
 // The error an append to the file would meet, 0 when none is foreseen.
@@ -86,6 +97,16 @@ bool DrukujIZapisz(const Kroki& kroki, const WpisWydruku& wpis,
         ZglosBlad(blad, kroki.wpis);
         return false;
     }
+    // The whole history is checked to take the entry before the page goes out; the entry is then appended
+    // as planned, so the slip never leaves without it.
+    PlanDopisania plan;
+    try {
+        SprawdzCelZapisu(*historia);
+        plan = PlanDopisaniaHistorii(*historia, ZlozWpisyWydruku({wpis}));
+    } catch (const BladPliku& b) {
+        ZglosBladHistorii(b, kroki.wpis);
+        return false;
+    }
     if (z.RodzajDrukarki.isEmpty()) z.RodzajDrukarki = QStringLiteral("A");
     const UstawieniaDruku ustawienia{z.RodzajDrukarki, z.DrukGruby == QLatin1String("G")};
 
@@ -103,9 +124,9 @@ bool DrukujIZapisz(const Kroki& kroki, const WpisWydruku& wpis,
         return false;
     }
     try {
-        DopiszWpisWydruku(*historia, wpis);
+        DopiszWedlugPlanu(*historia, plan);
     } catch (const BladPliku& b) {
-        ZglosBlad(b.numer(), kroki.wpis);
+        ZglosBladHistorii(b, kroki.wpis);
         return false;
     }
     return true;

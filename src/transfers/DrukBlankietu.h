@@ -11,9 +11,6 @@
 // then its print entry in the current company's history file. Every check that can refuse a slip is made
 // before the printer is touched; the entry is written only after the page has been sent.
 
-// The printer's failure, in the numbers the error messages carry.
-inline constexpr int BladDrukarki = 482;
-
 enum class Blankiet { Przelew, Skarbowy, Wplata };
 // A cash deposit prints the deposit slip, a tax-office transfer the tax layout, every other kind the
 // ordinary layout.

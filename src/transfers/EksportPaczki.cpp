@@ -9,7 +9,6 @@
 #include "shared/TekstPliku.h"
 #include "transfers/DokonczenieOperacji.h"
 #include "transfers/FolderDoECorponet.h"
-#include "transfers/OgonHistorii.h"
 #include "transfers/PlikHistorii.h"
 #include "transfers/PlikPaczki.h"
 #include "transfers/SciezkaPlikuPaczki.h"
@@ -332,8 +331,11 @@ EksportPaczki::Wynik EksportPaczki::eksportuj(const DaneEksportu& d) {
         return odmowa(KomunikatBleduPaczki(b, KrokPlikuBanku));
     }
     try {
-        opis.kroki.append(KrokDopisania(*plikHistorii, PlanDopisaniaHistorii(*plikHistorii, ZlozRekordyHistorii(historia))));
+        opis.kroki.append(KrokDopisania(*plikHistorii,
+                                        PlanDopisaniaHistorii(*plikHistorii, ZlozRekordyHistorii(historia))));
     } catch (const BladPliku& b) {
+        if (const std::optional<QString> uszkodzona = OdmowaUszkodzonejHistorii(b))
+            return odmowa(krytyczny(*uszkodzona));
         return odmowa(KomunikatBleduPaczki(b, KrokHistorii));
     }
     try {

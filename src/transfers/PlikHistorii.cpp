@@ -2,11 +2,11 @@
 
 #include "shared/BladPliku.h"
 #include "shared/CiecieElementu.h"
+#include "shared/DowiazaniaPlikow.h"
 #include "shared/LiniePliku.h"
 #include "shared/PlikDanych.h"
 #include "shared/Sciezki.h"
 #include "shared/TekstPliku.h"
-#include "transfers/OgonHistorii.h"
 #include "transfers/RodzajePrzelewow.h"
 #include "transfers/StatusPaczki.h"
 
@@ -27,7 +27,8 @@ bool otwieraWpisWydruku(const OdczytElementow& odczyt) {
 }
 
 qint64 dopiszWpis(const QString& sciezka, const QByteArray& dane) {
-    return DopiszDoHistorii(sciezka, dane);
+    SprawdzCelZapisu(sciezka);
+    return DopiszWedlugPlanu(sciezka, PlanDopisaniaHistorii(sciezka, dane));
 }
 
 bool resztaPusta(const QList<LiniaPliku>& linie, qsizetype od) {
@@ -233,8 +234,7 @@ MiejsceWpisu WpisOd(QByteArrayView dane, qsizetype poczatek, RodzajWpisuHistorii
 
 qsizetype KoniecHistorii(const QByteArray& dane, const QString& sciezka) {
     const PrzegladHistorii plik = PrzejdzHistorie(dane, [](const MiejsceWpisu&) { return true; });
-    if (plik.blad != 0)
-        throw BladPliku(plik.blad, sciezka, OpisUszkodzonejLinii({sciezka, plik.liniaBledu, plik.blad}));
+    if (plik.blad != 0) throw BladOdczytu(plik.blad, plik.liniaBledu, sciezka);
     return plik.koniec;
 }
 
@@ -295,4 +295,39 @@ QByteArray ZlozWpisyWydruku(const QList<WpisWydruku>& wpisy) {
 qint64 DopiszWpisyHistorii(const QString& sciezka, const QByteArray& wpisy) {
     if (wpisy.isEmpty()) return QFileInfo(sciezka).exists() ? QFileInfo(sciezka).size() : -1;
     return dopiszWpis(sciezka, wpisy);
+}
+
+PlanDopisania PlanDopisaniaHistorii(const QString& sciezka, const QByteArray& wpisy, qsizetype kawalek) {
+    int linii = 0; // the file's lines before the piece
+    return PlanujZaRekordamiKawalkami(
+        sciezka, wpisy,
+        [&](QByteArrayView k, qint64, bool ostatni) {
+            int ostatnia = 0; // the last line of the piece's last whole entry
+            const PrzegladHistorii p = PrzejdzHistorie(k, [&](const MiejsceWpisu& m) {
+                ostatnia =
+                    m.linia + (m.rodzaj == RodzajWpisuHistorii::Rekord ? 0 : ElementowWpisuWydruku - 1);
+                return true;
+            });
+            // 62 inside the file may be an entry the piece cut, or a line that only blank lines follow so
+            // far: the next piece tells.
+            if (p.blad == NrBledu::NiezgodnyTyp || (p.blad != 0 && ostatni))
+                throw BladOdczytu(p.blad, linii + p.liniaBledu, sciezka);
+            linii += ostatnia;
+            return p.koniec;
+        },
+        PodzialPliku::NaLinie, kawalek);
+}
+
+std::optional<QString> OdmowaUszkodzonejHistorii(const BladPliku& blad) {
+    if (blad.linia() <= 0) return std::nullopt;
+    // 62 is an entry cut short at the file's end; 13 a line the reader stops at among the entries: a foreign
+    // text, or the line that cut short the entry above it.
+    const QString naprawa =
+        blad.numer() == NrBledu::KoniecPliku
+            ? QStringLiteral("Wpis zaczynający się w tej linii jest niepełny - uzupełnij go albo usuń")
+            : QStringLiteral(
+                  "Tej linii nie da się odczytać jako wpisu historii (obcy tekst albo niepełny wpis "
+                  "tuż nad nią) - popraw albo usuń linie, które nie są wpisami");
+    return OpisUszkodzonejLinii({blad.sciezka(), blad.linia(), blad.numer()}) + QLatin1Char('\n') + naprawa +
+           QStringLiteral(" (najpierw zrób kopię pliku), potem spróbuj ponownie.");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/PlikDanych.h"
 #include "transfers/RekordPaczki.h"
 
 #include <QByteArray>
@@ -9,6 +10,8 @@
 #include <QString>
 #include <functional>
 #include <optional>
+
+class BladPliku;
 
 // The history file of one own company, <data folder>/<short name>.dat: history records (a package record on
 // one line, one per exported transfer) and print entries (five lines of one quoted item, one per printed
@@ -91,8 +94,9 @@ PrzegladHistorii PrzejdzHistorie(QByteArrayView dane, const std::function<bool(c
 // that draws its cells from the file's bytes when they are shown.
 MiejsceWpisu WpisOd(QByteArrayView dane, qsizetype poczatek, RodzajWpisuHistorii rodzaj);
 // Where an append to the history file (or an archive, of the same layout) starts: after its last whole
-// entry. Throws BladPliku with the line when the file ends inside an entry or holds a line of neither kind,
-// since the reader would stop before anything appended after it.
+// entry, the whole file walked once without making items. Throws BladOdczytu's error, naming the file and
+// the line, when the file ends inside an entry or holds a line of neither kind anywhere: the list would
+// stop there and never show what was appended after it.
 qsizetype KoniecHistorii(const QByteArray& dane, const QString& sciezka);
 // The entries given, each exactly as read; an entry read without a final line end gets CR LF, so the next
 // one never joins its line.
@@ -115,3 +119,15 @@ QByteArray ZlozWpisyWydruku(const QList<WpisWydruku>& wpisy);
 // Entries already composed (ZlozRekordyHistorii, ZlozWpisyWydruku) appended as the two above append them:
 // the finishing of an interrupted operation appends exactly what the operation would have.
 qint64 DopiszWpisyHistorii(const QString& sciezka, const QByteArray& wpisy);
+// The append DopiszWpisyHistorii makes, planned for an operation that must know before its first write
+// that the history takes its entries: the file walked once in pieces of `kawalek` bytes and more
+// (CzytajKawalkami, as KoniecHistorii walks it whole), so that years of history need no buffer of their
+// size; damage anywhere is refused as KoniecHistorii refuses it. Nothing is written (throw BladPliku as the
+// append would); DopiszWedlugPlanu makes it.
+PlanDopisania PlanDopisaniaHistorii(const QString& sciezka, const QByteArray& wpisy,
+                                    qsizetype kawalek = DlugoscKawalka);
+
+// The message refusing an append to a history damaged at a line (BladPliku::linia()): the file and line
+// as the readers name them (BladOdczytu), and what to mend; the operation adds what it did not do.
+// std::nullopt for any other failure, which the operation reports in its own form.
+std::optional<QString> OdmowaUszkodzonejHistorii(const BladPliku& blad);

@@ -3,27 +3,43 @@
 // its own would shift records after a stray line, read a final Ctrl-Z as damage, or glue a new record onto
 // a cut one.
 #include "contractors/PlikKontrahentow.h"
+#include "history/ArchiwumRoku.h"
+#include "history/ListaHistorii.h"
+#include "history/UsuwanieRekordu.h"
+#include "history/ZestawienieHistorii.h"
+#include "invoices/PrzeniesienieDoECorponet.h"
 #include "kolmar/PlikFakturyZakupu.h"
 #include "kolmar/PlikKontrahentowKolmar.h"
 #include "shared/BladPliku.h"
 #include "shared/LiniePliku.h"
+#include "shared/DziennikOperacji.h"
+#include "shared/PlikDanych.h"
 #include "shared/PlikInstalki.h"
 #include "shared/PlikMojejFirmy.h"
+#include "shared/modZmiene.h"
 #include "support/DaneTestowe.h"
+#include "support/DrukarkaTestowa.h"
 #include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
+#include "transfers/DokonczenieOperacji.h"
+#include "transfers/DrukBlankietu.h"
+#include "transfers/EksportPaczki.h"
 #include "transfers/NumeracjaPaczek.h"
-#include "transfers/OgonHistorii.h"
 #include "transfers/PlikHistorii.h"
 #include "transfers/PlikPaczki.h"
 #include "transfers/PrzelewyTestowe.h"
+#include "transfers/SciezkaPlikuPaczki.h"
+#include "transfers/ZapisyEksportu.h"
+#include "transfers/ZapisyPaczek.h"
 
 #include <QDate>
 #include <QDir>
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <map>
 
 namespace {
 // What a reader gives, in one form for every kind: its error, how many whole records, the texts of the last.
@@ -124,14 +140,6 @@ QList<Rodzaj> Rodzaje() {
          [](const QString& p) {
              const RekordPaczki r = RekordHistorii(PrzelewZus(), 7);
              DopiszRekordyHistorii(p, {r});
-             return Teksty(r);
-         }},
-        // An append that reads the file's end from its last byte, so that every ending meets the tail reader.
-        {"historia dopisywana od ostatniego bajtu", BajtyPliku(Fixture("history/historia_mieszana.dat")),
-         "\"Zamknieta\"", czytajHistorie,
-         [](const QString& p) {
-             const RekordPaczki r = RekordHistorii(PrzelewZus(), 7);
-             DopiszDoHistorii(p, ZlozRekordyHistorii({r}), 1);
              return Teksty(r);
          }},
         {"historia z wydrukiem na końcu",
@@ -300,5 +308,216 @@ TEST_F(KoncePlikowTest, MarkerRewriteKeepsAFinalCtrlZ) {
         const QByteArray po = BajtyPliku(plik());
         EXPECT_TRUE(po.endsWith(ogon)) << po.toStdString();
         EXPECT_TRUE(po.startsWith("\"Z\",")) << po.toStdString();
+    }
+}
+
+namespace {
+// The boxes an operation shows, each answered with OK or Yes.
+class OknaZapisane : public OknaDialogowe {
+  public:
+    OknaZapisane() : poprzednie_(UstawOknaDialogowe(this)) {}
+    ~OknaZapisane() override { UstawOknaDialogowe(poprzednie_); }
+    OknaZapisane(const OknaZapisane&) = delete;
+    OknaZapisane& operator=(const OknaZapisane&) = delete;
+    Odpowiedz pokaz(const Komunikat& k) override {
+        tresci << k.tresc;
+        return k.przyciski == Przyciski::TakNie ? Odpowiedz::Tak : Odpowiedz::OK;
+    }
+    std::optional<QString> zapytaj(const Zapytanie& z) override { return z.domyslne; }
+    QStringList tresci;
+
+  private:
+    OknaDialogowe* poprzednie_;
+};
+
+using Drzewo = std::map<QString, QByteArray>;
+Drzewo drzewo(const QString& folder) {
+    Drzewo d;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString sciezka = it.next();
+        if (it.fileName() != NazwaPlikuBlokady) d[sciezka] = BajtyPliku(sciezka);
+    }
+    return d;
+}
+
+void skopiuj(const QString& fixture, const QString& cel) {
+    QDir().mkpath(QFileInfo(cel).path());
+    ZapiszPlik(cel, BajtyPliku(Fixture(fixture)));
+}
+
+// A data folder `dane` of company FIRMA, whose history file is FIRMA.dat, and a Kolmar folder `kolmar`.
+struct Foldery {
+    QString dane, kolmar;
+    QString historia() const { return QDir(dane).filePath("FIRMA.dat"); }
+};
+
+// Each append to the history prepares its folders (the history holding its damage), then runs, giving the
+// messages it showed.
+using Przebieg = std::function<QStringList()>;
+
+// Package 03 of July 2024, with no invoice to mark, exported.
+Przebieg eksport(const Foldery& f, const HistoriaUszkodzona&) {
+    const QString paczka = *SciezkaPlikuPaczki(f.dane, 2024, 7, 3);
+    QDir().mkpath(QFileInfo(paczka).path());
+    ZapiszPlik(paczka,
+               BajtyPliku(Fixture("transfers/eksport_paczka.dta")).replace("\"Fz240700012.dat\"", ""));
+    auto widok = std::make_shared<WidokPaczki>(CzytajWidokPaczki(paczka, {2024, 7, 3}, false));
+    return [f, widok] {
+        DaneEksportu d;
+        d.folderDanych = f.dane;
+        d.skrotFirmy = "FIRMA";
+        d.nadawca = {"98 7654 3210 9876 5432 1098 7654", "FIRMA|Sp. j.|00-950 Warszawa Polna 1"};
+        d.dzis = QDate(2024, 7, 15);
+        d.nrPaczki = 3;
+        d.paczka = &*widok->paczka;
+        for (const QStringList& wiersz : widok->wiersze)
+            d.przelewy.append(TekstyZWierszaSiatki(wiersz));
+        OknaZapisane okna;
+        EXPECT_FALSE(EksportPaczki(BiezaceZapisyPaczek(), BiezaceZapisyEksportu()).eksportuj(d).wyslana);
+        return okna.tresci;
+    };
+}
+
+// Invoice 1 of Kolmar's July paid in full, moved straight to the bank.
+Przebieg przeniesienie(const Foldery& f, const HistoriaUszkodzona&) {
+    const QDate dzis(2024, 7, 16);
+    skopiuj("invoices/Fz240700001.dat", QDir(f.kolmar).filePath("FIRMA/Faktury/Fz240700001.dat"));
+    skopiuj("invoices/NumZ24.dat", QDir(f.kolmar).filePath("FIRMA/Parametry/NumZ24.dat"));
+    const std::optional<KolmarFirmy> firma = KolmarFirmy::Utworz(f.kolmar, "FIRMA");
+    WyborPlatnosci wybor;
+    wybor.ustawListe(CzytajListeFaktur(*firma, {RodzajListy::Otwarcie, 2024, 7, dzis, {}}));
+    wybor.przyjmij(0, QStringLiteral("203,75"), wybor.przygotuj(0, firma, f.dane, dzis), dzis);
+    EXPECT_EQ(wybor.przelewy().size(), 1);
+    const DanePrzeniesieniaDoECorponet d{f.dane, "FIRMA", {"11112222333344445555666677", "FIRMA"},
+                                         firma,  dzis,    wybor.przelewy()};
+    return [d] {
+        const WynikPrzeniesieniaDoECorponet w = PrzeniesDoECorponet(d);
+        EXPECT_FALSE(w.wyslano);
+        QStringList tresci;
+        for (const Komunikat& k : w.komunikaty)
+            tresci << k.tresc;
+        return tresci;
+    };
+}
+
+// A transfer slip printed for the current company FIRMA.
+Przebieg blankiet(const Foldery& f, const HistoriaUszkodzona&) {
+    ZapiszPlik(QDir(f.dane).filePath(NazwaPlikuMojejFirmy),
+               PlikFirmTestowy({RekordFirmyTestowy(NumerFirmy(1), "FIRMA")}));
+    return [f] {
+        ZerujStan();
+        StanWspolny& z = Zm();
+        z.SciezkaDanych = f.dane;
+        z.SkrotFirmy = "FIRMA";
+        z.NrFirmy = NumerFirmy(1);
+        DanePrzelewuDoDruku d;
+        d.skrot = "ZUR";
+        d.konto = "12345678901234567890123456";
+        d.kwota = d.brutto = "100";
+        DrukarkaTestowa drukarka;
+        OknaZapisane okna;
+        EXPECT_FALSE(DrukujBlankiet(d, RodzajPrzelewu::Przelew));
+        EXPECT_TRUE(drukarka.dokumenty().isEmpty());
+        ZerujStan();
+        return okna.tresci;
+    };
+}
+
+// An export's history append that a crash interrupted, planned over the history before its damage; the
+// journal stays for the next start.
+Przebieg dokonczenie(const Foldery& f, const HistoriaUszkodzona& h) {
+    ZapiszPlik(f.historia(), h.cala);
+    DziennikOperacji d;
+    d.nazwa = "przeniesienie paczki";
+    d.folderDanych = f.dane;
+    const QByteArray wpis = ZlozWpisyWydruku({{QDate(2024, 7, 15), "A", "1", "2", "3"}});
+    d.kroki = {KrokDopisania(f.historia(), PlanDopisaniaHistorii(f.historia(), wpis))};
+    ZapiszDziennik(d);
+    ZapiszPlik(f.historia(), h.dane);
+    return [f] {
+        const WynikDokonczenia w = DokonczPrzerwanaOperacje(f.dane);
+        EXPECT_EQ(w.stan, StanDokonczenia::Pozostala);
+        return w.komunikat ? QStringList{w.komunikat->tresc} : QStringList{};
+    };
+}
+
+// What a reader of the history gives: its error and the line it stopped at.
+struct Zatrzymanie {
+    int blad = 0;
+    int linia = 0;
+};
+Zatrzymanie lista(const Foldery& f) {
+    const ListaHistorii l = CzytajListeHistorii(f.historia(), PlikListy::Biezacy);
+    return {l.blad, l.liniaBledu};
+}
+Zatrzymanie zestawienie(const Foldery& f) {
+    const ZestawienieHistorii z = PrzygotujZestawienie(
+        f.historia(), *FiltrHistorii::Utworz("Wszystkie", "", ""), {"Wszystkie", "", ""}, QDate(2024, 7, 15));
+    EXPECT_TRUE(z.linie.isEmpty());
+    return {z.blad, z.liniaBledu};
+}
+Zatrzymanie archiwum(const Foldery& f) {
+    const WynikArchiwizacji w = ArchiwizujRok(f.historia(), QDir(f.dane).filePath("FIRMA2020.arh"), "2020");
+    return {w.blad, w.liniaBledu};
+}
+Zatrzymanie usuniecie(const Foldery& f) {
+    const ListaHistorii l = CzytajListeHistorii(f.historia(), PlikListy::Biezacy);
+    const WynikUsuniecia w = UsunRekordHistorii(f.historia(), 1, l.surowe(0));
+    return {w.blad, w.liniaBledu};
+}
+} // namespace
+
+// Damage high in the history, far above the last bytes an append once read: every append refuses it in a
+// message naming the file and the damaged line (one line number) and what to mend, and writes nothing;
+// every reader stops at that line and gives it for the window to name.
+TEST_F(KoncePlikowTest, DamageHighInTheHistoryRefusesEveryAppendAndStopsEveryReader) {
+    const struct {
+        const char* nazwa;
+        std::function<Przebieg(const Foldery&, const HistoriaUszkodzona&)> przygotuj;
+    } dopisania[] = {
+        {"eksport", eksport},
+        {"przeniesienie płatności", przeniesienie},
+        {"blankiet", blankiet},
+        {"dokończenie przerwanej operacji", dokonczenie},
+    };
+    const struct {
+        const char* nazwa;
+        std::function<Zatrzymanie(const Foldery&)> czytaj;
+    } odczyty[] = {
+        {"lista", lista}, {"zestawienie", zestawienie}, {"archiwum", archiwum}, {"usunięcie", usuniecie}};
+    for (const HistoriaUszkodzona& h : HistorieUszkodzoneWysoko()) {
+        qsizetype linia = 0; // where the damaged line starts
+        for (int n = 1; n < h.linia; ++n)
+            linia = h.dane.indexOf('\n', linia) + 1;
+        ASSERT_GT(h.dane.size() - linia, 8 * 1024) << h.opis;
+        for (const auto& d : dopisania) {
+            SCOPED_TRACE(std::string(h.opis) + " / " + d.nazwa);
+            QTemporaryDir katalog;
+            const Foldery f{katalog.filePath("dane"), katalog.filePath("kolmar")};
+            QDir().mkpath(f.dane);
+            ZapiszPlik(f.historia(), h.dane);
+            const Przebieg przebieg = d.przygotuj(f, h);
+            const Drzewo przed = drzewo(katalog.path());
+            const QStringList tresci = przebieg();
+            ASSERT_FALSE(tresci.isEmpty());
+            const QString odmowa =
+                *OdmowaUszkodzonejHistorii(BladOdczytu(NrBledu::NiezgodnyTyp, h.linia, f.historia()));
+            EXPECT_TRUE(tresci.last().contains(odmowa)) << tresci.join("\n----\n").toStdString();
+            EXPECT_EQ(tresci.last().count(" w linii "), 1);
+            EXPECT_EQ(drzewo(katalog.path()), przed);
+        }
+        for (const auto& o : odczyty) {
+            SCOPED_TRACE(std::string(h.opis) + " / " + o.nazwa);
+            QTemporaryDir katalog;
+            const Foldery f{katalog.filePath("dane"), katalog.filePath("kolmar")};
+            QDir().mkpath(f.dane);
+            ZapiszPlik(f.historia(), h.dane);
+            const Drzewo przed = drzewo(f.dane);
+            const Zatrzymanie z = o.czytaj(f);
+            EXPECT_EQ(z.blad, NrBledu::NiezgodnyTyp);
+            EXPECT_EQ(z.linia, h.linia);
+            EXPECT_EQ(drzewo(f.dane), przed);
+        }
     }
 }

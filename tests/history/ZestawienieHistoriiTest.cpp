@@ -109,7 +109,9 @@ TEST(ZestawienieHistorii, AmountTooWideForItsColumnWidensTheColumnInsteadOfLosin
                            "-------------------------------!");
 }
 
-TEST(ZestawienieHistorii, FailuresAreNamedByNumberAndStepAndPrintNothing) {
+// A damaged entry refuses the list at its line, which the window names with the file; a file that could
+// not be read is named by its number and step.
+TEST(ZestawienieHistorii, FailuresAreNamedByNumberStepAndLineAndPrintNothing) {
     QTemporaryDir katalog;
     const auto filtr = FiltrHistorii::Utworz("Wszystkie", "", "");
     const TekstyFiltru t{"Wszystkie", "", ""};
@@ -120,13 +122,14 @@ TEST(ZestawienieHistorii, FailuresAreNamedByNumberAndStepAndPrintNothing) {
         std::optional<QByteArray> dane;
         int blad;
         int krok;
+        int linia;
         const char* tresc;
     } przypadki[] = {
-        {"missing history file", std::nullopt, NrBledu::BrakPliku, KrokOtwarcia,
+        {"missing history file", std::nullopt, NrBledu::BrakPliku, KrokOtwarcia, 0,
          "Wystapil bład nr53w linii 2"},
-        {"an entry cut by the end", wpis.left(30), NrBledu::KoniecPliku, KrokOdczytu,
+        {"an entry cut by the end", wpis + wpis.left(30), NrBledu::KoniecPliku, KrokOdczytu, 6,
          "Wystapil bład nr62w linii 4"},
-        {"an amount that is no amount", wpis, NrBledu::NiezgodnyTyp, KrokDruku,
+        {"an amount that is no amount", wpis + wpis, NrBledu::NiezgodnyTyp, KrokDruku, 1,
          "Wystapil bład nr13w linii 8"},
     };
     for (const auto& p : przypadki) {
@@ -137,6 +140,7 @@ TEST(ZestawienieHistorii, FailuresAreNamedByNumberAndStepAndPrintNothing) {
         const ZestawienieHistorii z = PrzygotujZestawienie(sciezka, *filtr, t, Dzis);
         EXPECT_EQ(z.blad, p.blad);
         EXPECT_EQ(z.krok, p.krok);
+        EXPECT_EQ(z.liniaBledu, p.linia);
         EXPECT_TRUE(z.linie.isEmpty());
         EXPECT_EQ(TrescBleduZestawienia(z.blad, z.krok), QString::fromUtf8(p.tresc));
     }

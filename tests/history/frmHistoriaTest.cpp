@@ -203,6 +203,44 @@ TEST_F(frmHistoriaTest, DamagedEntryStopsTheListWithAMessageKeepingTheRowsRead) 
     EXPECT_EQ(suma(), "6 234,56");
 }
 
+// Damage high in the history, far above its last bytes, stops the list, the printed list, the archive and
+// the deletion: each says so in one box naming the file and the damaged line (the printed list once named
+// only its step), and nothing is printed or written.
+TEST_F(frmHistoriaTest, DamageHighInTheHistoryIsNamedByEveryReaderAndNothingChanges) {
+    for (const HistoriaUszkodzona& p : HistorieUszkodzoneWysoko()) {
+        SCOPED_TRACE(p.opis);
+        RejestrOkien::ZwolnijWszystkie();
+        zapisz("AB.dat", p.dane);
+        const QString blad = QStringLiteral("Błąd nr 13 w linii %1 pliku %2")
+                                 .arg(p.linia)
+                                 .arg(QDir::toNativeSeparators(tu("AB.dat")));
+        okna.komunikat(blad).ikona(Ikona::Krytyczna).tytul("Błąd");
+        pokaz();
+        okna.sprawdzWszystkie();
+        EXPECT_EQ(kolumna(0), QStringList({"1", "2"})); // the records above the damage
+
+        DrukarkaTestowa drukarka;
+        okna.komunikat(blad).ikona(Ikona::Krytyczna).tytul("Błąd");
+        kliknij("cmdDrukujH");
+        okna.sprawdzWszystkie();
+        EXPECT_TRUE(drukarka.dokumenty().isEmpty());
+
+        pole("txtROKA").setText("2020");
+        okna.komunikat(Pytanie);
+        okna.komunikat(blad).ikona(Ikona::Krytyczna).tytul("Błąd");
+        kliknij("cmdArchiwizacjaRoku");
+        okna.sprawdzWszystkie();
+
+        kliknijWiersz(1);
+        okna.komunikat(blad).ikona(Ikona::Krytyczna).tytul("Błąd");
+        kliknij("cmdUsuń");
+        okna.sprawdzWszystkie();
+        EXPECT_EQ(kolumna(0), QStringList({"1", "2"}));
+        EXPECT_EQ(bajty("AB.dat"), p.dane);
+        EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files), QStringList({"AB.dat"}));
+    }
+}
+
 TEST_F(frmHistoriaTest, FilteredViewKeepsFileNumbersAndTotalsItsRows) {
     kopiuj(Mieszana, "AB.dat");
     pokaz();

@@ -1,5 +1,8 @@
 #include "invoices/PrzeniesienieDoECorponet.h"
 #include "PlatnosciTestowe.h"
+#include "shared/BladPliku.h"
+#include "support/DaneTestowe.h"
+#include "transfers/PlikHistorii.h"
 #include "transfers/SciezkaPlikuPaczki.h"
 
 #include <QFile>
@@ -90,6 +93,26 @@ TEST_F(PrzeniesienieDoECorponetTest, AHistoryThatCannotBeWrittenSendsNothingAndM
     EXPECT_EQ(QDir(tu("DoECorponet")).entryList(QDir::Files), QStringList{});
     EXPECT_EQ(BajtyPliku(kolmar.faktura("Fz240700001.dat")), BajtyPliku(Fixture("invoices/Fz240700001.dat")));
     EXPECT_EQ(BajtyPliku(kolmar.faktura("Fz240700005.dat")), BajtyPliku(Fixture("invoices/Fz240700005.dat")));
+}
+
+// Print entries behind damage anywhere in the history would never be listed: the move is refused before
+// anything is written, in one box naming the file and the damaged line and what to mend.
+TEST_F(PrzeniesienieDoECorponetTest, ADamagedHistorySendsNothingAndNamesItsLine) {
+    for (const HistoriaUszkodzona& p : HistorieUszkodzoneWysoko()) {
+        SCOPED_TRACE(p.opis);
+        ZapiszPlik(tu("FIRMA.dat"), p.dane);
+        const WynikPrzeniesieniaDoECorponet w = PrzeniesDoECorponet(dane_());
+        EXPECT_FALSE(w.wyslano);
+        ASSERT_EQ(w.komunikaty.size(), 1);
+        EXPECT_EQ(w.komunikaty[0].tresc,
+                  *OdmowaUszkodzonejHistorii(BladOdczytu(NrBledu::NiezgodnyTyp, p.linia, tu("FIRMA.dat"))));
+        EXPECT_EQ(w.komunikaty[0].tytul, "Przelewy nie zostały przeniesione");
+        EXPECT_EQ(w.komunikaty[0].tresc.count(" w linii "), 1);
+        EXPECT_EQ(BajtyPliku(tu("FIRMA.dat")), p.dane);
+        EXPECT_EQ(QDir(tu("DoECorponet")).entryList(QDir::Files), QStringList{});
+        EXPECT_EQ(BajtyPliku(kolmar.faktura("Fz240700001.dat")),
+                  BajtyPliku(Fixture("invoices/Fz240700001.dat")));
+    }
 }
 
 // Money leaves only for invoices that will be marked: one gone meanwhile, or one whose lines are cut (it

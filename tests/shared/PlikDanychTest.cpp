@@ -175,34 +175,92 @@ TEST(PlikDanych, FileLargerThanTheReadersCanHoldIsRefusedUnread) {
     EXPECT_EQ(blad([&] { DopiszRekordy(plik, 2, {Nowy}, Uklad::RekordWLinii); }).numer(),
               NrBledu::ZaDuzyPlik);
 }
-} // namespace
 
-// An append that reads only the file's end must be shown more of the file while it cannot tell, and never
-// write on a guess: without an answer even from the whole file it refuses and leaves the file as it was.
-TEST(PlikDanych, AppendFromTheTailReadsMoreUntilItIsAnsweredAndNeverGuesses) {
+// A walk of a large file gets it in pieces through one small buffer: each piece whole lines (the file's
+// last bytes excepted), never ending where a Ctrl-Z would end the file's text, and what the walk is not done
+// with comes again at the head of the next piece; a line longer than the buffer grows it.
+TEST(PlikDanych, FileReadInPiecesGivesWholeLinesAndWhatIsLeftAgain) {
     QTemporaryDir katalog;
     const QString plik = katalog.filePath("dane.dat");
-    const QByteArray stary = QByteArray(1000, 'x') + "\r\n";
-    ZapiszPlik(plik, stary);
-    QList<qint64> pytania;
-    const qint64 start = DopiszDoPlikuZaOgonem(
-        plik,
-        [&](const QByteArray& ogon, qint64 od) -> std::optional<Dopisek> {
-            pytania.append(od);
-            EXPECT_EQ(ogon, stary.mid(od));
-            if (od > 0) return std::nullopt;
-            return Dopisek{ogon.size(), "nowy\r\n"};
-        },
-        10);
-    EXPECT_EQ(pytania, (QList<qint64>{stary.size() - 10, stary.size() - 80, stary.size() - 640, 0}));
-    EXPECT_EQ(start, stary.size());
-    EXPECT_EQ(BajtyPliku(plik), stary + "nowy\r\n");
-
-    const QByteArray przed = BajtyPliku(plik);
-    const BladPliku b = blad([&] {
-        DopiszDoPlikuZaOgonem(
-            plik, [](const QByteArray&, qint64) { return std::optional<Dopisek>(); }, 10);
-    });
-    EXPECT_EQ(b.numer(), NrBledu::NieprawidlowyArgument);
-    EXPECT_EQ(BajtyPliku(plik), przed);
+    const QByteArray dlugaLinia = QByteArray(100, 'd') + "\r\n";
+    const QByteArray dane = "a\r\nbb\n" + dlugaLinia + "\x1a\r\nccc\r\n\x1a  \r\n\r\n";
+    ZapiszPlik(plik, dane);
+    for (const qsizetype rozmiar : {1, 3, 8, 64, 4096}) {
+        SCOPED_TRACE(rozmiar);
+        QByteArray zlozone;
+        qint64 oczekiwaneOd = 0;
+        const qint64 dlugosc = CzytajKawalkami(
+            plik,
+            [&](QByteArrayView k, qint64 od, bool ostatni) -> qsizetype {
+                EXPECT_EQ(od, oczekiwaneOd);
+                EXPECT_EQ(k, QByteArrayView(dane).sliced(od, k.size()));
+                if (ostatni) {
+                    EXPECT_EQ(od + k.size(), dane.size());
+                    zlozone += k.toByteArray();
+                    return k.size();
+                }
+                EXPECT_TRUE(k.endsWith('\n')) << k.toByteArray().toStdString();
+                EXPECT_EQ(KoniecTekstuPliku(k), k.size());
+                // Done with the first line only: the rest must come again.
+                const qsizetype linia = k.indexOf('\n') + 1;
+                zlozone += k.first(linia).toByteArray();
+                oczekiwaneOd += linia;
+                return linia;
+            },
+            rozmiar);
+        EXPECT_EQ(dlugosc, dane.size());
+        EXPECT_EQ(zlozone, dane);
+    }
+    EXPECT_EQ(blad([&] {
+                  CzytajKawalkami(katalog.filePath("brak.dat"),
+                                  [](QByteArrayView, qint64, bool) { return qsizetype(0); });
+              }).numer(),
+              NrBledu::BrakPliku);
 }
+
+// An append planned from a walk in pieces goes after what the walk is done with, on a line of its own, and
+// keeps the bytes around that place to tell the file again; a missing file is made whole.
+TEST(PlikDanych, AppendPlannedFromAWalkInPiecesGoesWhereTheWalkEnded) {
+    QTemporaryDir katalog;
+    const QString plik = katalog.filePath("dane.dat");
+    const auto doKonca = [](const QByteArray& koniec) {
+        return [koniec](QByteArrayView k, qint64, bool) {
+            const qsizetype i = k.indexOf(koniec);
+            return i < 0 ? qsizetype(0) : i + koniec.size();
+        };
+    };
+    const auto nowe = [](qint64, char ostatni) { return QByteArray(ostatni == '\n' ? "" : "|") + "nowe"; };
+    ZapiszPlik(plik, Stary + "\r\n\r\n");
+    const PlanDopisania plan = PlanujDopisanieZaKawalkami(plik, doKonca("\"drugi\",2\r\n"), nowe, 4);
+    EXPECT_EQ(plan.dlugosc, Stary.size() + 4);
+    EXPECT_EQ(plan.od, Stary.size());
+    EXPECT_EQ(plan.dane, "nowe");
+    EXPECT_EQ(plan.przed, Stary);
+    EXPECT_EQ(plan.skrotOgona, SkrotBajtow("\r\n\r\n"));
+    EXPECT_EQ(DopiszWedlugPlanu(plik, plan), Stary.size());
+    EXPECT_EQ(BajtyPliku(plik), Stary + "nowe");
+
+    // The byte the new bytes follow decides how they start.
+    ZapiszPlik(plik, Stary.chopped(2));
+    EXPECT_EQ(PlanujDopisanieZaKawalkami(plik, doKonca("2"), nowe, 4).dane, "|nowe");
+
+    // Entries another copy appends while the file is walked would be cut away by the append.
+    const BladPliku zmieniony = blad([&] {
+        PlanujDopisanieZaKawalkami(
+            plik,
+            [&](QByteArrayView, qint64, bool ostatni) {
+                if (ostatni) ZapiszPlik(plik, Stary + Stary);
+                return qsizetype(0);
+            },
+            nowe);
+    });
+    EXPECT_EQ(zmieniony.numer(), NrBledu::BladDostepu);
+    EXPECT_TRUE(zmieniony.opis().contains(QDir::toNativeSeparators(plik)));
+
+    const PlanDopisania nowy = PlanujDopisanieZaKawalkami(katalog.filePath("nowy.dat"), doKonca("x"), nowe);
+    EXPECT_EQ(nowy.dlugosc, -1);
+    EXPECT_EQ(nowy.dane, "nowe");
+    EXPECT_EQ(blad([&] { PlanujDopisanieZaKawalkami(katalog.path(), doKonca("x"), nowe); }).numer(),
+              NrBledu::BladDostepu);
+}
+} // namespace

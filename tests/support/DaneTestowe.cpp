@@ -1,5 +1,8 @@
 #include "support/DaneTestowe.h"
 
+#include "support/PlikiTestowe.h"
+#include "support/TestMain.h"
+
 QByteArray Cytat(const QString& tekst) {
     return '"' + tekst.toUtf8() + '"';
 }
@@ -25,4 +28,18 @@ QByteArray PlikFirmTestowy(const QList<QStringList>& firmy) {
         for (const QString& p : f)
             b += Cytat(p) + "\r\n";
     return b;
+}
+
+QList<HistoriaUszkodzona> HistorieUszkodzoneWysoko() {
+    const QByteArray rekordy = BajtyPliku(Fixture("transfers/historia_rekordy.dat")); // 2 lines
+    const QByteArray wydruki = BajtyPliku(Fixture("transfers/historia_wydruki.dat")); // 2 entries, 10 lines
+    const QByteArray nad = rekordy + wydruki;                                         // lines 1 to 12
+    const QByteArray pod = (rekordy + wydruki).repeated(12);                          // 8 KiB and more
+    const QByteArray pierwszyRekord = rekordy.left(rekordy.indexOf('\n') + 1);
+    const qsizetype dwieLinie = wydruki.indexOf('\n', wydruki.indexOf('\n') + 1) + 1;
+    return {
+        {"obcy wiersz", nad + "obcy wiersz\r\n" + pod, 13, nad + pod},
+        {"ucięty rekord", nad + pierwszyRekord.left(60) + "\r\n" + pod, 13, nad + pod},
+        {"ucięty wpis wydruku", nad + wydruki.left(dwieLinie) + pod, 15, nad + pod},
+    };
 }

@@ -21,3 +21,14 @@ QByteArray InstalkaTestowa(const QString& haslo, const QString& folder, const QS
 QStringList RekordFirmyTestowy(const QString& nr, const QString& skrot);
 // MojaFirma.txt: every item quoted on a line of its own.
 QByteArray PlikFirmTestowy(const QList<QStringList>& firmy);
+
+// A history file damaged high up: whole records and print entries, the damage, then whole entries filling
+// far more than the last 4 KiB of the file. The damaged line is the one the history's reader stops at
+// (error 13): the foreign line itself, or the record that cuts short the print entry above it.
+struct HistoriaUszkodzona {
+    const char* opis;
+    QByteArray dane;
+    int linia;       // from 1
+    QByteArray cala; // the same history without the damage
+};
+QList<HistoriaUszkodzona> HistorieUszkodzoneWysoko();

@@ -8,7 +8,7 @@
 #include "support/SkryptOkien.h"
 #include "support/TestMain.h"
 #include "transfers/FolderDoECorponet.h"
-#include "transfers/OgonHistorii.h"
+#include "transfers/PlikHistorii.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -219,6 +219,57 @@ TEST_F(DokonczenieOperacjiTest, AfterTheBankFileAFailureLeavesTheJournalToFinish
     EXPECT_FALSE(w.komunikat->tresc.contains(QString::fromUtf8("cofnął")));
     EXPECT_EQ(DokonczPrzerwanaOperacje(katalog.path()).stan, StanDokonczenia::Dokonczona);
     sprawdzDokonczona();
+}
+
+// The journal tells again only the history's end: a line damaged high up since the crash is found by
+// reading the history whole, named with what to mend, and no entry lands where the list would never show
+// it. With the file's length kept, the operation is taken back before the bank has its file, and after it
+// the journal stays until the line is mended; a line put in is a change the journal cannot tell, so the
+// journal stays.
+TEST_F(DokonczenieOperacjiTest, AHistoryDamagedHighUpIsNamedAndNothingIsAppended) {
+    const QByteArray dluga = Historia.repeated(40);
+    QByteArray zamieniona = dluga;
+    zamieniona.replace(Historia.indexOf("\"A_______\""), 10, "obcy,wiers"); // line 2, as long as it was
+    ASSERT_EQ(zamieniona.size(), dluga.size());
+    const QByteArray wstawiona =
+        QByteArray(dluga).insert(Historia.indexOf("\"A_______\""), "obcy,wiersz\r\n");
+    const struct {
+        const char* opis;
+        QByteArray historia;
+        bool bankowy;
+        StanDokonczenia stan;
+    } przypadki[] = {
+        {"a line replaced, before the bank file", zamieniona, false, StanDokonczenia::Cofnieta},
+        {"a line replaced, the bank file named", zamieniona, true, StanDokonczenia::Pozostala},
+        {"a line put in", wstawiona, false, StanDokonczenia::Pozostala},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        QFile::remove(tu("DoECorponet/A.TXT"));
+        ZapiszPlik(tu("FIRMA.dat"), dluga);
+        ZapiszPlik(tu("Paczki/Paczka.dta"), "otwarta");
+        ZapiszPlik(faktura(), BajtyPliku(Fixture("kolmar/Fz240700012.dat")));
+        zapisz();
+        if (p.bankowy) {
+            ASSERT_TRUE(QFile::rename(tu("A.TXT.tmp"), tu("DoECorponet/A.TXT")));
+        }
+        ZapiszPlik(tu("FIRMA.dat"), p.historia);
+        const WynikDokonczenia w = DokonczPrzerwanaOperacje(katalog.path());
+        EXPECT_EQ(w.stan, p.stan);
+        EXPECT_EQ(BajtyPliku(tu("FIRMA.dat")), p.historia);
+        EXPECT_EQ(BajtyPliku(tu("Paczki/Paczka.dta")), "otwarta");
+        EXPECT_EQ(QFile::exists(tu("DoECorponet/A.TXT")), p.bankowy);
+        EXPECT_EQ(QFile::exists(SciezkaDziennika(katalog.path())), p.stan == StanDokonczenia::Pozostala);
+        ASSERT_TRUE(w.komunikat);
+        EXPECT_TRUE(w.komunikat->tresc.contains(
+            *OdmowaUszkodzonejHistorii(BladOdczytu(NrBledu::NiezgodnyTyp, 2, tu("FIRMA.dat")))))
+            << w.komunikat->tresc.toStdString();
+        EXPECT_EQ(w.komunikat->tresc.count(" w linii "), 1);
+        if (p.stan != StanDokonczenia::Pozostala) continue;
+        ZapiszPlik(tu("FIRMA.dat"), dluga); // mended
+        EXPECT_EQ(DokonczPrzerwanaOperacje(katalog.path()).stan, StanDokonczenia::Dokonczona);
+        EXPECT_EQ(BajtyPliku(tu("FIRMA.dat")), dluga + Wpis);
+    }
 }
 
 // Where nothing can be written (a folder the user may only read), the user is never told that the operation

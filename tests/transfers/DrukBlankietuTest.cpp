@@ -1,6 +1,9 @@
 #include "BlankietTestBaza.h"
 
+#include "shared/BladPliku.h"
+#include "support/DaneTestowe.h"
 #include "transfers/DrukBlankietu.h"
+#include "transfers/PlikHistorii.h"
 
 #include <QDir>
 
@@ -232,5 +235,55 @@ TEST_F(DrukBlankietuTest, FailuresAreReportedAndLeaveNoEntry) {
         okna.sprawdzWszystkie();
         EXPECT_TRUE(drukarka.dokumenty().isEmpty());
     }
+}
+// A slip went to the printer before the history's end was checked, and a damaged history then left it
+// without its entry: the whole history is checked first, and a refusal prints nothing, writes nothing and
+// names the file and the damaged line.
+TEST_F(DrukBlankietuTest, DamagedHistoryRefusesTheSlipBeforeThePrinter) {
+    const QByteArray rekordy = BajtyPliku(Fixture("transfers/historia_rekordy.dat"));
+    const QByteArray wydruki = BajtyPliku(Fixture("transfers/historia_wydruki.dat"));
+    struct Przypadek {
+        HistoriaUszkodzona historia;
+        int numer;
+    };
+    QList<Przypadek> przypadki = {
+        {{"record cut by the end", wydruki + rekordy.left(60), 11, wydruki}, NrBledu::KoniecPliku},
+        {{"print entry cut by the end", rekordy + wydruki.left(40), 6, rekordy}, NrBledu::KoniecPliku},
+        {{"foreign line near the end", rekordy + "obcy wiersz\r\n" + wydruki, 3, rekordy + wydruki},
+         NrBledu::NiezgodnyTyp},
+    };
+    for (const HistoriaUszkodzona& h : HistorieUszkodzoneWysoko())
+        przypadki.append({h, NrBledu::NiezgodnyTyp});
+    dane.skrot = "FIRMA";
+    for (const Przypadek& p : przypadki) {
+        for (const RodzajPrzelewu rodzaj : {RodzajPrzelewu::Przelew, RodzajPrzelewu::Wplata}) {
+            SCOPED_TRACE(std::string(p.historia.opis) +
+                         (rodzaj == RodzajPrzelewu::Wplata ? ", deposit" : ""));
+            ZapiszPlik(tu("FIRMA.dat"), p.historia.dane);
+            okna.komunikat(
+                    *OdmowaUszkodzonejHistorii(BladOdczytu(p.numer, p.historia.linia, tu("FIRMA.dat"))) +
+                    "\nBlankietu nie wydrukowano.")
+                .ikona(Ikona::Krytyczna)
+                .tytul("Uszkodzony plik historii");
+            EXPECT_FALSE(DrukujBlankiet(dane, rodzaj));
+            okna.sprawdzWszystkie();
+            EXPECT_TRUE(drukarka.dokumenty().isEmpty());
+            EXPECT_EQ(historia(), p.historia.dane);
+        }
+    }
+}
+
+// A history reached through a link out of the data folder cannot take the entry: found before printing.
+TEST_F(DrukBlankietuTest, HistoryLinkedOutOfTheFolderRefusesTheSlipBeforeThePrinter) {
+    QTemporaryDir gdzieIndziej;
+    const QString cel = QDir(gdzieIndziej.path()).filePath("FIRMA.dat");
+    ZapiszPlik(cel, BajtyPliku(Fixture("transfers/historia_wydruki.dat")));
+    ASSERT_TRUE(QFile::link(cel, tu("FIRMA.dat")));
+    FolderyZapisuTestu foldery({katalog.path()});
+    okna.komunikat(" Błąd nr 75 w linii 8");
+    EXPECT_FALSE(DrukujBlankiet(dane, RodzajPrzelewu::Przelew));
+    okna.sprawdzWszystkie();
+    EXPECT_TRUE(drukarka.dokumenty().isEmpty());
+    EXPECT_EQ(BajtyPliku(cel), BajtyPliku(Fixture("transfers/historia_wydruki.dat")));
 }
 } // namespace

@@ -1,10 +1,12 @@
 #include "transfers/EksportPaczki.h"
 #include "ZapisyEksportuZAwaria.h"
 #include "shared/Kodowanie.h"
+#include "support/DaneTestowe.h"
 #include "support/PelnyDysk.h"
 #include "support/PlikiTestowe.h"
 #include "support/SkryptOkien.h"
 #include "support/TestMain.h"
+#include "transfers/PlikHistorii.h"
 #include "transfers/SciezkaPlikuPaczki.h"
 
 #include <QDir>
@@ -348,15 +350,27 @@ TEST_F(EksportPaczkiTest, CancelOnTheFirstQuestionEndsBeforeAnything) {
     EXPECT_FALSE(QDir(dane).exists("DoECorponet"));
 }
 
-// A history whose end cannot take the records is found before the bank file is written, not after.
-TEST_F(EksportPaczkiTest, AHistoryEndingInsideAnEntryRefusesTheExportBeforeAnything) {
+// A history that cannot take the records is found before the bank file is written, not after: damage
+// anywhere in it, since records behind it would never be listed. The box names the file and the damaged
+// line, with no step number beside it.
+TEST_F(EksportPaczkiTest, ADamagedHistoryRefusesTheExportBeforeAnythingNamingItsLine) {
     const QByteArray historia = BajtyPliku(plikHistorii);
-    ZapiszPlik(plikHistorii, historia.left(historia.size() - 9));
-    const QMap<QString, QByteArray> przed = pliki();
-    pytanie();
-    okna.komunikatZawierajacy(QString::fromUtf8("Błąd nr 62"));
-    EXPECT_FALSE(eksportuj(daneEksportu()).wyslana);
-    EXPECT_EQ(pliki(), przed);
+    QList<HistoriaUszkodzona> przypadki = HistorieUszkodzoneWysoko();
+    przypadki.append({"entry cut by the end", historia.left(historia.size() - 9), 10, historia});
+    for (const HistoriaUszkodzona& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        ZapiszPlik(plikHistorii, p.dane);
+        const QMap<QString, QByteArray> przed = pliki();
+        const int numer = p.linia == 10 ? NrBledu::KoniecPliku : NrBledu::NiezgodnyTyp;
+        pytanie();
+        okna.komunikat(*OdmowaUszkodzonejHistorii(BladOdczytu(numer, p.linia, plikHistorii)))
+            .ikona(Ikona::Krytyczna)
+            .tytul("Paczka nie została przeniesiona");
+        EXPECT_FALSE(eksportuj(daneEksportu()).wyslana);
+        EXPECT_EQ(pliki(), przed);
+        ASSERT_FALSE(okna.pokazane().empty());
+        EXPECT_EQ(okna.pokazane().back().tresc().count(" w linii "), 1);
+    }
 }
 
 // The bank's program is pointed at the data folder's DoECorponet; one that leads elsewhere through a link

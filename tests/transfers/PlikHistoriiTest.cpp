@@ -1,12 +1,17 @@
 #include "transfers/PlikHistorii.h"
 #include "shared/BladPliku.h"
+#include "shared/LiniePliku.h"
+#include "shared/PlikDanych.h"
+#include "support/DaneTestowe.h"
 #include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
 #include "transfers/PrzelewyTestowe.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 using R = RodzajWpisuHistorii;
@@ -201,6 +206,125 @@ TEST_F(PlikHistoriiTest, AppendBehindAForeignLineIsRefusedAndACtrlZTailIsCutAway
     EXPECT_EQ(start, wydruki.size());
     const QByteArray rekord = BajtyPliku(Fixture("transfers/historia_rekordy.dat")).split('\n')[0] + '\n';
     EXPECT_EQ(BajtyPliku(plik), wydruki + rekord);
+}
+
+// An append that read only the file's last bytes put entries behind a foreign line high up, where the list
+// stops and never shows them: every append, and its plan, reads the whole file and refuses damage anywhere,
+// naming the file and the damaged line, the file untouched.
+TEST_F(PlikHistoriiTest, AppendAndItsPlanRefuseDamageAnywhereNamingFileAndLine) {
+    const QByteArray wydruki = BajtyPliku(Fixture("transfers/historia_wydruki.dat"));
+    QList<HistoriaUszkodzona> przypadki = HistorieUszkodzoneWysoko();
+    const QByteArray uciety = wydruki.left(wydruki.indexOf("\"12 3456"));
+    przypadki.append({"print entry cut by the end", wydruki + uciety, 11, wydruki});
+    const WpisWydruku wpis{QDate(2020, 9, 1), "ab", "12 3456", "5,00", "Wpłata"};
+    const struct {
+        const char* opis;
+        std::function<void()> dopisz;
+    } dopisania[] = {
+        {"records", [&] { DopiszRekordyHistorii(plik, {RekordHistorii(PrzelewFakturowy(), 1)}); }},
+        {"print entry", [&] { DopiszWpisWydruku(plik, wpis); }},
+        {"composed entries", [&] { DopiszWpisyHistorii(plik, ZlozWpisyWydruku({wpis})); }},
+        {"plan", [&] { PlanDopisaniaHistorii(plik, ZlozWpisyWydruku({wpis})); }},
+    };
+    for (const HistoriaUszkodzona& p : przypadki) {
+        const int numer = p.dane.endsWith(uciety) ? NrBledu::KoniecPliku : NrBledu::NiezgodnyTyp;
+        for (const auto& d : dopisania) {
+            SCOPED_TRACE(std::string(p.opis) + " / " + d.opis);
+            ZapiszPlik(plik, p.dane);
+            try {
+                d.dopisz();
+                ADD_FAILURE() << "appended to a damaged history";
+            } catch (const BladPliku& b) {
+                EXPECT_EQ(b.numer(), numer);
+                EXPECT_EQ(b.linia(), p.linia);
+                EXPECT_EQ(b.opis(), OpisDoPoprawy({plik, p.linia, numer}));
+            }
+            EXPECT_EQ(BajtyPliku(plik), p.dane);
+        }
+    }
+}
+
+// The append walks the history in pieces through a small buffer: whatever the pieces' size, it finds the end
+// the whole file's walk finds, or refuses with the same error and line, on every file the field has: whole,
+// with the endings every file meets, damaged high up and at the end, with a Ctrl-Z in the middle.
+TEST_F(PlikHistoriiTest, PlanInPiecesOfAnySizeFindsWhatTheWholeFileGives) {
+    const QByteArray mieszana = BajtyPliku(Fixture("history/historia_mieszana.dat"));
+    const QByteArray rekord = ZlozRekordyHistorii({RekordHistorii(PrzelewFakturowy(), 1)});
+    const auto wydruk = [](const QString& konto, const QString& kwota) {
+        return ZlozRekord(ElementyWpisuWydruku({QDate(2020, 8, 2), "cd", konto, kwota, "Druk"}),
+                          Uklad::ElementWLinii);
+    };
+    const QByteArray wydruki = wydruk("12 3456", "5,00").repeated(6);
+    const QByteArray daty = wydruk("01,02,2020", "03,04,2021").repeated(6); // texts that read as dates
+    QList<std::pair<const char*, QByteArray>> pliki = {
+        {"records", rekord.repeated(6)},
+        {"print entries", wydruki},
+        {"mixed", mieszana},
+        {"print entries whose texts read as dates, blank lines after", daty + "\r\n\r\n"},
+        {"blank lines between entries", mieszana + "\r\n  \r\n" + wydruki + "\r\n"},
+        {"Ctrl-Z on a line of its own", mieszana + "\x1a\r\n"},
+        {"Ctrl-Z stuck to a line in the middle", rekord.chopped(2) + "\x1a\r\n" + rekord},
+        {"Ctrl-Z stuck to the last line", mieszana.chopped(2) + "\x1a"},
+        {"no final line end", mieszana.chopped(2)},
+        {"last item after a lone CR", mieszana + rekord.left(rekord.lastIndexOf(',')) + "\r\r"},
+        {"record cut by the end", mieszana + rekord.left(60)},
+        {"print entry cut short by a record", mieszana + wydruk("1", "2").left(26) + rekord},
+        {"print entry cut by the end", mieszana + wydruk("1", "2").left(40)},
+        {"foreign line followed by blank lines only", mieszana + "obcy\r\n\r\n   \r\n"},
+        {"quote inside a record's text",
+         rekord + QByteArray(rekord).replace("\"Zamknieta\"", "\"Zamk \"x\" nieta\"") + rekord},
+    };
+    for (const HistoriaUszkodzona& h : HistorieUszkodzoneWysoko())
+        pliki.append({h.opis, h.dane});
+    const QByteArray nowe = ZlozWpisyWydruku({{QDate(2020, 9, 1), "ab", "12 3456", "5,00", "Wpłata"}});
+    for (const auto& [opis, dane] : pliki) {
+        ZapiszPlik(plik, dane);
+        std::optional<BladPliku> wzorBledu;
+        qsizetype koniec = 0;
+        try {
+            koniec = KoniecHistorii(dane, plik);
+        } catch (const BladPliku& b) {
+            wzorBledu = b;
+        }
+        for (const qsizetype kawalek : {1, 2, 7, 50, 300, 4096, 1 << 20}) {
+            SCOPED_TRACE(std::string(opis) + ", pieces of " + std::to_string(kawalek));
+            try {
+                const PlanDopisania plan = PlanDopisaniaHistorii(plik, nowe, kawalek);
+                ASSERT_FALSE(wzorBledu) << wzorBledu->opis().toStdString();
+                EXPECT_EQ(plan.dlugosc, dane.size());
+                EXPECT_EQ(plan.od, koniec);
+                EXPECT_EQ(dane.left(koniec) + plan.dane,
+                          ZlaczZaRekordami(dane, koniec, nowe, PodzialPliku::NaLinie));
+            } catch (const BladPliku& b) {
+                ASSERT_TRUE(wzorBledu) << b.opis().toStdString();
+                EXPECT_EQ(b.numer(), wzorBledu->numer());
+                EXPECT_EQ(b.linia(), wzorBledu->linia());
+                EXPECT_EQ(b.opis(), wzorBledu->opis());
+            }
+        }
+    }
+}
+
+// The refusal tells what to mend and holds one line number, the damaged line's; other failures are left to
+// the operation's own form.
+TEST_F(PlikHistoriiTest, RefusalOfADamagedHistoryNamesTheLineOnceAndWhatToMend) {
+    const struct {
+        int numer;
+        const char* naprawa;
+    } przypadki[] = {
+        {NrBledu::NiezgodnyTyp, "Tej linii nie da się odczytać jako wpisu historii (obcy tekst albo niepełny "
+                                "wpis tuż nad nią) - popraw albo usuń linie, które nie są wpisami"},
+        {NrBledu::KoniecPliku, "Wpis zaczynający się w tej linii jest niepełny - uzupełnij go albo usuń"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.numer);
+        EXPECT_EQ(OdmowaUszkodzonejHistorii(BladOdczytu(p.numer, 345, "/dane/FIRMA.dat")),
+                  QStringLiteral("Błąd nr %1 w linii 345 pliku /dane/FIRMA.dat\n").arg(p.numer) +
+                      QString::fromUtf8(p.naprawa) +
+                      QStringLiteral(" (najpierw zrób kopię pliku), potem spróbuj ponownie."));
+    }
+    EXPECT_EQ(OdmowaUszkodzonejHistorii(BladPliku(NrBledu::PelnyDysk, plik)), std::nullopt);
+    EXPECT_EQ(OdmowaUszkodzonejHistorii(BladOdczytu(NrBledu::BrakPliku, 0, plik)), std::nullopt);
 }
 
 // A lone CR stays inside its line in the history file: a record whose last item stands after one must keep

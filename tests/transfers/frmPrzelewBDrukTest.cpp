@@ -80,6 +80,24 @@ TEST_F(frmPrzelewBDrukTest, ButtonPrintsTheBoxesAndRecordsThePrint) {
                                       "\"246\"\r\n\"Faktura 7/2020                        |          \"\r\n");
 }
 
+// The button sent the slip to the printer before the history was checked, then said only " Błąd nr 62 w
+// linii 8": now a history damaged anywhere refuses the slip unprinted, naming the file and the line.
+TEST_F(frmPrzelewBDrukTest, DamagedHistoryRefusesThePrintNamingFileAndLine) {
+    for (const HistoriaUszkodzona& p : HistorieUszkodzoneWysoko()) {
+        SCOPED_TRACE(p.opis);
+        zapisz("FIRMA.dat", p.dane);
+        okna.komunikatZawierajacy(QStringLiteral("Błąd nr 13 w linii %1 pliku %2\n")
+                                      .arg(p.linia)
+                                      .arg(QDir::toNativeSeparators(tu("FIRMA.dat"))))
+            .ikona(Ikona::Krytyczna)
+            .tytul("Uszkodzony plik historii");
+        drukuj();
+        okna.sprawdzWszystkie();
+        EXPECT_EQ(drukarka.wyslane(), 0);
+        EXPECT_EQ(bajty(tu("FIRMA.dat")), p.dane);
+    }
+}
+
 // The deposit takes the banknote boxes and labels the window counted.
 TEST_F(frmPrzelewBDrukTest, DepositTakesTheBanknotes) {
     wybierz("opRodzaj3");
