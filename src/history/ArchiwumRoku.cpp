@@ -49,6 +49,7 @@ WynikArchiwizacji ArchiwizujRok(const QString& sciezkaHistorii, const QString& s
         // A damaged file is not rewritten: whatever follows the damage would be lost.
         wynik.blad = historia.blad;
         wynik.liniaBledu = historia.liniaBledu;
+        wynik.plikBledu = sciezkaHistorii;
         return wynik;
     }
     QList<WpisHistorii> doArchiwum;
@@ -66,6 +67,8 @@ WynikArchiwizacji ArchiwizujRok(const QString& sciezkaHistorii, const QString& s
                         : ZlozHistorie(doArchiwum);
     } catch (const BladPliku& b) {
         wynik.blad = b.numer();
+        wynik.liniaBledu = b.linia();
+        wynik.plikBledu = sciezkaArchiwum;
         wynik.pozostale = historia.wpisy;
         return wynik;
     }

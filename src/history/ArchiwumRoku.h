@@ -10,8 +10,9 @@
 // count them in the history file.
 
 struct WynikArchiwizacji {
-    int blad = 0;       // 0; 53 or 76 no history file; 62 or 13 a damaged entry at liniaBledu (nothing is
-    int liniaBledu = 0; // changed then); any other number a read or rewrite that failed
+    int blad = 0;       // 0; 53 or 76 no history file; 62 or 13 a damaged entry at liniaBledu of plikBledu,
+    int liniaBledu = 0; // the history file or the archive (nothing is changed then); any other number a read
+    QString plikBledu;  // or rewrite that failed
     // After a failure: the archive keeps the year's entries although the history file still holds them
     // too (it could not be put back as it was).
     bool archiwumZmienione = false;

@@ -200,7 +200,7 @@ void frmHistoria::ZglosBladPliku(const QString& sciezka, int blad, int linia, in
     if (blad == NrBledu::BrakPliku || blad == NrBledu::BrakSciezki)
         KomunikatBledu(NrBledu::BrakPliku);
     else if (linia > 0)
-        MsgBox(OpisUszkodzonejLinii({sciezka, linia, blad}), Ikona::Krytyczna, Przyciski::OK, TytulBledu);
+        MsgBox(OpisDoPoprawy({sciezka, linia, blad}), Ikona::Krytyczna, Przyciski::OK, TytulBledu);
     else
         MsgBox(BladWLinii(blad, krok), Ikona::Krytyczna, Przyciski::OK, TytulBledu);
 }

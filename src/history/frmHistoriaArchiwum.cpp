@@ -46,7 +46,8 @@ void frmHistoria::cmdArchiwizacjaRoku_Click() {
     const QString historia = sciezki->biezacy();
     const WynikArchiwizacji wynik = ArchiwizujRok(historia, *archiwum, rok);
     if (wynik.blad == NrBledu::BrakPliku || wynik.blad == NrBledu::BrakSciezki || wynik.liniaBledu > 0) {
-        ZglosBladPliku(historia, wynik.blad, wynik.liniaBledu, KrokOdczytuArchiwum);
+        ZglosBladPliku(wynik.plikBledu.isEmpty() ? historia : wynik.plikBledu, wynik.blad, wynik.liniaBledu,
+                       KrokOdczytuArchiwum);
         return;
     }
     if (wynik.blad != 0) {

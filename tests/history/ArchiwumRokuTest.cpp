@@ -109,8 +109,21 @@ TEST_F(ArchiwumRokuTest, MissingOrDamagedHistoryFileChangesNothing) {
     const WynikArchiwizacji wynik = archiwizuj();
     EXPECT_EQ(wynik.blad, NrBledu::NiezgodnyTyp);
     EXPECT_EQ(wynik.liniaBledu, 20);
+    EXPECT_EQ(wynik.plikBledu, tu("AB.dat"));
     EXPECT_EQ(BajtyPliku(tu("AB.dat")), uszkodzony);
     EXPECT_EQ(pliki(), QStringList({"AB.dat"}));
+}
+
+TEST_F(ArchiwumRokuTest, DamagedArchiveIsNamedWithItsLineAndChangesNothing) {
+    ZapiszPlik(tu("AB.dat"), Wzor("historia_mieszana.dat"));
+    const QByteArray archiwum = Wzor("archiwum_2020.arh") + "\"x\",1\r\n";
+    ZapiszPlik(tu("AB2020.arh"), archiwum);
+    const WynikArchiwizacji wynik = archiwizuj();
+    EXPECT_EQ(wynik.blad, NrBledu::KoniecPliku);
+    EXPECT_EQ(wynik.liniaBledu, 11);
+    EXPECT_EQ(wynik.plikBledu, tu("AB2020.arh"));
+    EXPECT_EQ(BajtyPliku(tu("AB.dat")), Wzor("historia_mieszana.dat"));
+    EXPECT_EQ(BajtyPliku(tu("AB2020.arh")), archiwum);
 }
 
 TEST(PodgladArchiwum, EachEntryIsANumberedLineOfFixedColumns) {

@@ -1,5 +1,6 @@
 #include "history/frmHistoria.h"
 #include "history/ZapisZAwaria.h"
+#include "shared/LiniePliku.h"
 #include "shared/ZegarStaly.h"
 #include "shared/platforma/DrukarkaQt.h"
 #include "shared/platforma/Program.h"
@@ -197,7 +198,7 @@ TEST_F(frmHistoriaTest, HistoryFileFoundInAnotherLetterCase) {
 TEST_F(frmHistoriaTest, DamagedEntryStopsTheListWithAMessageKeepingTheRowsRead) {
     const QList<QByteArray> linie = BajtyPliku(Fixture(Mieszana)).split('\n');
     zapisz("AB.dat", linie.mid(0, 13).join('\n') + "\n\"x\",1\r\n" + linie.mid(13).join('\n'));
-    okna.komunikat("Błąd nr 13 w linii 14 pliku " + tu("AB.dat")).ikona(Ikona::Krytyczna).tytul("Błąd");
+    okna.komunikat(OpisDoPoprawy({tu("AB.dat"), 14, 13})).ikona(Ikona::Krytyczna).tytul("Błąd");
     pokaz();
     EXPECT_EQ(kolumna(0), QStringList({"1", "2", "3"}));
     EXPECT_EQ(suma(), "6 234,56");
@@ -211,9 +212,7 @@ TEST_F(frmHistoriaTest, DamageHighInTheHistoryIsNamedByEveryReaderAndNothingChan
         SCOPED_TRACE(p.opis);
         RejestrOkien::ZwolnijWszystkie();
         zapisz("AB.dat", p.dane);
-        const QString blad = QStringLiteral("Błąd nr 13 w linii %1 pliku %2")
-                                 .arg(p.linia)
-                                 .arg(QDir::toNativeSeparators(tu("AB.dat")));
+        const QString blad = OpisDoPoprawy({tu("AB.dat"), p.linia, 13});
         okna.komunikat(blad).ikona(Ikona::Krytyczna).tytul("Błąd");
         pokaz();
         okna.sprawdzWszystkie();
@@ -386,6 +385,21 @@ TEST_F(frmHistoriaTest, ArchiveThatFailsSaysSoAndLeavesBothFiles) {
     kliknij("cmdArchiwizacjaRoku");
     EXPECT_EQ(bajty("AB.dat"), BajtyPliku(Fixture(Mieszana)));
     EXPECT_EQ(bajty("AB2020.arh"), BajtyPliku(Fixture("history/archiwum_2020.arh")));
+}
+
+// An archive that ends inside an entry is named with its damaged line, and neither file changes.
+TEST_F(frmHistoriaTest, DamagedArchiveIsNamedWithItsLineAndNothingChanges) {
+    kopiuj(Mieszana, "AB.dat");
+    const QByteArray archiwum = BajtyPliku(Fixture("history/archiwum_2020.arh")) + "\"x\",1\r\n";
+    zapisz("AB2020.arh", archiwum);
+    pokaz();
+    pole("txtROKA").setText("2020");
+    okna.komunikat(Pytanie);
+    okna.komunikat(OpisDoPoprawy({tu("AB2020.arh"), 11, 62})).ikona(Ikona::Krytyczna).tytul("Błąd");
+    kliknij("cmdArchiwizacjaRoku");
+    okna.sprawdzWszystkie();
+    EXPECT_EQ(bajty("AB.dat"), BajtyPliku(Fixture(Mieszana)));
+    EXPECT_EQ(bajty("AB2020.arh"), archiwum);
 }
 
 TEST_F(frmHistoriaTest, ArchiveRefusesAWrongYearAndCancelChangesNothing) {
