@@ -16,6 +16,7 @@
 #include "shared/BladPliku.h"
 #include "shared/Kodowanie.h"
 #include "shared/Kwota.h"
+#include "shared/LiniePliku.h"
 #include "shared/PlikDanych.h"
 #include "transfers/PlikHistorii.h"
 
@@ -194,10 +195,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
         // Refused wherever the reader stops, in the reader's words, the file untouched.
         for (const Dopisanie* d : {&planowane, &dopisane}) {
             WYMAGAJ(d->blad && d->blad->numer() == przed.blad && d->blad->linia() == przed.liniaBledu);
-            WYMAGAJ(d->blad->opis() == QStringLiteral("Błąd nr %1 w linii %2 pliku %3")
-                                           .arg(przed.blad)
-                                           .arg(przed.liniaBledu)
-                                           .arg(QDir::toNativeSeparators(sciezka)));
+            WYMAGAJ(d->blad->opis() == OpisDoPoprawy({sciezka, przed.liniaBledu, przed.blad}));
             WYMAGAJ(OdmowaUszkodzonejHistorii(*d->blad).has_value());
         }
         WYMAGAJ(CzytajRoboczy(sciezka) == bajty);
