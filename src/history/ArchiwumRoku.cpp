@@ -84,7 +84,7 @@ WynikArchiwizacji ArchiwizujRok(const QString& sciezkaHistorii, const QString& s
         opis.nazwa = QStringLiteral("archiwizacja roku %1").arg(rok);
         opis.folderDanych = folder;
         opis.kroki.append(
-            KrokZastapienia(sciezkaArchiwum, archiwum, bylo ? Cofniecie::Obetnij : Cofniecie::Usun));
+            KrokZastapienia(sciezkaArchiwum, archiwum, bylo ? Cofniecie::Obetnij : Cofniecie::Usun, bylo));
         opis.kroki.append(KrokZastapienia(sciezkaHistorii, nowaHistoria, Cofniecie::Brak));
         dziennik.emplace(std::move(opis));
         ZapiszHistorie(sciezkaHistorii, [&](QIODevice& plik) {

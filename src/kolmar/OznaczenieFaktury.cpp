@@ -34,7 +34,7 @@ KrokOperacji KrokOznaczeniaFaktury(const QString& sciezka, const QString& znaczn
     const QFileInfo info(sciezka);
     if (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable())
         throw BladPliku(NrBledu::BladDostepu, sciezka);
-    KrokOperacji k = KrokZastapienia(sciezka, ZOznaczeniemPlatnosci(sciezka, dane, znacznik), Cofniecie::Brak);
+    KrokOperacji k = KrokZastapienia(sciezka, ZOznaczeniemPlatnosci(sciezka, dane, znacznik), Cofniecie::Brak, dane);
     k.rodzaj = RodzajKroku::Znacznik;
     return k;
 }

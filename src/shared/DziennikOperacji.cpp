@@ -164,18 +164,22 @@ KrokOperacji KrokPlikuDlaBanku(const QString& sciezka, const QByteArray& dane, c
 }
 
 KrokOperacji KrokZastapienia(const QString& sciezka, const QByteArray& dane, Cofniecie cofniecie,
-                             const QByteArray& stare) {
+                             const std::optional<QByteArray>& obecne) {
     KrokOperacji k;
     k.sciezka = sciezka;
     k.dane = dane;
     k.cofniecie = cofniecie;
-    k.stare = stare;
-    if (QFileInfo(sciezka).isFile()) {
-        const QByteArray obecne = CzytajPlik(sciezka);
-        k.dlugosc = obecne.size();
-        k.skrot = SkrotBajtow(obecne);
+    if (obecne) {
+        k.dlugosc = obecne->size();
+        k.skrot = SkrotBajtow(*obecne);
+        if (cofniecie == Cofniecie::Przywroc) k.stare = *obecne;
     }
     return k;
+}
+
+KrokOperacji KrokZastapienia(const QString& sciezka, const QByteArray& dane, Cofniecie cofniecie) {
+    return KrokZastapienia(sciezka, dane, cofniecie,
+                           QFileInfo(sciezka).isFile() ? std::optional(CzytajPlik(sciezka)) : std::nullopt);
 }
 
 KrokOperacji KrokDopisania(const QString& sciezka, const PlanDopisania& plan) {

@@ -77,9 +77,12 @@ std::optional<DziennikOperacji> RozbierzDziennik(const QByteArray& dane);
 // A new file's temporary is written by the journal (ZapiszDziennik), before the journal names it.
 KrokOperacji KrokNowegoPliku(const QString& sciezka, const QByteArray& dane, const QString& tymczasowa);
 KrokOperacji KrokPlikuDlaBanku(const QString& sciezka, const QByteArray& dane, const QString& tymczasowa);
-// `stare`, the file's bytes as the operation read them, for Cofniecie::Przywroc.
+// `obecne` is the file's bytes as the operation read them (std::nullopt: no file): what tells the file
+// again, and for Cofniecie::Przywroc what it is put back to.
 KrokOperacji KrokZastapienia(const QString& sciezka, const QByteArray& dane, Cofniecie cofniecie,
-                             const QByteArray& stare = {});
+                             const std::optional<QByteArray>& obecne);
+// The same for a file the operation has not read: it is read now.
+KrokOperacji KrokZastapienia(const QString& sciezka, const QByteArray& dane, Cofniecie cofniecie);
 KrokOperacji KrokDopisania(const QString& sciezka, const PlanDopisania& plan);
 PlanDopisania PlanKroku(const KrokOperacji& krok);
 
