@@ -262,6 +262,20 @@ QByteArray SkrotBajtow(QByteArrayView dane) {
     return QCryptographicHash::hash(dane, QCryptographicHash::Sha256);
 }
 
+namespace {
+// The bytes before the append's start tell the file again; the tail cut away is kept as its hash.
+// `koniec` is the file's bytes from `poczatek` on, `poczatek` at most DlugoscKontekstuDopisania before
+// `plan.od`.
+void zapamietajOkolice(PlanDopisania& plan, QByteArrayView koniec, qint64 poczatek) {
+    plan.przed = koniec.first(plan.od - poczatek).toByteArray();
+    plan.skrotOgona = SkrotBajtow(koniec.sliced(plan.od - poczatek));
+}
+
+qint64 poczatekOkolicy(qint64 od) {
+    return std::max<qint64>(0, od - DlugoscKontekstuDopisania);
+}
+} // namespace
+
 PlanDopisania PlanujDopisanie(const QString& sciezka,
                               const std::function<Dopisek(const QByteArray& obecne)>& przygotuj) {
     if (QFileInfo(sciezka).isDir()) throw BladPliku(NrBledu::BladDostepu, sciezka);
@@ -275,10 +289,8 @@ PlanDopisania PlanujDopisanie(const QString& sciezka,
     plan.dlugosc = obecne.size();
     plan.od = qBound<qint64>(0, dopisek.zostaje, plan.dlugosc);
     plan.dane = std::move(dopisek.dane);
-    // The bytes before the append's start tell the file again; the tail cut away is kept as its hash.
-    const qint64 poczatek = std::max<qint64>(0, plan.od - DlugoscKontekstuDopisania);
-    plan.przed = obecne.sliced(poczatek, plan.od - poczatek);
-    plan.skrotOgona = SkrotBajtow(QByteArrayView(obecne).sliced(plan.od));
+    const qint64 poczatek = poczatekOkolicy(plan.od);
+    zapamietajOkolice(plan, QByteArrayView(obecne).sliced(poczatek), poczatek);
     return plan;
 }
 
@@ -332,19 +344,18 @@ PlanDopisania PlanujDopisanieZaKawalkami(const QString& sciezka, const ObslugaKa
             return zuzyte;
         },
         rozmiar);
-    // The bytes before the append's start tell the file again; the tail cut away is kept as its hash. The
-    // file must still be the one walked: entries appended meanwhile would be cut away.
+    // The bytes around the append's start are read again: the file must still be the one walked, since
+    // entries appended meanwhile would be cut away.
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw BladPliku(NumerBleduOtwarcia(sciezka), sciezka);
     if (plik.size() != dlugosc) bladZmienionego(sciezka);
-    const qint64 poczatek = std::max<qint64>(0, zostaje - DlugoscKontekstuDopisania);
+    const qint64 poczatek = poczatekOkolicy(zostaje);
     const QByteArray koniec = czytajOd(plik, poczatek, dlugosc, sciezka);
     if (koniec.size() != dlugosc - poczatek) bladZmienionego(sciezka);
     plan.dlugosc = dlugosc;
     plan.od = zostaje;
-    plan.przed = koniec.left(zostaje - poczatek);
-    plan.skrotOgona = SkrotBajtow(QByteArrayView(koniec).sliced(zostaje - poczatek));
+    zapamietajOkolice(plan, koniec, poczatek);
     plan.dane = dane(zostaje, plan.przed.isEmpty() ? '\n' : plan.przed.back());
     return plan;
 }

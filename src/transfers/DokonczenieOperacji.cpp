@@ -25,21 +25,17 @@ std::optional<QByteArray> bajty(const QString& sciezka) {
     return CzytajPlik(sciezka);
 }
 
-// A file rewritten in one step that the crash cut off before its new name: Qt leaves it as "<name>.XXXXXX".
-void usunPozostalosciZapisu(const QString& sciezka) {
-    const QFileInfo info(sciezka);
-    const QDir folder = info.absoluteDir();
-    if (!folder.exists()) return;
-    const QStringList wzor{info.fileName() + QStringLiteral(".??????")};
-    for (const QString& nazwa : folder.entryList(wzor, QDir::Files | QDir::Hidden))
-        QFile::remove(folder.filePath(nazwa));
-}
-
 void usunWgWzoru(const QString& sciezkaFolderu, const QStringList& wzory) {
     const QDir folder(sciezkaFolderu);
     if (!folder.exists()) return;
     for (const QString& nazwa : folder.entryList(wzory, QDir::Files | QDir::Hidden))
         QFile::remove(folder.filePath(nazwa));
+}
+
+// A file rewritten in one step that the crash cut off before its new name: Qt leaves it as "<name>.XXXXXX".
+void usunPozostalosciZapisu(const QString& sciezka) {
+    const QFileInfo info(sciezka);
+    usunWgWzoru(info.absolutePath(), {info.fileName() + QStringLiteral(".??????")});
 }
 
 // Temporaries of new files that a crash left before any journal named them: they were never given their
@@ -611,9 +607,7 @@ Komunikat odmowaBlokady(const BlokadaOperacji& blokada, const QString& folderDan
                                   "uruchomieniu w folderze, w którym program może zapisywać.");
     return k;
 }
-} // namespace
 
-namespace {
 // Another copy holds the folder, or its lock file is a link someone put there: nothing may be done now.
 // A folder the program cannot write at all needs no lock: nothing can change in it, and the operation's
 // first write says why.
