@@ -122,27 +122,37 @@ std::optional<Komunikat> ZapisPaczkiPlatnosci::zapisz(const Przygotowanie& p,
     } catch (const BladPliku& b) {
         return blad(b.numer(), KrokRekordow, b.opis());
     }
-    // A failure takes back what was written once the journal says so.
-    const auto cofnij = [&](bool paczkaNazwana) {
-        if (!dziennik->zacznijCofanie()) return;
-        QFile::remove(tymczasowa);
-        if (paczkaNazwana) QFile::remove(p.sciezka);
-        dziennik->zakoncz();
+    // A failure takes back what was written once the journal says so. A file that cannot be removed keeps
+    // the journal, and the next start finishes or takes back the save: the user is told.
+    const auto cofnij = [&](bool paczkaNazwana, Komunikat k) {
+        bool cofniety = dziennik->zacznijCofanie();
+        try {
+            if (cofniety && paczkaNazwana) UsunPlik(p.sciezka);
+            if (cofniety) UsunPlik(tymczasowa);
+        } catch (const BladPliku&) {
+            cofniety = false;
+        }
+        if (cofniety) {
+            dziennik->zakoncz();
+        } else {
+            k.tresc += QStringLiteral("\nNie udało się cofnąć zapisu paczki %1 - program dokończy albo cofnie go "
+                                      "przy następnym uruchomieniu.")
+                           .arg(QDir::toNativeSeparators(p.sciezka));
+        }
+        return k;
     };
     try {
         WykonajKrok(dziennik->dziennik().kroki[0]);
     } catch (const BladPliku& b) {
-        cofnij(false);
-        if (b.numer() == NrBledu::PlikJuzIstnieje) return juzIstnieje(p.sciezka);
-        return blad(b.numer(), KrokRekordow, b.opis());
+        return cofnij(false, b.numer() == NrBledu::PlikJuzIstnieje ? juzIstnieje(p.sciezka)
+                                                                   : blad(b.numer(), KrokRekordow, b.opis()));
     }
     dziennik->zrobiony(0);
     try {
         zapisy.zmienNumeracje(numeracja, dzis_.month(), zmiana);
     } catch (const BladPliku& b) {
         // A package the table does not name would be found by no one and block its number.
-        cofnij(true);
-        return blad(b.numer(), KrokNumeracji, b.opis());
+        return cofnij(true, blad(b.numer(), KrokNumeracji, b.opis()));
     }
     dziennik->zakoncz();
     return std::nullopt;

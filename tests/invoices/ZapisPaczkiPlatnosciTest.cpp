@@ -1,5 +1,6 @@
 #include "invoices/ZapisPaczkiPlatnosci.h"
 #include "PlatnosciTestowe.h"
+#include "transfers/DokonczenieOperacji.h"
 #include "transfers/SciezkaPlikuPaczki.h"
 #include "support/PelnyDysk.h"
 #include "transfers/ZapisyZAwaria.h"
@@ -130,5 +131,23 @@ TEST_F(ZapisPaczkiPlatnosciTest, AFailedWriteLeavesNoPackageAndTheTableAsItWas) 
         EXPECT_EQ(BajtyPliku(tu("NumP24.dat")), tabela("7,0,0,0,0,\"c\""));
         EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"NumP24.dat"});
     }
+}
+// The table could not name the package and the package could not be removed either: the journal was
+// removed all the same, leaving a package nobody finds that blocks its number. The journal now stays, the
+// user is told, and the next start takes the save back.
+TEST_F(ZapisPaczkiPlatnosciTest, APackageThatCannotBeTakenBackIsLeftToTheNextStart) {
+    {
+        ZapisyZAwaria tabela(tu("NumP24.dat"));
+        PelnyDyskTestowy usuwanie({KrokZapisu::Usuniecie});
+        EXPECT_EQ(zapisz(), " Błąd nr 61 w Linii 76\nNie udało się cofnąć zapisu paczki " +
+                                QDir::toNativeSeparators(tu("Paczki/Paczka202407_01.dta")) +
+                                " - program dokończy albo cofnie go przy następnym uruchomieniu.");
+    }
+    EXPECT_EQ(paczki(), QStringList{"Paczka202407_01.dta"});
+    EXPECT_TRUE(QFileInfo::exists(SciezkaCofania(dane.path())));
+    EXPECT_EQ(DokonczPrzerwanaOperacje(dane.path()).stan, StanDokonczenia::Cofnieta);
+    EXPECT_EQ(paczki(), QStringList{});
+    EXPECT_EQ(BajtyPliku(tu("NumP24.dat")), tabela("7,0,0,0,0,\"c\""));
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"NumP24.dat"});
 }
 } // namespace

@@ -100,7 +100,7 @@ void sprawdzOdmowe(const BlokadaOperacji& blokada, BlokadaOperacji::Stan stan, c
 
 // Two copies over one data folder ran their operations at once; or the one refused was not told who works
 // there, or stayed refused after the other had finished.
-TEST(BlokadaOperacji, InnaKopiaWstrzymujeDoKoncaSwojejOperacji) {
+TEST(BlokadaOperacji, AnotherCopyIsHeldBackUntilTheOperationEnds) {
     QTemporaryDir folder;
     const QString plik = QDir(folder.path()).filePath(QStringLiteral("Tramel.blokada"));
     InnaKopia inna(folder.path());
@@ -123,7 +123,7 @@ TEST(BlokadaOperacji, InnaKopiaWstrzymujeDoKoncaSwojejOperacji) {
 }
 
 // A lock handed out of the routine that took it was released on the way, or kept after its holder ended.
-TEST(BlokadaOperacji, PrzekazanaTrzymaAzDoKonca) {
+TEST(BlokadaOperacji, ALockHandedOnHoldsUntilItsHolderEnds) {
     QTemporaryDir folder;
     const QString plik = SciezkaBlokadyOperacji(folder.path());
     std::optional<BlokadaOperacji> trzymana;
@@ -154,7 +154,7 @@ TEST(BlokadaOperacji, PrzekazanaTrzymaAzDoKonca) {
 
 // A lock a crash left on this computer blocked every later operation; or one from another computer (never
 // stale by age, however old), or one a live copy is still writing, was taken over.
-TEST(BlokadaOperacji, PozostawionaBlokada) {
+TEST(BlokadaOperacji, OnlyALockOfAProcessGoneFromThisComputerIsTakenOver) {
     const struct {
         const char* opis;
         bool zyje;            // the copy that took it still runs
@@ -225,7 +225,7 @@ TEST(BlokadaOperacji, PozostawionaBlokada) {
 }
 
 // In a data folder the program may only read, the refusal blamed another copy or did not say why.
-TEST(BlokadaOperacji, FolderTylkoDoOdczytu) {
+TEST(BlokadaOperacji, AReadOnlyFolderIsToldAsSuch) {
     MalyDysk maly;
     if (::geteuid() == 0 && !maly.zamontowany()) GTEST_SKIP() << "root writes whatever a folder's rights";
     QTemporaryDir katalog;
@@ -242,7 +242,7 @@ TEST(BlokadaOperacji, FolderTylkoDoOdczytu) {
 
 // A lock file that is a link held the operation back with no word of why, or something was written where
 // it led; a data folder that is gone was created or reported as taken.
-TEST(BlokadaOperacji, NieDaSieZalozyc) {
+TEST(BlokadaOperacji, ALinkOrAMissingFolderIsRefusedWithItsReason) {
     const QString Dowiazanie = QStringLiteral("Plik blokady %1 jest dowiązaniem symbolicznym - usuń go.");
     const QString BezBlokady =
         QStringLiteral("Nie można założyć blokady Tramel.blokada w folderze danych %2. "
