@@ -214,8 +214,7 @@ WynikPrzeniesieniaDoECorponet PrzeniesDoECorponet(const DanePrzeniesieniaDoECorp
     const auto cofnij = [&](bool plikBankuNazwany) {
         if (!dziennik->zacznijCofanie()) return false;
         try {
-            if (plikBankuNazwany) UsunPlik(bank);
-            UsunPlik(tymczasowy);
+            if (plikBankuNazwany) CofnijNowyPlik(dziennik->dziennik().kroki[0]);
         } catch (const BladPliku&) {
             return false;
         }

@@ -127,8 +127,7 @@ std::optional<Komunikat> ZapisPaczkiPlatnosci::zapisz(const Przygotowanie& p,
     const auto cofnij = [&](bool paczkaNazwana, Komunikat k) {
         bool cofniety = dziennik->zacznijCofanie();
         try {
-            if (cofniety && paczkaNazwana) UsunPlik(p.sciezka);
-            if (cofniety) UsunPlik(tymczasowa);
+            if (cofniety && paczkaNazwana) CofnijNowyPlik(dziennik->dziennik().kroki[0]);
         } catch (const BladPliku&) {
             cofniety = false;
         }

@@ -52,6 +52,18 @@ bool nowyPlik(const KrokOperacji& k) {
     return k.rodzaj == RodzajKroku::NowyPlik || k.rodzaj == RodzajKroku::PlikBanku;
 }
 
+// After the journal is gone: a temporary left by a take-back, or by a second name, is no step's any more.
+void usunTymczasowe(const DziennikOperacji& d) {
+    for (const KrokOperacji& k : d.kroki) {
+        if (!nowyPlik(k) || !QFileInfo(k.tymczasowa).isFile()) continue;
+        try {
+            UsunPlik(k.tymczasowa);
+        } catch (const BladPliku&) {
+            // The next start's cleanup removes it.
+        }
+    }
+}
+
 // ---- Each step judged, done and taken back ----
 
 StanZmiany ocenNowyPlik(const KrokOperacji& k) {
@@ -167,8 +179,7 @@ bool daSieCofnac(const KrokOperacji& k, StanZmiany stan, bool bankowyTez) {
 
 void cofnij(const KrokOperacji& k, StanZmiany stan) {
     if (nowyPlik(k)) {
-        if (stan == StanZmiany::Zrobiony && bajty(k.sciezka) == k.dane) UsunPlik(k.sciezka);
-        if (QFileInfo(k.tymczasowa).isFile()) UsunPlik(k.tymczasowa);
+        if (stan != StanZmiany::Przed) CofnijNowyPlik(k);
         return;
     }
     if (stan == StanZmiany::Przed) return;
@@ -333,9 +344,12 @@ class Dokonczenie {
 
     WynikDokonczenia wykonaj() {
         for (qsizetype i = 0; i < d_.kroki.size(); ++i) {
-            StanZmiany s = ocen(d_.kroki[i]);
-            // A step noted done is done, whatever its file shows now.
-            if (d_.zrobione.contains(int(i)) && !zrobiony(s)) s = StanZmiany::Dalej;
+            const KrokOperacji& k = d_.kroki[i];
+            StanZmiany s = ocen(k);
+            // A step noted done is done, whatever its file shows now; but a new file back under its
+            // temporary name during a take-back was given that name by the take-back itself.
+            const bool cofnietyNowy = cofanie_ && nowyPlik(k) && s == StanZmiany::Przed;
+            if (d_.zrobione.contains(int(i)) && !zrobiony(s) && !cofnietyNowy) s = StanZmiany::Dalej;
             stany_.append(s);
         }
         if (cofanie_) {
@@ -487,6 +501,7 @@ class Dokonczenie {
                                                                   "udało się usunąć dziennika %1.")
                                                        .arg(plik(sciezka_))));
         }
+        usunTymczasowe(d_);
         return {StanDokonczenia::Cofnieta,
                 Komunikat{poczatek + QStringLiteral("\nProgram ją cofnął: pliki są takie, jak przed nią. Wykonaj "
                                                     "ją ponownie."),
@@ -527,6 +542,20 @@ WynikDokonczenia odlozony(const QString& sciezka, const QString& dlaczego) {
             Komunikat{tresc, Ikona::Krytyczna, Przyciski::OK, Tytul}};
 }
 } // namespace
+
+void CofnijNowyPlik(const KrokOperacji& k) {
+    if (bajty(k.tymczasowa) == k.dane) {
+        // Taken back already, or a second name left by an interrupted rename: the temporary holds the bytes.
+        if (bajty(k.sciezka) == k.dane) UsunPlik(k.sciezka);
+        return;
+    }
+    if (bajty(k.sciezka) != k.dane)
+        throw BladPliku(NrBledu::BladDostepu, k.sciezka,
+                        QStringLiteral("Plik %1 zmienił się, odkąd operacja go zapisała - program go nie "
+                                       "usunął.")
+                            .arg(plik(k.sciezka)));
+    PrzeniesBezZastepowania(k.sciezka, k.tymczasowa);
+}
 
 void WykonajKrok(const KrokOperacji& krok) {
     // The operation planned the append over the whole history a moment ago: only the file's end is told
@@ -666,5 +695,7 @@ void ZapisDziennika::zakoncz() {
     try {
         UsunDziennik(cofanie_ ? SciezkaCofania(dziennik_.folderDanych) : SciezkaDziennika(dziennik_.folderDanych));
     } catch (const BladPliku&) {
+        return;
     }
+    usunTymczasowe(dziennik_);
 }

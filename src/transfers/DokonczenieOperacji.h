@@ -45,6 +45,12 @@ std::optional<BlokadaOperacji> ZacznijOperacje(const QString& folderDanych);
 // any other state is refused (75, naming it), untouched. Throws BladPliku.
 void WykonajKrok(const KrokOperacji& krok);
 
+// A new file taken back by giving it its temporary name again, never by removing it: while the journal
+// stands, a new file found under neither name was taken by the bank's program, not by a take-back. The
+// temporary goes once the journal is gone (ZapisDziennika::zakoncz, or the next start's cleanup). Refused
+// (75) where the file no longer holds the step's bytes. Throws BladPliku.
+void CofnijNowyPlik(const KrokOperacji& krok);
+
 // For the operations themselves: the journal written, each step marked as it is done, the journal removed.
 class ZapisDziennika {
   public:
@@ -58,7 +64,8 @@ class ZapisDziennika {
     // false when even that cannot be noted: then nothing may be taken back, and the next start finishes it.
     bool zacznijCofanie();
     // The operation ended, finished or taken back: nothing to do after a crash. A journal that cannot be
-    // removed is found again at the next start, with every step as the operation left it.
+    // removed is found again at the next start, with every step as the operation left it; once it is gone,
+    // so are the new files' temporaries.
     void zakoncz();
 
   private:

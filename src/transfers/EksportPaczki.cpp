@@ -373,8 +373,7 @@ EksportPaczki::Wynik EksportPaczki::eksportuj(const DaneEksportu& d) {
             }
         }
         try {
-            if (plikBankuNazwany) paczki_.usun(*plikBanku);
-            UsunPlik(kroki[0].tymczasowa);
+            if (plikBankuNazwany) eksport_.cofnijPlikBanku(kroki[0]);
         } catch (const BladPliku&) {
             niecofniete.append(*plikBanku);
         }

@@ -15,6 +15,10 @@ void ZapisyEksportu::oznaczFakture(const KrokOperacji& krok) {
     WykonajKrok(krok);
 }
 
+void ZapisyEksportu::cofnijPlikBanku(const KrokOperacji& krok) {
+    CofnijNowyPlik(krok);
+}
+
 namespace {
 ZapisyEksportu PlikiSame;
 ZapisyEksportu* Biezace = &PlikiSame;

@@ -16,6 +16,8 @@ class ZapisyEksportu {
     virtual qint64 dopiszHistorie(const KrokOperacji& krok);
     // An invoice's payment marker, the invoice replaced in one step.
     virtual void oznaczFakture(const KrokOperacji& krok);
+    // The bank file taken back to its temporary name (CofnijNowyPlik).
+    virtual void cofnijPlikBanku(const KrokOperacji& krok);
 };
 
 // The writes in use: the files themselves unless a test has put others in their place.

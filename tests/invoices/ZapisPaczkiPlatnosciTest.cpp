@@ -132,16 +132,22 @@ TEST_F(ZapisPaczkiPlatnosciTest, AFailedWriteLeavesNoPackageAndTheTableAsItWas) 
         EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"NumP24.dat"});
     }
 }
-// The table could not name the package and the package could not be removed either: the journal was
+// The table could not name the package and the package could not be taken back either: the journal was
 // removed all the same, leaving a package nobody finds that blocks its number. The journal now stays, the
 // user is told, and the next start takes the save back.
 TEST_F(ZapisPaczkiPlatnosciTest, APackageThatCannotBeTakenBackIsLeftToTheNextStart) {
     {
         ZapisyZAwaria tabela(tu("NumP24.dat"));
-        PelnyDyskTestowy usuwanie({KrokZapisu::Usuniecie});
+        // Renames: the package given its name, the take-back decided, the package given its temporary name
+        // again; the last fails.
+        int przeniesien = 0;
+        const AwariaDysku poprzednia = UstawAwarieDysku(
+            [&](KrokZapisu krok) { return krok == KrokZapisu::Przeniesienie && ++przeniesien == 3; });
         EXPECT_EQ(zapisz(), " Błąd nr 61 w Linii 76\nNie udało się cofnąć zapisu paczki " +
                                 QDir::toNativeSeparators(tu("Paczki/Paczka202407_01.dta")) +
                                 " - program dokończy albo cofnie go przy następnym uruchomieniu.");
+        UstawAwarieDysku(poprzednia);
+        EXPECT_EQ(przeniesien, 3);
     }
     EXPECT_EQ(paczki(), QStringList{"Paczka202407_01.dta"});
     EXPECT_TRUE(QFileInfo::exists(SciezkaCofania(dane.path())));

@@ -1,11 +1,13 @@
 #include "transfers/EksportPaczki.h"
 #include "ZapisyEksportuZAwaria.h"
 #include "shared/Kodowanie.h"
+#include "shared/PlikMojejFirmy.h"
 #include "support/DaneTestowe.h"
 #include "support/PelnyDysk.h"
 #include "support/PlikiTestowe.h"
 #include "support/SkryptOkien.h"
 #include "support/TestMain.h"
+#include "transfers/DokonczenieOperacji.h"
 #include "transfers/PlikHistorii.h"
 #include "transfers/SciezkaPlikuPaczki.h"
 
@@ -425,6 +427,34 @@ TEST_F(EksportPaczkiTest, FailureBeforeThePackageIsClosedLeavesEveryFileAsItWas)
             EXPECT_EQ(po, przed);
         }
     }
+}
+
+// The export failed at the history and was being taken back; it stopped right after the bank file went
+// (here: every removal fails from then on). The next start found the bank file under neither name, took it
+// for one the bank had imported and finished the export: history and a closed package for transfers never
+// sent. A bank file taken back keeps its temporary name until the journal is gone, so the next start takes
+// the export back.
+TEST_F(EksportPaczkiTest, ATakeBackStoppedOnceTheBankFileWentIsTakenBackAtTheNextStart) {
+    // The next start knows the Kolmar folder only from the own company's record.
+    RekordMojejFirmy firma;
+    firma[FirmaNr] = NumerFirmy(1);
+    firma[FirmaSkrot] = "FIRMA";
+    firma[FirmaSciezkaKolmar] = kolmar;
+    ZapiszFirmy(QDir(dane).filePath(NazwaPlikuMojejFirmy), {firma});
+    const QMap<QString, QByteArray> przed = pliki();
+    {
+        ZapisyEksportuZAwaria zapisy({Krok::Historia});
+        const AwariaDysku poprzednia = UstawAwarieDysku([&](KrokZapisu krok) {
+            return krok == KrokZapisu::Usuniecie && QFileInfo::exists(SciezkaCofania(dane)) &&
+                   !QFileInfo::exists(plikBanku);
+        });
+        pytanie();
+        okna.komunikat("Błąd nr 61 w linii 10").przyciski(Przyciski::OK).tytul("Tramel");
+        EXPECT_FALSE(eksportuj(daneEksportu()).wyslana);
+        UstawAwarieDysku(poprzednia);
+    }
+    EXPECT_EQ(DokonczPrzerwanaOperacje(dane).stan, StanDokonczenia::Cofnieta);
+    EXPECT_EQ(pliki(), przed);
 }
 
 TEST_F(EksportPaczkiTest, FullDiskAtTheBankFileLeavesNoCopy) {

@@ -54,6 +54,10 @@ class ZapisyEksportuZAwaria : public ZapisyEksportu, public ZapisyPaczek {
         sprawdz(Krok::Faktura, krok.sciezka);
         ZapisyEksportu::oznaczFakture(krok);
     }
+    void cofnijPlikBanku(const KrokOperacji& krok) override {
+        sprawdz(Krok::UsuniecieBanku, krok.sciezka);
+        ZapisyEksportu::cofnijPlikBanku(krok);
+    }
     void zapisz(const QString& sciezka, const QByteArray& dane) override {
         const bool paczka = QFileInfo(sciezka).dir().dirName() == QLatin1String("Paczki");
         sprawdz(paczka ? Krok::Paczka : Krok::PrzywrocenieHistorii, sciezka);
