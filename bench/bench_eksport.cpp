@@ -196,7 +196,7 @@ porownanie::Pomiar eksportTramela(int rekordowHistorii) {
         Potwierdzenia potwierdzenia;
         OknaDialogowe* poprzednie = UstawOknaDialogowe(&potwierdzenia);
         for (auto _ : stan) {
-            EksportPaczki eksport(BiezaceZapisyPaczek(), BiezaceZapisyEksportu());
+            EksportPaczki eksport;
             const EksportPaczki::Wynik w = eksport.eksportuj(firma.daneEksportu());
             if (!w.wyslana || !firma.wyslana()) stan.SkipWithError("the package did not go out");
             stan.PauseTiming();

@@ -155,7 +155,7 @@ porownanie::Pomiar dodanieTramel(int przelewow) {
     return [przelewow](benchmark::State& stan) {
         const Paczka& p = paczka(przelewow);
         ZapisyPaczek zapisy;
-        DodawanieDoPaczki dodawanie(zapisy);
+        DodawanieDoPaczki dodawanie;
         DodawanieDoPaczki::Dane d;
         d.folderDanych = p.katalog.path();
         d.dzis = Dzis;

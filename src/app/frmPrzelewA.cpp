@@ -18,7 +18,7 @@
 #include "shared/platforma/ObslugaKlawiszy.h"
 #include "shared/platforma/PoleTekstowe.h"
 #include "shared/platforma/Program.h"
-#include "transfers/DokonczenieOperacji.h"
+#include "shared/DokonczenieOperacji.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #include "history/ArchiwumRoku.h"
 
-#include "history/ZapisHistorii.h"
 #include "shared/BladPliku.h"
 #include "shared/Kodowanie.h"
 #include "shared/KwotaGrupowana.h"
 #include "shared/PlikDanych.h"
-#include "transfers/DokonczenieOperacji.h"
+#include "shared/DokonczenieOperacji.h"
+#include "shared/OperacjaNaPlikach.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,17 +21,6 @@ constexpr int SzerokoscTytulu = 82;
 bool zRoku(const WpisHistorii& w, const QString& rok) {
     return w.rodzaj == RodzajWpisuHistorii::Wydruk && w.elementy[WydrukData].tekst().right(4) == rok;
 }
-
-// Puts the archive back as it was before the run; false when it cannot.
-bool przywroc(const QString& sciezka, const std::optional<QByteArray>& bylo) {
-    if (!bylo) return QFile::remove(sciezka) || !QFileInfo::exists(sciezka);
-    try {
-        ZapiszHistorie(sciezka, *bylo);
-        return true;
-    } catch (const BladPliku&) {
-        return false;
-    }
-}
 } // namespace
 
 WynikArchiwizacji ArchiwizujRok(const QString& sciezkaHistorii, const QString& sciezkaArchiwum,
@@ -44,7 +33,15 @@ WynikArchiwizacji ArchiwizujRok(const QString& sciezkaHistorii, const QString& s
         wynik.blad = NrBledu::BladDostepu;
         return wynik;
     }
-    const PlikHistorii historia = CzytajHistorie(sciezkaHistorii);
+    QByteArray bajtyHistorii;
+    PlikHistorii historia;
+    try {
+        bajtyHistorii = CzytajPlik(sciezkaHistorii);
+        historia = RozbierzHistorie(bajtyHistorii);
+    } catch (const BladPliku& b) {
+        wynik.blad = b.numer();
+        return wynik;
+    }
     if (historia.blad != 0) {
         // A damaged file is not rewritten: whatever follows the damage would be lost.
         wynik.blad = historia.blad;
@@ -56,15 +53,16 @@ WynikArchiwizacji ArchiwizujRok(const QString& sciezkaHistorii, const QString& s
     for (const WpisHistorii& w : historia.wpisy)
         (zRoku(w, rok) ? doArchiwum : wynik.pozostale).append(w);
 
-    // The year's entries go after the archive's last whole entry, as an append would put them; an archive
-    // that ends inside an entry is refused, since the entries behind it would be read misplaced.
-    std::optional<QByteArray> bylo;
-    QByteArray archiwum;
+    // One operation: the year's entries appended to the archive after its last whole entry (an archive that
+    // ends inside an entry is refused, since the entries behind it would be read misplaced), then the
+    // history file replaced without them, last. A failure or a crash before the history's replacement cuts
+    // the archive back; after it nothing is left to do, so the entries are never in both files nor in none.
+    PlanOperacji plan;
+    plan.nazwa = QStringLiteral("archiwizacja roku %1").arg(rok);
+    plan.folderDanych = folder;
     try {
-        if (QFileInfo(sciezkaArchiwum).isFile()) bylo = CzytajPlik(sciezkaArchiwum);
-        archiwum = bylo ? ZlaczZaRekordami(*bylo, KoniecHistorii(*bylo, sciezkaArchiwum),
-                                           ZlozHistorie(doArchiwum), PodzialPliku::NaLinie)
-                        : ZlozHistorie(doArchiwum);
+        plan.zmiany.append(
+            ZmianaDopisania(sciezkaArchiwum, PlanDopisaniaHistorii(sciezkaArchiwum, ZlozHistorie(doArchiwum))));
     } catch (const BladPliku& b) {
         wynik.blad = b.numer();
         wynik.liniaBledu = b.linia();
@@ -72,36 +70,15 @@ WynikArchiwizacji ArchiwizujRok(const QString& sciezkaHistorii, const QString& s
         wynik.pozostale = historia.wpisy;
         return wynik;
     }
-    const QByteArray nowaHistoria = ZlozHistorie(wynik.pozostale);
-
-    // Both new files are in the journal before either is replaced: after a crash between the two the run is
-    // finished, never repeated. The history file's copy is written first; the archive replaces its file
-    // inside that rewrite, and the history file is replaced last.
-    std::optional<ZapisDziennika> dziennik;
-    bool archiwumZapisane = false;
-    try {
-        DziennikOperacji opis;
-        opis.nazwa = QStringLiteral("archiwizacja roku %1").arg(rok);
-        opis.folderDanych = folder;
-        opis.kroki.append(
-            KrokZastapienia(sciezkaArchiwum, archiwum, bylo ? Cofniecie::Obetnij : Cofniecie::Usun, bylo));
-        opis.kroki.append(KrokZastapienia(sciezkaHistorii, nowaHistoria, Cofniecie::Brak));
-        dziennik.emplace(std::move(opis));
-        ZapiszHistorie(sciezkaHistorii, [&](QIODevice& plik) {
-            if (plik.write(nowaHistoria) != nowaHistoria.size()) return false;
-            ZapiszHistorie(sciezkaArchiwum, archiwum);
-            archiwumZapisane = true;
-            dziennik->zrobiony(0);
-            return true;
-        });
-    } catch (const BladPliku& b) {
-        wynik.blad = b.numer();
-        wynik.archiwumZmienione = archiwumZapisane && !przywroc(sciezkaArchiwum, bylo);
+    plan.zmiany.append(ZatwierdzenieZastapienia(sciezkaHistorii, bajtyHistorii, ZlozHistorie(wynik.pozostale),
+                                                sciezkaHistorii + QStringLiteral(".tmp")));
+    const WynikOperacji w = WykonajOperacje(plan);
+    if (w.stan != WynikOperacji::Stan::Wykonana) {
+        wynik.blad = w.blad->numer();
+        wynik.pozostawiona = w.dalej;
         wynik.pozostale = historia.wpisy;
-        if (dziennik) dziennik->zakoncz();
         return wynik;
     }
-    dziennik->zakoncz();
     wynik.przeniesionych = int(doArchiwum.size());
     return wynik;
 }

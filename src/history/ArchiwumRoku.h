@@ -13,16 +13,16 @@ struct WynikArchiwizacji {
     int blad = 0;       // 0; 53 or 76 no history file; 62 or 13 a damaged entry at liniaBledu of plikBledu,
     int liniaBledu = 0; // the history file or the archive (nothing is changed then); any other number a read
     QString plikBledu;  // or rewrite that failed
-    // After a failure: the archive keeps the year's entries although the history file still holds them
-    // too (it could not be put back as it was).
-    bool archiwumZmienione = false;
+    // After a failure that could not be taken back whole now: which file is not as before, and that the
+    // next start takes the run back.
+    QString pozostawiona;
     int przeniesionych = 0;
     QList<WpisHistorii> pozostale; // the history file's entries after the run
 };
 
-// The new archive and the new history file are both written whole before either replaces its file; the
-// archive is put back as it was when the history file cannot be replaced, so a failed run leaves both
-// files as they were and a later run appends nothing twice. The archive is created when missing.
+// One operation over the two files (OperacjaNaPlikach): the archive appended to, then the history file
+// replaced last, so a failed or interrupted run leaves both files as they were and a later run appends
+// nothing twice. The archive is created when missing.
 WynikArchiwizacji ArchiwizujRok(const QString& sciezkaHistorii, const QString& sciezkaArchiwum,
                                 const QString& rok);
 

@@ -12,10 +12,7 @@ namespace {
 constexpr int KrokOdczytuArchiwum = 3;
 const QString NieWykonana = QStringLiteral("Archiwizacja roku %1 nie została wykonana (błąd nr %2).\n"
                                            "Plik historii i archiwum roku pozostały bez zmian.");
-const QString ArchiwumZmienione =
-    QStringLiteral("Archiwizacja roku %1 nie została wykonana (błąd nr %2).\n"
-                   "Plik historii pozostał bez zmian, ale archiwum %3 zawiera już wpisy tego roku - "
-                   "usuń je z archiwum przed ponowną archiwizacją.");
+const QString Pozostawiona = QStringLiteral("Archiwizacja roku %1 nie została wykonana (błąd nr %2).\n%3");
 
 QString TytulArchiwizacji(const QString& rok) {
     return QStringLiteral(" Archiwizacja Roku ") + rok;
@@ -51,8 +48,8 @@ void frmHistoria::cmdArchiwizacjaRoku_Click() {
         return;
     }
     if (wynik.blad != 0) {
-        MsgBox(wynik.archiwumZmienione ? ArchiwumZmienione.arg(rok).arg(wynik.blad).arg(*archiwum)
-                                       : NieWykonana.arg(rok).arg(wynik.blad),
+        MsgBox(!wynik.pozostawiona.isEmpty() ? Pozostawiona.arg(rok).arg(wynik.blad).arg(wynik.pozostawiona)
+                                             : NieWykonana.arg(rok).arg(wynik.blad),
                Ikona::Krytyczna, Przyciski::OK, TytulArchiwizacji(rok));
         return;
     }

@@ -8,7 +8,8 @@
 #include "shared/PlikDanych.h"
 #include "shared/ProceduryPlikowe.h"
 #include "shared/Sciezki.h"
-#include "transfers/DokonczenieOperacji.h"
+#include "shared/DokonczenieOperacji.h"
+#include "shared/OperacjaNaPlikach.h"
 #include "transfers/FolderDoECorponet.h"
 #include "transfers/PlikHistorii.h"
 #include "transfers/SciezkaPlikuPaczki.h"
@@ -113,22 +114,25 @@ Faktura znajdz(const KolmarFirmy& kolmar, const QString& nazwa) {
 }
 
 // Money leaves only for invoices that will be marked: each is found, checked to be the one chosen, to read
-// whole, to lie in the company's Kolmar folder and to take a write, before anything is written. The steps
-// that mark them; the refusal naming every one that cannot be marked.
+// whole, to lie in the company's Kolmar folder and to take a write, before anything is written. An invoice
+// chosen in several rows (part of it, then the rest) is marked once, with the marker of the last row. The
+// changes that mark them; the refusal naming every one that cannot be marked.
 std::optional<Komunikat> fakturyDoOznaczenia(const DanePrzeniesieniaDoECorponet& d,
-                                             const QList<QString>& znaczniki, QList<KrokOperacji>& kroki) {
-    QStringList zle;
-    for (qsizetype i = 0; i < d.przelewy.size(); ++i) {
-        const QString& nazwa = d.przelewy[i].plik;
-        Faktura f = znajdz(*d.kolmar, nazwa);
-        if (f.blad.isEmpty()) {
+                                             const QList<QString>& znaczniki, QList<ZmianaOperacji>& zmiany) {
+    QStringList zle, sciezki;
+    for (const PrzelewZFaktury& p : d.przelewy) {
+        const Faktura f = znajdz(*d.kolmar, p.plik);
+        if (!f.blad.isEmpty()) zle.append(p.plik + QStringLiteral(" - ") + f.blad);
+        sciezki.append(f.sciezka);
+    }
+    if (zle.isEmpty()) {
+        for (const FakturaWierszy& f : FakturyWierszy(sciezki, znaczniki)) {
             try {
-                kroki.append(KrokOznaczeniaFaktury(f.sciezka, znaczniki[i]));
+                zmiany.append(ZmianaOznaczeniaFaktury(f.sciezka, f.znacznik));
             } catch (const BladPliku& b) {
-                f.blad = opisBledu(b);
+                zle.append(d.przelewy[f.wiersze.first()].plik + QStringLiteral(" - ") + opisBledu(b));
             }
         }
-        if (!f.blad.isEmpty()) zle.append(nazwa + QStringLiteral(" - ") + f.blad);
     }
     if (zle.isEmpty()) return std::nullopt;
     return krytyczny(QStringLiteral("Przelewy nie zostały przeniesione: tych faktur nie można oznaczyć jako "
@@ -175,33 +179,26 @@ WynikPrzeniesieniaDoECorponet PrzeniesDoECorponet(const DanePrzeniesieniaDoECorp
                       GroszeNaTekst(p.grosze).leftJustified(DlugoscKwotyWpisu), p.teksty[PaczkaTytulem]});
     }
 
-    QList<KrokOperacji> faktury;
+    QList<ZmianaOperacji> faktury;
     if (const std::optional<Komunikat> odmowa = fakturyDoOznaczenia(d, znaczniki, faktury)) {
         w.komunikaty.append(*odmowa);
         return w;
     }
-    const QString tymczasowy = SciezkaTymczasowaPlikuBanku(bank);
 
+    // Every change planned before the first is made: the history's whole walk refuses a history that cannot
+    // take the entries. The bank file appears last, once the history and the invoices are written.
+    PlanOperacji plan;
+    plan.nazwa = QStringLiteral("przeniesienie płatności do ECorponet (%1)").arg(QFileInfo(bank).fileName());
+    plan.folderDanych = d.folderDanych;
+    plan.folderKolmar = d.kolmar->sciezkaDanych();
+    plan.folderFirmyKolmar = d.kolmar->folderFirmy();
     int krok = KrokFolderu;
-    std::optional<ZapisDziennika> dziennik;
     try {
         UtworzFolderDoECorponet(d.folderDanych);
         SprawdzFolderDoECorponet(d.folderDanych);
-        // Everything that finishes the move after a crash, before its first change: the history's end is
-        // read and checked here, so a history that cannot take the entries refuses the move whole.
-        DziennikOperacji opis;
-        opis.nazwa = QStringLiteral("przeniesienie płatności do ECorponet (%1)").arg(QFileInfo(bank).fileName());
-        opis.folderDanych = d.folderDanych;
-        opis.folderKolmar = d.kolmar->sciezkaDanych();
-        opis.folderFirmyKolmar = d.kolmar->folderFirmy();
         krok = KrokHistorii;
-        const KrokOperacji krokHistorii =
-            KrokDopisania(historia, PlanDopisaniaHistorii(historia, ZlozWpisyWydruku(wpisyWydruku)));
-        krok = KrokPlikuBanku;
-        opis.kroki.append(KrokPlikuDlaBanku(bank, linie, tymczasowy));
-        opis.kroki.append(krokHistorii);
-        opis.kroki.append(faktury);
-        dziennik.emplace(std::move(opis));
+        plan.zmiany.append(
+            ZmianaDopisania(historia, PlanDopisaniaHistorii(historia, ZlozWpisyWydruku(wpisyWydruku))));
     } catch (const BladPliku& b) {
         const std::optional<QString> uszkodzona =
             krok == KrokHistorii ? OdmowaUszkodzonejHistorii(b) : std::nullopt;
@@ -209,55 +206,28 @@ WynikPrzeniesieniaDoECorponet PrzeniesDoECorponet(const DanePrzeniesieniaDoECorp
                                        : Komunikat{TrescBledu(b, krok)});
         return w;
     }
-    // A failure takes back what was written once the journal says so; where it cannot say so, the next
-    // start finishes the move.
-    const auto cofnij = [&](bool plikBankuNazwany) {
-        if (!dziennik->zacznijCofanie()) return false;
-        try {
-            if (plikBankuNazwany) CofnijNowyPlik(dziennik->dziennik().kroki[0]);
-        } catch (const BladPliku&) {
-            return false;
+    plan.zmiany.append(faktury);
+    plan.zmiany.append(ZatwierdzenieNowegoPliku(bank, linie, SciezkaTymczasowaPlikuBanku(bank)));
+
+    const WynikOperacji wynik = WykonajOperacje(plan);
+    if (wynik.stan != WynikOperacji::Stan::Wykonana) {
+        const int ostatnia = int(plan.zmiany.size() - 1);
+        Komunikat k;
+        if (wynik.blad->numer() == NrBledu::PlikJuzIstnieje && wynik.zmiana == ostatnia) {
+            k = juzIstnieje(bank);
+        } else if (wynik.zmiana > 0 && wynik.zmiana < ostatnia) {
+            k = krytyczny(QStringLiteral("Nie udało się oznaczyć jako zapłaconej faktury %1 - %2.")
+                              .arg(QDir::toNativeSeparators(wynik.blad->sciezka()), opisBledu(*wynik.blad)),
+                          TytulOdmowy);
+        } else {
+            k = Komunikat{TrescBledu(*wynik.blad, wynik.zmiana == 0 ? KrokHistorii : KrokPlikuBanku)};
         }
-        dziennik->zakoncz();
-        return true;
-    };
-    try {
-        krok = KrokPlikuBanku;
-        WykonajKrok(dziennik->dziennik().kroki[0]);
-        dziennik->zrobiony(0);
-        krok = KrokHistorii;
-        WykonajKrok(dziennik->dziennik().kroki[1]);
-    } catch (const BladPliku& b) {
-        // Nothing goes without its history.
-        const bool cofnieta = cofnij(krok == KrokHistorii);
-        Komunikat k = b.numer() == NrBledu::PlikJuzIstnieje ? juzIstnieje(bank) : Komunikat{TrescBledu(b, krok)};
-        if (!cofnieta)
-            k.tresc += QStringLiteral("\nNie udało się cofnąć zapisu pliku %1 - program dokończy albo cofnie "
-                                      "przeniesienie przy następnym uruchomieniu.")
-                           .arg(QDir::toNativeSeparators(bank));
+        k.tresc += QStringLiteral("\nPrzelewów nie przeniesiono: nic nie trafiło do banku.");
+        if (!wynik.dalej.isEmpty()) k.tresc += QLatin1Char('\n') + wynik.dalej;
         w.komunikaty.append(k);
         return w;
     }
-    dziennik->zrobiony(1);
     w.wyslano = true;
-
-    QStringList nieoznaczone;
-    for (qsizetype i = 0; i < faktury.size(); ++i) {
-        try {
-            // A marked invoice is told by its bytes: no mark, and no sync, of its own.
-            WykonajKrok(faktury[i]);
-        } catch (const BladPliku& b) {
-            nieoznaczone.append(d.przelewy[i].plik + QStringLiteral(" - ") + opisBledu(b));
-        }
-    }
-    dziennik->zakoncz();
-    if (!nieoznaczone.isEmpty()) {
-        w.komunikaty.append(
-            krytyczny(QStringLiteral("Przelewy zapisano w pliku %1, ale tych faktur nie "
-                                     "oznaczono jako zapłaconych:\n%2")
-                          .arg(QDir::toNativeSeparators(bank), nieoznaczone.join(QLatin1Char('\n')))));
-        return w;
-    }
     w.komunikaty.append({QStringLiteral("Paczka została uzupełniona"), Ikona::Wykrzyknik, Przyciski::OK,
                          QStringLiteral("Dopisanie paczki do ECorponet na dzien ")});
     return w;

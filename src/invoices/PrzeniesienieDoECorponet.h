@@ -12,8 +12,9 @@
 
 // "Przenieś paczkę do Ecorponet": the transfers chosen in the payments window go straight to the bank
 // folder, without a package: a bank file <short name><yyyymm>_<NN>.dta, a print entry for each in the
-// history file, and the payment marker in each paid invoice. Everything is checked before anything is
-// written; the bank file and the history come first, the invoices are marked only once both are written.
+// history file, and the payment marker in each paid invoice (once, with the last row's marker, for an
+// invoice paid in several rows). Everything is checked before anything is written; one operation
+// (OperacjaNaPlikach) writes the history and the invoices, and the bank file last.
 struct DanePrzeniesieniaDoECorponet {
     QString folderDanych;
     QString skrotFirmy;
@@ -24,8 +25,8 @@ struct DanePrzeniesieniaDoECorponet {
 };
 
 struct WynikPrzeniesieniaDoECorponet {
-    QList<Komunikat> komunikaty; // a refusal, a failure, the invoices left unmarked, or the success
-    bool wyslano = false;        // the bank file and the history are written: the transfers are gone
+    QList<Komunikat> komunikaty; // a refusal, a failure (every file as before), or the success
+    bool wyslano = false;        // every file is written: the transfers are gone
 };
 
 WynikPrzeniesieniaDoECorponet PrzeniesDoECorponet(const DanePrzeniesieniaDoECorponet& dane);

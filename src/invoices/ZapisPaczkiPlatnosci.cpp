@@ -4,12 +4,12 @@
 #include "shared/BladPliku.h"
 #include "shared/PlikDanych.h"
 #include "shared/Sciezki.h"
-#include "transfers/DokonczenieOperacji.h"
+#include "shared/DokonczenieOperacji.h"
+#include "shared/OperacjaNaPlikach.h"
 #include "transfers/NumeracjaPaczek.h"
 #include "transfers/RodzajePrzelewow.h"
 #include "transfers/SciezkaPlikuPaczki.h"
 #include "transfers/StatusPaczki.h"
-#include "transfers/ZapisyPaczek.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,7 +88,6 @@ std::optional<Komunikat> ZapisPaczkiPlatnosci::zapisz(const Przygotowanie& p,
     // The folder is held from here to the end; an operation interrupted since the question comes first.
     const std::optional<BlokadaOperacji> blokada = ZacznijOperacje(folder_);
     if (!blokada) return niezapisana();
-    ZapisyPaczek& zapisy = BiezaceZapisyPaczek();
     // The temporary name of the package: "PaczkaT" and the package's own yyyymm_NN.
     const QString tymczasowa =
         Sciezka(FolderPaczek(folder_), QStringLiteral("PaczkaT") + QFileInfo(p.sciezka).fileName().mid(6));
@@ -101,58 +100,26 @@ std::optional<Komunikat> ZapisPaczkiPlatnosci::zapisz(const Przygotowanie& p,
     const QString numeracja = SciezkaNumeracji(folder_, dzis_.year());
     const int n = int(przelewy.size());
     const auto zmiana = [&](LiniaNumeracji l) { return LiniaPoZapisiePaczki(l, p.numer, n); };
-    // The package and the table's new line are in the journal before either is written: after a crash the
-    // save is finished, never left as a package the table does not name. The journal writes the package
-    // whole under its temporary name first.
-    std::optional<ZapisDziennika> dziennik;
-    DziennikOperacji opis;
-    opis.nazwa = QStringLiteral("zapis paczki %1").arg(QFileInfo(p.sciezka).fileName());
-    opis.folderDanych = folder_;
+    // One operation: the table's new line first, the package last, given its name only where no file has
+    // it. A failure or a crash before that leaves the table as it was; a package the table does not name
+    // is never left behind.
+    PlanOperacji plan;
+    plan.nazwa = QStringLiteral("zapis paczki %1").arg(QFileInfo(p.sciezka).fileName());
+    plan.folderDanych = folder_;
     try {
         const QByteArray stara = CzytajPlik(numeracja);
-        opis.kroki.append(KrokNowegoPliku(p.sciezka, paczka, tymczasowa));
-        opis.kroki.append(KrokZastapienia(numeracja,
-                                          NumeracjaPoZmianie(numeracja, stara, dzis_.month(), zmiana),
-                                          Cofniecie::Przywroc, stara));
+        plan.zmiany.append(
+            ZmianaZastapienia(numeracja, stara, NumeracjaPoZmianie(numeracja, stara, dzis_.month(), zmiana)));
     } catch (const BladPliku& b) {
         return blad(b.numer(), KrokNumeracji, b.opis());
     }
-    try {
-        dziennik.emplace(std::move(opis));
-    } catch (const BladPliku& b) {
-        return blad(b.numer(), KrokRekordow, b.opis());
-    }
-    // A failure takes back what was written once the journal says so. A file that cannot be removed keeps
-    // the journal, and the next start finishes or takes back the save: the user is told.
-    const auto cofnij = [&](bool paczkaNazwana, Komunikat k) {
-        bool cofniety = dziennik->zacznijCofanie();
-        try {
-            if (cofniety && paczkaNazwana) CofnijNowyPlik(dziennik->dziennik().kroki[0]);
-        } catch (const BladPliku&) {
-            cofniety = false;
-        }
-        if (cofniety) {
-            dziennik->zakoncz();
-        } else {
-            k.tresc += QStringLiteral("\nNie udało się cofnąć zapisu paczki %1 - program dokończy albo cofnie go "
-                                      "przy następnym uruchomieniu.")
-                           .arg(QDir::toNativeSeparators(p.sciezka));
-        }
-        return k;
-    };
-    try {
-        WykonajKrok(dziennik->dziennik().kroki[0]);
-    } catch (const BladPliku& b) {
-        return cofnij(false, b.numer() == NrBledu::PlikJuzIstnieje ? juzIstnieje(p.sciezka)
-                                                                   : blad(b.numer(), KrokRekordow, b.opis()));
-    }
-    dziennik->zrobiony(0);
-    try {
-        zapisy.zmienNumeracje(numeracja, dzis_.month(), zmiana);
-    } catch (const BladPliku& b) {
-        // A package the table does not name would be found by no one and block its number.
-        return cofnij(true, blad(b.numer(), KrokNumeracji, b.opis()));
-    }
-    dziennik->zakoncz();
-    return std::nullopt;
+    plan.zmiany.append(ZatwierdzenieNowegoPliku(p.sciezka, paczka, tymczasowa));
+    const WynikOperacji wynik = WykonajOperacje(plan);
+    if (wynik.stan == WynikOperacji::Stan::Wykonana) return std::nullopt;
+    Komunikat k = wynik.blad->numer() == NrBledu::PlikJuzIstnieje && wynik.zmiana == 1
+                      ? juzIstnieje(p.sciezka)
+                      : blad(wynik.blad->numer(), wynik.zmiana == 0 ? KrokNumeracji : KrokRekordow,
+                             wynik.blad->opis());
+    if (!wynik.dalej.isEmpty()) k.tresc += QLatin1Char('\n') + wynik.dalej;
+    return k;
 }

@@ -3,10 +3,11 @@
 #include "kolmar/PlikFakturyZakupu.h"
 #include "shared/BladPliku.h"
 #include "shared/DowiazaniaPlikow.h"
-#include "shared/DziennikOperacji.h"
+#include "shared/OperacjaNaPlikach.h"
 #include "shared/PlikDanych.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 // The invoice's bytes, once they read whole.
@@ -27,16 +28,27 @@ void OznaczFakture(const QString& sciezka, const QString& znacznik) {
     ZapiszZnacznikPlatnosci(sciezka, czytajCala(sciezka), znacznik);
 }
 
-KrokOperacji KrokOznaczeniaFaktury(const QString& sciezka, const QString& znacznik) {
+ZmianaOperacji ZmianaOznaczeniaFaktury(const QString& sciezka, const QString& znacznik) {
     const QByteArray dane = czytajCala(sciezka);
     SprawdzCelZapisu(sciezka);
     // The marker replaces the file in one step: the file and its folder must both take a write.
     const QFileInfo info(sciezka);
     if (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable())
         throw BladPliku(NrBledu::BladDostepu, sciezka);
-    KrokOperacji k = KrokZastapienia(sciezka, ZOznaczeniemPlatnosci(sciezka, dane, znacznik), Cofniecie::Brak, dane);
-    k.rodzaj = RodzajKroku::Znacznik;
-    return k;
+    return ZmianaZastapienia(sciezka, dane, ZOznaczeniemPlatnosci(sciezka, dane, znacznik));
+}
+
+QList<FakturaWierszy> FakturyWierszy(const QStringList& sciezki, const QStringList& znaczniki) {
+    QList<FakturaWierszy> faktury;
+    for (qsizetype i = 0; i < sciezki.size(); ++i) {
+        if (sciezki[i].isEmpty()) continue;
+        auto f = std::find_if(faktury.begin(), faktury.end(),
+                              [&](const FakturaWierszy& fw) { return fw.sciezka == sciezki[i]; });
+        if (f == faktury.end()) f = faktury.insert(faktury.end(), FakturaWierszy{sciezki[i], {}, {}});
+        f->znacznik = znaczniki[i];
+        f->wiersze.append(int(i));
+    }
+    return faktury;
 }
 
 QString OpisNieoznaczonejFaktury(const BladPliku& b, const QString& brakPliku) {

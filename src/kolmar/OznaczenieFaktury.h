@@ -1,18 +1,30 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 // The payment marker goes only into an invoice that reads whole, its header and every line: one whose lines
 // are cut would be counted paid now and called damaged at the next listing. Throws BladPliku: 62 naming the
 // first damaged line (the file is not touched), otherwise as ZapiszZnacznikPlatnosci.
 void OznaczFakture(const QString& sciezka, const QString& znacznik);
 
-struct KrokOperacji;
-// The marking of an invoice as an operation's journal holds it, checked before the operation writes
+struct ZmianaOperacji;
+// The marking of an invoice as an operation's plan holds it, checked before the operation writes
 // anything: the invoice reads whole (as OznaczFakture checks it), lies inside the folders the program
 // writes in and can be written. Throws BladPliku as OznaczFakture would (75 for a file or folder that
 // cannot be written), writing nothing.
-KrokOperacji KrokOznaczeniaFaktury(const QString& sciezka, const QString& znacznik);
+ZmianaOperacji ZmianaOznaczeniaFaktury(const QString& sciezka, const QString& znacznik);
+
+// An invoice paid by rows of a package, taken once: the marker of the last of them, as marking the rows one
+// after another in their order would leave it, and the rows (from 0) that pay it.
+struct FakturaWierszy {
+    QString sciezka;
+    QString znacznik;
+    QList<int> wiersze;
+};
+// Row i pays the invoice at `sciezki[i]` with the marker `znaczniki[i]`; an empty path pays none.
+QList<FakturaWierszy> FakturyWierszy(const QStringList& sciezki, const QStringList& znaczniki);
 
 class BladPliku;
 // Why an invoice was left unmarked, for the closing message: `brakPliku` for a missing file, a damaged

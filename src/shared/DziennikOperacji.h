@@ -8,47 +8,46 @@
 #include <optional>
 
 // The journal of an operation that changes several files (the bank export, the payments move and package
-// save, the year archive): written whole before the operation's first change, removed after its last. It
-// holds everything each step needs to be judged, finished or taken back after a crash, and the folders the
-// operation worked in, so that the program's next start knows them without any window: it finds the journal
-// at start and before the next such operation.
+// save, the year archive, a transfer added to a package): written whole before the operation's first
+// change, removed after its last. It tells every file the operation changes by its state before and after
+// (lengths and hashes, an append's start), and what a take-back needs (the old bytes of a replaced file, the
+// tail an append cut away), and the folders the operation worked in, so that the program's next start can
+// finish the operation or take it back knowing nothing of what kind it was.
 //
-// Its bytes are the program's own: a header line, the operation's name and folders, then each step as a
-// line of numbers followed by its texts, each text as its length on a line of its own and the bytes after
-// it; "KONIEC" closes what was written in one piece, and a line "Z <step>" is appended for each step done
-// since. A journal whose operation is being taken back carries another name (NazwaPlikuCofania): the
-// rename is the decision, and it needs no room on a full disk.
+// The last change is the operation's commit point: a file written whole under a temporary name and then
+// given its own name in one step (the bank file, a new package, a rewritten file). Before the commit
+// everything is taken back, after it nothing is left but removing the journal. The journal is marked ready
+// ("GOTOWY") once the commit's temporary is on the disk: from then on the temporary's presence alone tells
+// whether the commit happened. The mark is cut off again when a take-back is done, before the temporary
+// goes, so that a journal whose temporary is gone and which is still marked ready always means committed.
+//
+// Its bytes are the program's own: a header line, the operation's name and folders, each change as a line
+// of numbers followed by its texts (each text its length on a line of its own and the bytes after it), a
+// line with the hash of everything before it, and the mark.
 
-enum class RodzajKroku {
-    NowyPlik,    // a file that must not take another's place: `tymczasowa`, written whole before the
-                 // journal, is given the name `sciezka`
-    PlikBanku,   // the same for a file handed to the bank's program: once its temporary is gone the bank
-                 // may have taken it, so the step is done whatever DoECorponet holds then
-    Dopisanie,   // the append `PlanDopisania` of a history file (dlugosc, od, dane, stare = its `przed`,
-                 // skrot = its `skrotOgona`)
-    Zastapienie, // the whole file replaced by `dane`; it was `dlugosc` bytes (-1: none) hashed `skrot`
-    Znacznik,    // a purchase invoice replaced by `dane`, its payment marker written in; as Zastapienie
+enum class RodzajZmiany {
+    Zastapienie, // the whole file replaced, or made where there was none
+    Dopisanie,   // an append planned over the file (PlanDopisania)
+    NowyPlik,    // a file that must take no other's place (the bank file, a new package): a commit only
 };
 
-// How a replacement is taken back.
-enum class Cofniecie {
-    Brak,     // never: the operation's last step
-    Usun,     // the file did not exist
-    Obetnij,  // the new file begins with the old one, `dlugosc` bytes long
-    Przywroc, // `stare` is the old file
+// A file as one end of the operation leaves it.
+struct StanPliku {
+    bool jest = false; // the file exists
+    qint64 dlugosc = 0;
+    QByteArray skrot; // SkrotBajtow of its bytes
+    bool operator==(const StanPliku&) const = default;
 };
+StanPliku StanBajtow(const std::optional<QByteArray>& bajty);
 
-struct KrokOperacji {
-    RodzajKroku rodzaj = RodzajKroku::Zastapienie;
+struct ZmianaPliku {
+    RodzajZmiany rodzaj = RodzajZmiany::Zastapienie;
     QString sciezka;
-    QByteArray dane;
-    QString tymczasowa;
-    qint64 dlugosc = -1;
-    qint64 od = 0;
-    QByteArray stare;
-    QByteArray skrot;
-    Cofniecie cofniecie = Cofniecie::Brak;
-    bool operator==(const KrokOperacji&) const = default;
+    QString tymczasowa;      // the commit only: where its new bytes wait for their name
+    StanPliku przed, po;     // Zastapienie and NowyPlik
+    QByteArray stare;        // Zastapienie before the commit: the bytes a take-back puts back
+    PlanDopisania dopisanie; // Dopisanie
+    bool operator==(const ZmianaPliku&) const = default;
 };
 
 struct DziennikOperacji {
@@ -58,40 +57,24 @@ struct DziennikOperacji {
     // it marks none.
     QString folderKolmar;
     QString folderFirmyKolmar;
-    QList<KrokOperacji> kroki;
-    QList<int> zrobione; // steps marked done after the journal was written, from 0
+    QList<ZmianaPliku> zmiany; // one a file; the last is the commit
+    bool gotowy = false;       // the commit's temporary is written whole
     bool operator==(const DziennikOperacji&) const = default;
 };
 
 inline const QString NazwaPlikuDziennika = QStringLiteral("Tramel.dziennik");
-inline const QString NazwaPlikuCofania = QStringLiteral("Tramel.cofanie");
 QString SciezkaDziennika(const QString& folderDanych);
-QString SciezkaCofania(const QString& folderDanych);
 
 QByteArray ZlozDziennik(const DziennikOperacji& dziennik);
-// std::nullopt for bytes the program did not write whole: a journal is replaced in one step, so that is
-// another program's file or a damaged disk.
+// std::nullopt for bytes that fail their hash or are not laid out as the program writes them: another
+// program's file or a damaged disk, never to be acted on.
 std::optional<DziennikOperacji> RozbierzDziennik(const QByteArray& dane);
 
-// Each step reads its file as it is now, so that it can be told again after a crash (throw BladPliku).
-// A new file's temporary is written by the journal (ZapiszDziennik), before the journal names it.
-KrokOperacji KrokNowegoPliku(const QString& sciezka, const QByteArray& dane, const QString& tymczasowa);
-KrokOperacji KrokPlikuDlaBanku(const QString& sciezka, const QByteArray& dane, const QString& tymczasowa);
-// `obecne` is the file's bytes as the operation read them (std::nullopt: no file): what tells the file
-// again, and for Cofniecie::Przywroc what it is put back to.
-KrokOperacji KrokZastapienia(const QString& sciezka, const QByteArray& dane, Cofniecie cofniecie,
-                             const std::optional<QByteArray>& obecne);
-// The same for a file the operation has not read: it is read now.
-KrokOperacji KrokZastapienia(const QString& sciezka, const QByteArray& dane, Cofniecie cofniecie);
-KrokOperacji KrokDopisania(const QString& sciezka, const PlanDopisania& plan);
-PlanDopisania PlanKroku(const KrokOperacji& krok);
-
 // Each throws BladPliku; none of them writes through a symbolic link (75).
-// The temporaries of the new files first, then the journal in one step. A failure removes the temporaries
-// written.
+// The journal, not yet ready, written whole in one step.
 void ZapiszDziennik(const DziennikOperacji& dziennik);
-// Notes that a step is done.
-void OznaczKrokDziennika(const QString& folderDanych, int krok);
-// The take-back decided: the journal given the name of one being taken back.
-void ZacznijCofanie(const QString& folderDanych);
-void UsunDziennik(const QString& sciezka);
+// The commit's temporary is on the disk: the mark appended.
+void OznaczDziennikGotowy(const QString& folderDanych);
+// The mark cut off: the operation goes back, whatever becomes of the commit's temporary.
+void CofnijGotowosc(const QString& folderDanych);
+void UsunDziennik(const QString& folderDanych);

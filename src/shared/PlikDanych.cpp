@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #ifdef Q_OS_UNIX
@@ -263,12 +264,12 @@ QByteArray SkrotBajtow(QByteArrayView dane) {
 }
 
 namespace {
-// The bytes before the append's start tell the file again; the tail cut away is kept as its hash.
+// The bytes before the append's start tell the file again; the tail cut away is kept to be put back.
 // `koniec` is the file's bytes from `poczatek` on, `poczatek` at most DlugoscKontekstuDopisania before
 // `plan.od`.
 void zapamietajOkolice(PlanDopisania& plan, QByteArrayView koniec, qint64 poczatek) {
     plan.przed = koniec.first(plan.od - poczatek).toByteArray();
-    plan.skrotOgona = SkrotBajtow(koniec.sliced(plan.od - poczatek));
+    plan.ogon = koniec.sliced(plan.od - poczatek).toByteArray();
 }
 
 qint64 poczatekOkolicy(qint64 od) {
@@ -379,7 +380,7 @@ qint64 DopiszWedlugPlanu(const QString& sciezka, const PlanDopisania& plan) {
     const qint64 poczatek = plan.od - plan.przed.size();
     const QByteArray koniec = czytajOd(plik, poczatek, dlugosc, sciezka);
     if (koniec.size() != dlugosc - poczatek || !koniec.startsWith(plan.przed) ||
-        SkrotBajtow(QByteArrayView(koniec).sliced(plan.przed.size())) != plan.skrotOgona)
+        QByteArrayView(koniec).sliced(plan.przed.size()) != plan.ogon)
         bladZmienionego(sciezka);
 
     const qint64 bylo = plan.od;
@@ -394,6 +395,21 @@ qint64 DopiszWedlugPlanu(const QString& sciezka, const PlanDopisania& plan) {
     throw BladPliku(numerBledu(kod), sciezka);
 }
 
+namespace {
+// The state of an append from the file's bytes after its context: `reszta` from the append's start on,
+// `dlugosc` the file's length.
+StanZmiany stanZaKontekstem(QByteArrayView reszta, qint64 dlugosc, const PlanDopisania& plan) {
+    if (dlugosc == plan.dlugosc && reszta == plan.ogon) return StanZmiany::Przed;
+    const QByteArrayView dane(plan.dane);
+    if (reszta == dane) return StanZmiany::Zrobiony;
+    // Cut short on the way there, or on the way back: the tail partly put back.
+    if ((reszta.size() < dane.size() && dane.startsWith(reszta)) ||
+        (reszta.size() < plan.ogon.size() && QByteArrayView(plan.ogon).startsWith(reszta)))
+        return StanZmiany::Czesciowy;
+    return reszta.startsWith(dane) ? StanZmiany::Dalej : StanZmiany::Inny;
+}
+} // namespace
+
 StanZmiany StanDopisania(const std::optional<QByteArray>& obecne, const PlanDopisania& plan) {
     if (plan.dlugosc < 0) {
         if (!obecne) return StanZmiany::Przed;
@@ -405,12 +421,36 @@ StanZmiany StanDopisania(const std::optional<QByteArray>& obecne, const PlanDopi
     const qint64 poczatek = plan.od - plan.przed.size();
     if (poczatek < 0 || b.size() < plan.od || b.sliced(poczatek, plan.przed.size()) != plan.przed)
         return StanZmiany::Inny;
-    const QByteArrayView reszta = b.sliced(plan.od);
-    if (b.size() == plan.dlugosc && SkrotBajtow(reszta) == plan.skrotOgona) return StanZmiany::Przed;
-    const QByteArrayView dane(plan.dane);
-    if (reszta.size() < dane.size() && dane.startsWith(reszta)) return StanZmiany::Czesciowy;
-    if (reszta == dane) return StanZmiany::Zrobiony;
-    return reszta.startsWith(dane) ? StanZmiany::Dalej : StanZmiany::Inny;
+    return stanZaKontekstem(b.sliced(plan.od), b.size(), plan);
+}
+
+StanZmiany StanDopisaniaPliku(const QString& sciezka, const PlanDopisania& plan) {
+    const QFileInfo info(sciezka);
+    if (!info.exists() && !info.isSymLink()) return StanDopisania(std::nullopt, plan);
+    if (plan.dlugosc < 0) return StanDopisania(CzytajPlik(sciezka), plan);
+    QFile plik(sciezka);
+    if (info.isDir() || !plik.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw BladPliku(NumerBleduOtwarcia(sciezka), sciezka);
+    const qint64 dlugosc = plik.size();
+    const qint64 poczatek = plan.od - plan.przed.size();
+    if (poczatek < 0 || dlugosc < plan.od) return StanZmiany::Inny;
+    const QByteArray koniec = czytajOd(plik, poczatek, dlugosc, sciezka);
+    if (koniec.size() != dlugosc - poczatek || !koniec.startsWith(plan.przed)) return StanZmiany::Inny;
+    return stanZaKontekstem(QByteArrayView(koniec).sliced(plan.przed.size()), dlugosc, plan);
+}
+
+void CofnijDopisanie(const QString& sciezka, const PlanDopisania& plan) {
+    if (plan.dlugosc < 0) return UsunPlik(sciezka);
+    ObetnijPlik(sciezka, plan.od);
+    if (plan.ogon.isEmpty()) return;
+    SprawdzCelZapisu(sciezka);
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        throw BladPliku(NumerBleduOtwarcia(sciezka), sciezka);
+    int kod = plik.seek(plan.od) ? 0 : kodBledu(plik);
+    if (kod == 0) kod = zapisz(plik, plan.ogon.constData(), plan.ogon.size());
+    if (kod == 0) kod = oproznij(plik);
+    if (kod != 0) throw BladPliku(numerBledu(kod), sciezka);
 }
 
 qint64 DopiszDoPliku(const QString& sciezka,
@@ -485,6 +525,15 @@ void przeniesPrzezDowiazanie(const QString& z, const QString& na) {
 void PrzeniesPrzezDowiazanie(const QString& z, const QString& na) {
     sprawdzPrzeniesienie(z, na);
     przeniesPrzezDowiazanie(z, na);
+}
+
+void ZastapPlikiem(const QString& z, const QString& na) {
+    sprawdzPrzeniesienie(z, na);
+    if (awaria(KrokZapisu::Przeniesienie)) zglosBladPrzeniesienia(EACCES, z, na);
+    errno = 0;
+    if (std::rename(QFile::encodeName(z).constData(), QFile::encodeName(na).constData()) != 0)
+        zglosBladPrzeniesienia(errno != 0 ? errno : EIO, z, na);
+    synchronizujFolder(QFileInfo(na).absolutePath());
 }
 
 void PrzeniesBezZastepowania(const QString& z, const QString& na) {

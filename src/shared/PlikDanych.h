@@ -47,7 +47,7 @@ struct PlanDopisania {
     qint64 od = 0;         // where the new bytes start; the file's tail from here on is cut away
     QByteArray dane;       // the bytes written from `od`
     QByteArray przed;      // the file's last bytes before `od`, up to DlugoscKontekstuDopisania
-    QByteArray skrotOgona; // the hash of the tail cut away (SkrotBajtow)
+    QByteArray ogon;       // the file's tail cut away (blank lines, a Ctrl-Z), put back by a take-back
     bool operator==(const PlanDopisania&) const = default;
 };
 inline constexpr qint64 DlugoscKontekstuDopisania = 256;
@@ -81,13 +81,20 @@ qint64 DopiszWedlugPlanu(const QString& sciezka, const PlanDopisania& plan);
 // How far a file has got in a change the program planned, told from its bytes alone.
 enum class StanZmiany {
     Przed,     // as before the change
-    Czesciowy, // part of the change is there (an append cut short, its tail cut away)
+    Czesciowy, // between: an append cut short, or its tail cut away, or part of the tail put back
     Zrobiony,  // the change is there, nothing else
     Dalej,     // the change is there and more after it: made, but no longer to be taken back
     Inny,      // none of these: changed by someone else, and not to be touched
 };
 // `obecne` is the file's bytes, std::nullopt for no file.
 StanZmiany StanDopisania(const std::optional<QByteArray>& obecne, const PlanDopisania& plan);
+// The same for the file on the disk, of which only the bytes from the append's context on are read: a
+// history of years is judged without reading it whole. Throws BladPliku when the file cannot be read.
+StanZmiany StanDopisaniaPliku(const QString& sciezka, const PlanDopisania& plan);
+// Takes an append back from any state before it or between (StanDopisania): the file is cut to where the
+// append started and the tail it cut away is put back, or removed when the append made it. Nothing is
+// rewritten, so a full disk does not stand in the way. Throws BladPliku.
+void CofnijDopisanie(const QString& sciezka, const PlanDopisania& plan);
 // A short hash of bytes, to recognise a file again without keeping it.
 QByteArray SkrotBajtow(QByteArrayView dane);
 // Takes an append back: the file is cut to its first `dlugosc` bytes and checked, never rewritten, so a
@@ -100,6 +107,10 @@ void ObetnijPlik(const QString& sciezka, qint64 dlugosc);
 // 76 when a folder is, 75 otherwise, also when a folder on the way to either name is a link that leads out
 // of the given folders (SprawdzMiejscePliku; nothing is renamed then). Both names must lie on one disk.
 void PrzeniesBezZastepowania(const QString& z, const QString& na);
+// Gives the complete file `z` the name `na` in one step, in place of the file of that name where there is
+// one: a rewrite whose new bytes waited under a temporary name. Failures and links as
+// PrzeniesBezZastepowania (but for 58).
+void ZastapPlikiem(const QString& z, const QString& na);
 // The same by a second name made with link(), which refuses an existing name just as atomically, then the
 // first name removed: the way where the file system lacks the refusing rename.
 void PrzeniesPrzezDowiazanie(const QString& z, const QString& na);

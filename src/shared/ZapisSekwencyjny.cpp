@@ -761,6 +761,15 @@ qsizetype KoniecRekordow(const QByteArray& dane, int elementowWRekordzie, const 
     return dane.size() - odczyt.ogon.size();
 }
 
+PlanDopisania PlanujDopisanieRekordow(const QString& sciezka, int elementowWRekordzie, const QList<Rekord>& rekordy,
+                                      Uklad uklad) {
+    const QByteArray nowe = ZlozRekordy(rekordy, uklad);
+    return PlanujDopisanie(sciezka, [&](const QByteArray& obecne) {
+        return dopisekZa(obecne, obecne.isEmpty() ? 0 : KoniecRekordow(obecne, elementowWRekordzie, sciezka), nowe,
+                         PodzialPliku::NaElementy);
+    });
+}
+
 qint64 DopiszRekordy(const QString& sciezka, int elementowWRekordzie, const QList<Rekord>& rekordy,
                      Uklad uklad) {
     return DopiszZaRekordami(sciezka, ZlozRekordy(rekordy, uklad), [&](const QByteArray& obecne) {

@@ -213,6 +213,10 @@ QByteArray ZlaczZaRekordami(const QByteArray& obecne, qsizetype koniecRekordow, 
 // and the line) when the last one is cut or a text is damaged.
 qsizetype KoniecRekordow(const QByteArray& dane, int elementowWRekordzie, const QString& sciezka);
 
+// The append DopiszRekordy would make now, planned for an operation's journal; nothing is written.
+PlanDopisania PlanujDopisanieRekordow(const QString& sciezka, int elementowWRekordzie, const QList<Rekord>& rekordy,
+                                      Uklad uklad);
+
 // Appends records of `elementowWRekordzie` items to a record file (DopiszZaRekordami).
 // Returns where the new records start, for a take-back (ObetnijPlik).
 qint64 DopiszRekordy(const QString& sciezka, int elementowWRekordzie, const QList<Rekord>& rekordy,

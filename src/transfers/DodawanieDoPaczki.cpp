@@ -2,10 +2,11 @@
 
 #include "shared/BladPliku.h"
 #include "shared/Kwota.h"
+#include "shared/DokonczenieOperacji.h"
+#include "shared/OperacjaNaPlikach.h"
 #include "shared/PlikDanych.h"
 #include "transfers/NumeracjaPaczek.h"
 #include "transfers/SciezkaPlikuPaczki.h"
-#include "transfers/ZapisyPaczek.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -74,6 +75,10 @@ StanBiezacej CzytajStan(const QString& sciezka, const QByteArray& bajty) {
 
 DodawanieDoPaczki::Wynik DodawanieDoPaczki::dodaj(const Dane& d) {
     Wynik w;
+    // The package and the table are judged only once an operation a crash interrupted is finished, and no
+    // other copy changes them meanwhile.
+    const std::optional<BlokadaOperacji> blokada = ZacznijOperacje(d.folderDanych);
+    if (!blokada) return w;
     const int rok = d.dzis.year();
     const int miesiac = d.dzis.month();
 
@@ -92,7 +97,6 @@ DodawanieDoPaczki::Wynik DodawanieDoPaczki::dodaj(const Dane& d) {
     Przypadek przypadek = Przypadek::PierwszaPaczka;
     int numer = 1;
     int pozycja = 1;
-    QByteArray przed; // the current package as it was, to put back if the table cannot follow
     if (biezaca > NajwiekszyNumerPaczki) {
         w.komunikaty.append(Krytyczny(KomunikatWyczerpanejNumeracji()));
         return w;
@@ -101,12 +105,10 @@ DodawanieDoPaczki::Wynik DodawanieDoPaczki::dodaj(const Dane& d) {
         const QString sciezka = *SciezkaPlikuPaczki(d.folderDanych, rok, miesiac, biezaca);
         numer = biezaca;
         try {
-            przed = CzytajPlik(sciezka);
-            const StanBiezacej stan = CzytajStan(sciezka, przed);
+            const StanBiezacej stan = CzytajStan(sciezka, CzytajPlik(sciezka));
             if (stan.zamknieta) {
                 przypadek = Przypadek::NowaPoZamknietej;
                 numer = biezaca + 1;
-                przed.clear();
             } else {
                 przypadek = Przypadek::DoOtwartej;
                 pozycja = int(stan.rekordow) + 1;
@@ -173,37 +175,43 @@ DodawanieDoPaczki::Wynik DodawanieDoPaczki::dodaj(const Dane& d) {
     }
     const QString sciezka = *SciezkaPlikuPaczki(d.folderDanych, rok, miesiac, numer);
 
-    // 9.
+    // 9 and 13. One operation: the record appended, then the line naming the package the record went to
+    // written last. A failure or a crash before the line takes the record back, so that pressing the
+    // button again does not store the transfer twice, nor leave a package the table does not name.
+    const Przypadek przyp = przypadek;
+    const auto zmiana = [przyp, numer](LiniaNumeracji l) {
+        l = ZmienionaLinia(l, ZmianaDla(przyp));
+        l.koniecPacz = numer;
+        if (l.poczatPaczk == 0) {
+            l.poczatPaczk = 1;
+            l.poczatPrzel = 1;
+        }
+        return l;
+    };
+    PlanOperacji plan;
+    plan.nazwa = QStringLiteral("dopisanie przelewu do paczki %1").arg(QFileInfo(sciezka).fileName());
+    plan.folderDanych = d.folderDanych;
+    int krok = KrokZapisuPaczki;
     try {
-        zapisy_.dopisz(sciezka, RekordPrzelewuRecznego(p, d.rodzaj, d.dzis, numer, pozycja, nowaPaczka));
+        UtworzFolder(QFileInfo(sciezka).absolutePath());
+        plan.zmiany.append(ZmianaDopisania(
+            sciezka, PlanDopisaniaDoPaczki(sciezka, RekordPrzelewuRecznego(p, d.rodzaj, d.dzis, numer, pozycja,
+                                                                         nowaPaczka))));
+        krok = KrokZmianyNumeracji;
+        const QByteArray tabela = CzytajPlik(plikNumeracji);
+        plan.zmiany.append(ZatwierdzenieZastapienia(plikNumeracji, tabela,
+                                                    NumeracjaPoZmianie(plikNumeracji, tabela, miesiac, zmiana),
+                                                    plikNumeracji + QStringLiteral(".tmp")));
     } catch (const BladPliku& b) {
-        w.komunikaty.append(KomunikatBleduPaczki(b, KrokZapisuPaczki));
+        w.komunikaty.append(KomunikatBleduPaczki(b, krok));
         return w;
     }
-
-    // 13. The line names the package the record went to; without it the record is taken back, so that
-    // pressing the button again does not store the transfer twice.
-    const Przypadek przyp = przypadek;
-    try {
-        zapisy_.zmienNumeracje(plikNumeracji, miesiac, [przyp, numer](LiniaNumeracji l) {
-            l = ZmienionaLinia(l, ZmianaDla(przyp));
-            l.koniecPacz = numer;
-            if (l.poczatPaczk == 0) {
-                l.poczatPaczk = 1;
-                l.poczatPrzel = 1;
-            }
-            return l;
-        });
-    } catch (const BladPliku& b) {
-        try {
-            if (przypadek == Przypadek::DoOtwartej)
-                zapisy_.zapisz(sciezka, przed);
-            else
-                zapisy_.usun(sciezka);
-        } catch (const BladPliku&) {
-            // The failure below is reported either way.
-        }
-        w.komunikaty.append(KomunikatBleduPaczki(b, KrokZmianyNumeracji));
+    const WynikOperacji wynik = WykonajOperacje(plan);
+    if (wynik.stan != WynikOperacji::Stan::Wykonana) {
+        Komunikat k = KomunikatBleduPaczki(*wynik.blad, wynik.zmiana == 0 ? KrokZapisuPaczki : KrokZmianyNumeracji);
+        k.tresc += QStringLiteral("\nPrzelewu nie dopisano do paczki.");
+        if (!wynik.dalej.isEmpty()) k.tresc += QLatin1Char('\n') + wynik.dalej;
+        w.komunikaty.append(k);
         return w;
     }
 

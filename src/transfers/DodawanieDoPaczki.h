@@ -10,14 +10,12 @@
 #include <QString>
 #include <optional>
 
-class ZapisyPaczek;
-
 // "Do Paczki": the transfer typed in the window stored as one record of the month's current package.
 // Whether it joins that package or starts one is decided from the package's own file, never from a
-// label; the numbering line then names the package the record went to.
+// label; the numbering line then names the package the record went to. The record and the line are one
+// operation over the two files (OperacjaNaPlikach), the line its last change.
 class DodawanieDoPaczki {
   public:
-    explicit DodawanieDoPaczki(ZapisyPaczek& zapisy) : zapisy_(zapisy) {}
 
     struct Dane {
         QString folderDanych;
@@ -33,9 +31,6 @@ class DodawanieDoPaczki {
         std::optional<Komunikat> potwierdzenie; // after the package is shown
     };
     Wynik dodaj(const Dane& dane);
-
-  private:
-    ZapisyPaczek& zapisy_;
 };
 
 // The account the bank takes has 26 digits.

@@ -4,17 +4,16 @@
 #include "kolmar/PlikFakturyZakupu.h"
 #include "kolmar/ZnacznikPlatnosci.h"
 #include "shared/BladPliku.h"
+#include "shared/OperacjaNaPlikach.h"
 #include "shared/PlikDanych.h"
 #include "shared/Sciezki.h"
 #include "shared/TekstPliku.h"
-#include "transfers/DokonczenieOperacji.h"
+#include "shared/DokonczenieOperacji.h"
 #include "transfers/FolderDoECorponet.h"
 #include "transfers/PlikHistorii.h"
 #include "transfers/PlikPaczki.h"
 #include "transfers/SciezkaPlikuPaczki.h"
 #include "transfers/StatusPaczki.h"
-#include "transfers/ZapisyEksportu.h"
-#include "transfers/ZapisyPaczek.h"
 
 #include <QFileInfo>
 
@@ -163,30 +162,26 @@ struct Nieoznaczona {
 };
 
 QString opisNieoznaczonych(const QList<Nieoznaczona>& faktury, const DaneEksportu& d) {
-    if (faktury.isEmpty()) return {};
-    QString opis = QStringLiteral("Nie oznaczono jako zapłaconych faktur:");
+    QString opis;
     for (const Nieoznaczona& f : faktury) {
         opis += QLatin1Char('\n') + ktoraPozycja(f.wiersz, d.przelewy[f.wiersz - 1]) + QStringLiteral(": ") +
                 JednaLinia(f.nazwa) + QStringLiteral(" - ") + f.powod;
     }
-    return opis;
+    return opis.mid(1);
 }
-// An invoice a transfer pays, checked and read before anything is written: its marking as the journal
-// holds it.
-struct FakturaDoOznaczenia {
-    int wiersz = 0;
-    QString nazwa;
-    KrokOperacji krok;
-};
 
 // Money leaves only for invoices that will be marked: every row that names an invoice must name one that
-// reads whole, lies in the company's Kolmar folder and can be written; otherwise the export is refused.
-std::optional<Komunikat> fakturyDoOznaczenia(const DaneEksportu& d, QList<FakturaDoOznaczenia>& faktury) {
+// reads whole, lies in the company's Kolmar folder and can be written; otherwise the export is refused. An
+// invoice paid by several rows is marked once, with the marker of the last of them.
+std::optional<Komunikat> fakturyDoOznaczenia(const DaneEksportu& d, QList<ZmianaOperacji>& zmiany) {
     QList<Nieoznaczona> zle;
     bool bezKolmaru = false;
+    QStringList sciezki, znaczniki;
     for (qsizetype i = 0; i < d.przelewy.size(); ++i) {
         const TekstyRekorduPaczki& p = d.przelewy[i];
         const QString& nazwa = p[PaczkaNrKolFakt];
+        sciezki.append(QString());
+        znaczniki.append(QString());
         if (nazwa.trimmed().isEmpty()) continue;
         const int wiersz = int(i + 1);
         if (!placiFakture(p)) {
@@ -199,12 +194,12 @@ std::optional<Komunikat> fakturyDoOznaczenia(const DaneEksportu& d, QList<Faktur
         }
         const std::optional<QString> sciezka =
             SciezkaFakturyZakupu(d.sciezkaKolmarDane, d.folderFirmyKolmar, nazwa);
-        try {
-            if (!sciezka) throw BladPliku(NrBledu::BrakSciezki, nazwa);
-            faktury.append({wiersz, nazwa, KrokOznaczeniaFaktury(*sciezka, *znacznik(d, p))});
-        } catch (const BladPliku& b) {
-            zle.append({wiersz, nazwa, OpisNieoznaczonejFaktury(b, QStringLiteral("brak pliku faktury"))});
+        if (!sciezka) {
+            zle.append({wiersz, nazwa, QStringLiteral("brak pliku faktury")});
+            continue;
         }
+        sciezki.last() = *sciezka;
+        znaczniki.last() = *znacznik(d, p);
     }
     if (bezKolmaru) {
         return krytyczny(QStringLiteral("Przelewy tej paczki płacą faktury Kolmaru, a program nie wie jeszcze, w "
@@ -213,43 +208,26 @@ std::optional<Komunikat> fakturyDoOznaczenia(const DaneEksportu& d, QList<Faktur
                                         "paczkę ponownie.")
                              .arg(d.skrotFirmy));
     }
+    for (const FakturaWierszy& f : FakturyWierszy(sciezki, znaczniki)) {
+        try {
+            zmiany.append(ZmianaOznaczeniaFaktury(f.sciezka, f.znacznik));
+        } catch (const BladPliku& b) {
+            for (int w : f.wiersze)
+                zle.append({w + 1, d.przelewy[w][PaczkaNrKolFakt],
+                            OpisNieoznaczonejFaktury(b, QStringLiteral("brak pliku faktury"))});
+        }
+    }
     if (zle.isEmpty()) return std::nullopt;
+    std::sort(zle.begin(), zle.end(), [](const Nieoznaczona& a, const Nieoznaczona& b) { return a.wiersz < b.wiersz; });
     return krytyczny(QStringLiteral("Przelewy płacą faktury, których nie można oznaczyć jako zapłaconych:\n") +
-                     opisNieoznaczonych(zle, d).section(QLatin1Char('\n'), 1) +
+                     opisNieoznaczonych(zle, d) +
                      QStringLiteral("\nPopraw te faktury w Kolmarze albo usuń ich przelewy z paczki, potem "
                                     "przenieś paczkę ponownie."));
 }
 
-// Each invoice on its own; one that cannot be marked is named, the others are marked all the same. Returns
-// the closing message: the success, or the first failure, with the invoices left unmarked.
-Komunikat oznaczFaktury(ZapisyEksportu& zapisy, const DaneEksportu& d, const QList<FakturaDoOznaczenia>& faktury) {
-    QList<Nieoznaczona> nieoznaczone;
-    std::optional<BladPliku> bladFaktury;
-    for (const FakturaDoOznaczenia& f : faktury) {
-        try {
-            // No mark of its own: a marked invoice is told by its bytes, and a mark would cost a sync each.
-            zapisy.oznaczFakture(f.krok);
-        } catch (const BladPliku& b) {
-            nieoznaczone.append(
-                {f.wiersz, f.nazwa, OpisNieoznaczonejFaktury(b, QStringLiteral("brak pliku faktury"))});
-            // A missing or damaged invoice is only named; the others are still marked.
-            const bool tylkoNazwana = b.numer() == NrBledu::BrakPliku || b.numer() == NrBledu::BrakSciezki ||
-                                      (b.numer() == NrBledu::KoniecPliku && !b.opis().isEmpty());
-            if (!tylkoNazwana && !bladFaktury) bladFaktury = b;
-        }
-    }
-    const QString lista = opisNieoznaczonych(nieoznaczone, d);
-    if (bladFaktury) {
-        Komunikat k = KomunikatBleduPaczki(*bladFaktury, KrokFaktur);
-        k.ikona = Ikona::Krytyczna;
-        k.tresc += QLatin1Char('\n') + lista;
-        return k;
-    }
-    QString tresc = QStringLiteral("Paczka została przeniesiona");
-    if (!lista.isEmpty()) tresc += QStringLiteral("\n\n") + lista;
-    return {tresc, Ikona::Wykrzyknik, Przyciski::OK,
-            QStringLiteral("Wpisanie paczki do ECorponet na dzien ") +
-                d.dzis.toString(QStringLiteral("dd-MM-yyyy"))};
+Komunikat sukces(const DaneEksportu& d) {
+    return {QStringLiteral("Paczka została przeniesiona"), Ikona::Wykrzyknik, Przyciski::OK,
+            QStringLiteral("Wpisanie paczki do ECorponet na dzien ") + d.dzis.toString(QStringLiteral("dd-MM-yyyy"))};
 }
 } // namespace
 
@@ -296,7 +274,7 @@ EksportPaczki::Wynik EksportPaczki::eksportuj(const DaneEksportu& d) {
         return odmowa(*k);
     if (!zgodaNaRodzaj(d)) return w;
 
-    QList<FakturaDoOznaczenia> faktury;
+    QList<ZmianaOperacji> faktury;
     if (const std::optional<Komunikat> k = fakturyDoOznaczenia(d, faktury)) return odmowa(*k);
 
     // 6.
@@ -306,7 +284,7 @@ EksportPaczki::Wynik EksportPaczki::eksportuj(const DaneEksportu& d) {
     } catch (const BladPliku& b) {
         return odmowa(KomunikatBleduPaczki(b, KrokFolderu));
     }
-    // 7-9. The bank sees the file only once it is whole.
+    // 7-9.
     QByteArray linie;
     QList<RekordPaczki> historia;
     historia.reserve(d.przelewy.size());
@@ -314,110 +292,49 @@ EksportPaczki::Wynik EksportPaczki::eksportuj(const DaneEksportu& d) {
         linie += LiniaEksportu(d.przelewy[i], d.rodzaj, d.nadawca, d.dzis);
         historia.append(RekordHistorii(d.przelewy[i], int(i + 1)));
     }
-    const QByteArray zamknieta = ZlozPaczke(RekordyZamkniete(paczka.rekordy));
 
-    // Everything that finishes the export after a crash, before its first change: the history's end is
-    // read and checked here, so a history that cannot take the records refuses the export whole.
-    DziennikOperacji opis;
-    opis.nazwa = QStringLiteral("przeniesienie paczki %1 do ECorponet").arg(QFileInfo(*plikBanku).fileName());
-    opis.folderDanych = d.folderDanych;
+    // Every change is planned before the first is made: the history's whole walk refuses a history that
+    // cannot take the records. The bank sees its file last, once the history, the package and the invoices
+    // are written: money never leaves with a change undone, and nothing the bank may have taken is ever
+    // taken back.
+    PlanOperacji plan;
+    plan.nazwa = QStringLiteral("przeniesienie paczki %1 do ECorponet").arg(QFileInfo(*plikBanku).fileName());
+    plan.folderDanych = d.folderDanych;
     if (!faktury.isEmpty()) {
-        opis.folderKolmar = d.sciezkaKolmarDane;
-        opis.folderFirmyKolmar = d.folderFirmyKolmar;
+        plan.folderKolmar = d.sciezkaKolmarDane;
+        plan.folderFirmyKolmar = d.folderFirmyKolmar;
     }
+    // 10.
     try {
-        opis.kroki.append(KrokPlikuDlaBanku(*plikBanku, linie, SciezkaTymczasowaPlikuBanku(*plikBanku)));
-    } catch (const BladPliku& b) {
-        return odmowa(KomunikatBleduPaczki(b, KrokPlikuBanku));
-    }
-    try {
-        opis.kroki.append(KrokDopisania(*plikHistorii,
-                                        PlanDopisaniaHistorii(*plikHistorii, ZlozRekordyHistorii(historia))));
+        plan.zmiany.append(ZmianaDopisania(*plikHistorii,
+                                           PlanDopisaniaHistorii(*plikHistorii, ZlozRekordyHistorii(historia))));
     } catch (const BladPliku& b) {
         if (const std::optional<QString> uszkodzona = OdmowaUszkodzonejHistorii(b))
             return odmowa(krytyczny(*uszkodzona));
         return odmowa(KomunikatBleduPaczki(b, KrokHistorii));
     }
-    try {
-        opis.kroki.append(KrokZastapienia(d.paczka->sciezka, zamknieta, Cofniecie::Przywroc, bajtyPaczki));
-    } catch (const BladPliku& b) {
-        return odmowa(KomunikatBleduPaczki(b, KrokPaczki));
-    }
-    for (const FakturaDoOznaczenia& f : faktury)
-        opis.kroki.append(f.krok);
-    std::optional<ZapisDziennika> dziennik;
-    try {
-        dziennik.emplace(std::move(opis));
-    } catch (const BladPliku& b) {
-        return odmowa(KomunikatBleduPaczki(b, KrokPlikuBanku));
-    }
-    const QList<KrokOperacji>& kroki = dziennik->dziennik().kroki;
+    // 12-13.
+    plan.zmiany.append(ZmianaZastapienia(d.paczka->sciezka, bajtyPaczki, ZlozPaczke(RekordyZamkniete(paczka.rekordy))));
+    plan.zmiany.append(faktury);
+    plan.zmiany.append(ZatwierdzenieNowegoPliku(*plikBanku, linie, SciezkaTymczasowaPlikuBanku(*plikBanku)));
 
-    // A failure takes back, newest first, what the export has written, once the journal says so: from then
-    // on a crash leads to the take-back too, never to the export's finishing.
-    QStringList niecofniete;
-    bool pozostawiona = false;
-    qint64 poczatekHistorii = -1;
-    const auto cofnij = [&](bool historia, bool plikBankuNazwany) {
-        if (!dziennik->zacznijCofanie()) {
-            pozostawiona = true;
-            return;
-        }
-        // An append is taken back by cutting the file to where it began: nothing is rewritten, so a full
-        // disk does not stand in the way.
-        if (historia) {
-            try {
-                ObetnijPlik(*plikHistorii, poczatekHistorii);
-            } catch (const BladPliku&) {
-                niecofniete.append(*plikHistorii);
-            }
-        }
-        try {
-            if (plikBankuNazwany) eksport_.cofnijPlikBanku(kroki[0]);
-        } catch (const BladPliku&) {
-            niecofniete.append(*plikBanku);
-        }
-        if (niecofniete.isEmpty()) dziennik->zakoncz();
-    };
-    const auto blad = [&](const BladPliku& b, int krok) {
-        Komunikat k = KomunikatBleduPaczki(b, krok);
-        for (const QString& plik : niecofniete)
-            k.tresc += QStringLiteral("\nNie udało się cofnąć zapisu pliku %1 - sprawdź go przed ponownym "
-                                      "przeniesieniem paczki.")
-                           .arg(plik);
-        if (pozostawiona)
-            k.tresc += QStringLiteral("\nNie udało się zacząć cofania przeniesienia: program dokończy je przy "
-                                      "następnym uruchomieniu.");
+    const WynikOperacji wynik = WykonajOperacje(plan);
+    if (wynik.stan != WynikOperacji::Stan::Wykonana) {
+        const int ostatnia = int(plan.zmiany.size() - 1);
+        const int krok = wynik.zmiana == 0                                 ? KrokHistorii
+                         : wynik.zmiana == 1                               ? KrokPaczki
+                         : wynik.zmiana > 1 && wynik.zmiana < ostatnia ? KrokFaktur
+                                                                           : KrokPlikuBanku;
+        Komunikat k = wynik.blad->numer() == NrBledu::PlikJuzIstnieje && wynik.zmiana == ostatnia
+                          ? plikBankuIstnieje(*plikBanku)
+                          : KomunikatBleduPaczki(*wynik.blad, krok);
+        k.tresc += QStringLiteral("\nPaczki nie przeniesiono: nic nie trafiło do banku.");
+        if (!wynik.dalej.isEmpty()) k.tresc += QLatin1Char('\n') + wynik.dalej;
         return odmowa(k);
-    };
-    try {
-        eksport_.zapiszPlikBanku(kroki[0]);
-    } catch (const BladPliku& b) {
-        cofnij(false, false);
-        return blad(b, KrokPlikuBanku);
     }
-    dziennik->zrobiony(0);
-    // 10.
-    try {
-        poczatekHistorii = eksport_.dopiszHistorie(kroki[1]);
-    } catch (const BladPliku& b) {
-        cofnij(false, true);
-        return blad(b, KrokHistorii);
-    }
-    dziennik->zrobiony(1);
-    // 12.
-    try {
-        paczki_.zapisz(d.paczka->sciezka, zamknieta);
-    } catch (const BladPliku& b) {
-        cofnij(true, true);
-        return blad(b, KrokPaczki);
-    }
-    dziennik->zrobiony(2);
     w.wyslana = true;
     w.plikBanku = *plikBanku;
-
-    // 13-15.
-    w.komunikat = oznaczFaktury(eksport_, d, faktury);
-    dziennik->zakoncz();
+    // 14-15.
+    w.komunikat = sukces(d);
     return w;
 }

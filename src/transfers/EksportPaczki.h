@@ -11,15 +11,12 @@
 #include <QString>
 #include <optional>
 
-class ZapisyEksportu;
-class ZapisyPaczek;
-
 // "Paczka &Do Ecorponet": the package shown in the contents grid handed to the bank's e-banking program.
-// Every row is checked before anything is written; then, in this order, the bank file is put into
-// DoECorponet, the history records are appended, the package is rewritten as closed and the invoices the
-// transfers pay are marked. A failure before the package is closed takes back what the export wrote, so a
-// second try starts from the same files; the invoices come last, each replaced in one step, and one that
-// cannot be marked is named to the user.
+// Every row, the package file, the history and every invoice to mark are checked before anything is
+// written; then the history records are appended, the package is rewritten as closed, the invoices the
+// transfers pay are marked (an invoice paid by several rows once, with the last row's marker), and last the
+// bank file appears in DoECorponet. One operation (OperacjaNaPlikach): a failure before the bank file takes
+// everything back, and the bank never sees a file whose package may still be reopened.
 
 struct DaneEksportu {
     QString folderDanych;      // SciezkaDanych
@@ -41,20 +38,13 @@ std::optional<QString> SciezkaPlikuBanku(const QString& folderDanych, const QStr
 
 class EksportPaczki {
   public:
-    EksportPaczki(ZapisyPaczek& paczki, ZapisyEksportu& eksport) : paczki_(paczki), eksport_(eksport) {}
-
     struct Wynik {
-        bool wyslana = false; // the bank file is in place and the package closed
+        bool wyslana = false; // the bank file is in place, the package closed, the invoices marked
         QString plikBanku;
-        // The closing message, shown once the window shows the package closed: the success, or the
-        // failure of an invoice, with the invoices left unmarked.
+        // The closing message, shown once the window shows the package closed.
         std::optional<Komunikat> komunikat;
     };
-    // The questions, the refusals and the failures that leave the package open are shown here, through the
-    // message boxes, as they come.
+    // The questions, the refusals and the failures, after which every file is as before, are shown here,
+    // through the message boxes, as they come.
     Wynik eksportuj(const DaneEksportu& dane);
-
-  private:
-    ZapisyPaczek& paczki_;
-    ZapisyEksportu& eksport_;
 };

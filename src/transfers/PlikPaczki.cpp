@@ -20,6 +20,10 @@ void DopiszDoPaczki(const QString& sciezka, const RekordPaczki& rekord) {
     DopiszRekordy(sciezka, ElementowPaczki, {rekord}, Uklad::RekordWLinii);
 }
 
+PlanDopisania PlanDopisaniaDoPaczki(const QString& sciezka, const RekordPaczki& rekord) {
+    return PlanujDopisanieRekordow(sciezka, ElementowPaczki, {rekord}, Uklad::RekordWLinii);
+}
+
 QByteArray ZlozPaczke(const QList<RekordPaczki>& rekordy) {
     return ZlozRekordy(rekordy, Uklad::ElementWLinii);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/PlikDanych.h"
 #include "transfers/RekordPaczki.h"
 #include "transfers/RodzajePrzelewow.h"
 
@@ -17,6 +18,8 @@ OdczytRekordow RozbierzPaczke(const QByteArray& dane);
 // Appends one record on one line, creating the package folder and file when missing; a package whose last
 // record is cut is refused with 62 (throws BladPliku).
 void DopiszDoPaczki(const QString& sciezka, const RekordPaczki& rekord);
+// The same append planned for an operation's journal (the package folder must exist); nothing is written.
+PlanDopisania PlanDopisaniaDoPaczki(const QString& sciezka, const RekordPaczki& rekord);
 // Replaces the whole package in one step, one item a line (throws BladPliku).
 void ZapiszPaczke(const QString& sciezka, const QList<RekordPaczki>& rekordy);
 QByteArray ZlozPaczke(const QList<RekordPaczki>& rekordy);

@@ -35,7 +35,7 @@ void frmPrzelewB::cmdDoPaczki_Click() {
     p.kodIden = txtKodIden->text();
     z.PlikNumeracji = SciezkaNumeracji(d.folderDanych, d.dzis.year());
 
-    DodawanieDoPaczki dodawanie(BiezaceZapisyPaczek());
+    DodawanieDoPaczki dodawanie;
     const DodawanieDoPaczki::Wynik wynik = dodawanie.dodaj(d);
     for (const Komunikat& k : wynik.komunikaty)
         MsgBox(k);

@@ -9,8 +9,6 @@
 #include "shared/platforma/SiatkaWirtualna.h"
 #include "transfers/EksportPaczki.h"
 #include "transfers/StatusPaczki.h"
-#include "transfers/ZapisyEksportu.h"
-#include "transfers/ZapisyPaczek.h"
 
 #include <QGroupBox>
 
@@ -34,7 +32,7 @@ void frmPrzelewB::cmdDoEcorponet_Click() {
         d.przelewy.append(TekstyZWierszaSiatki(komorki));
     }
 
-    EksportPaczki eksport(BiezaceZapisyPaczek(), BiezaceZapisyEksportu());
+    EksportPaczki eksport;
     const EksportPaczki::Wynik wynik = eksport.eksportuj(d);
     if (!wynik.wyslana) return;
 

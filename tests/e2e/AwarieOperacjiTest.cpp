@@ -18,7 +18,7 @@
 #include "support/DaneTestowe.h"
 #include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
-#include "transfers/DokonczenieOperacji.h"
+#include "shared/DokonczenieOperacji.h"
 #include "transfers/EksportPaczki.h"
 #include "transfers/PlikHistorii.h"
 #include "transfers/SciezkaPlikuPaczki.h"
@@ -144,7 +144,7 @@ std::function<void()> eksport(const QString& folder, bool zFaktura) {
         d.paczka = &*widok->paczka;
         for (const QStringList& wiersz : widok->wiersze)
             d.przelewy.append(TekstyZWierszaSiatki(wiersz));
-        EksportPaczki(BiezaceZapisyPaczek(), BiezaceZapisyEksportu()).eksportuj(d);
+        EksportPaczki().eksportuj(d);
     };
 }
 

@@ -21,7 +21,7 @@
 #include "support/DrukarkaTestowa.h"
 #include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
-#include "transfers/DokonczenieOperacji.h"
+#include "shared/DokonczenieOperacji.h"
 #include "transfers/DrukBlankietu.h"
 #include "transfers/EksportPaczki.h"
 #include "transfers/NumeracjaPaczek.h"
@@ -374,7 +374,7 @@ Przebieg eksport(const Foldery& f, const HistoriaUszkodzona&) {
         for (const QStringList& wiersz : widok->wiersze)
             d.przelewy.append(TekstyZWierszaSiatki(wiersz));
         OknaZapisane okna;
-        EXPECT_FALSE(EksportPaczki(BiezaceZapisyPaczek(), BiezaceZapisyEksportu()).eksportuj(d).wyslana);
+        EXPECT_FALSE(EksportPaczki().eksportuj(d).wyslana);
         return okna.tresci;
     };
 }

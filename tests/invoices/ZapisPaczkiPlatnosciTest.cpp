@@ -1,6 +1,6 @@
 #include "invoices/ZapisPaczkiPlatnosci.h"
 #include "PlatnosciTestowe.h"
-#include "transfers/DokonczenieOperacji.h"
+#include "shared/DokonczenieOperacji.h"
 #include "transfers/SciezkaPlikuPaczki.h"
 #include "support/PelnyDysk.h"
 #include "transfers/ZapisyZAwaria.h"

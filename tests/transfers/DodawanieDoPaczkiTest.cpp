@@ -49,7 +49,7 @@ class DodawanieDoPaczkiTest : public ::testing::Test {
 // A table made again in the middle of the month names no package, though the month has three.
 TEST_F(DodawanieDoPaczkiTest, TableMadeAgainWhileFilesExistJoinsTheHighestOpenPackage) {
     lipiec(0, 0, 0);
-    DodawanieDoPaczki dodawanie(zapisy);
+    DodawanieDoPaczki dodawanie;
     ASSERT_TRUE(dodawanie.dodaj(dane_()).zapisano); // package 1
     ASSERT_TRUE(dodawanie.dodaj(dane_()).zapisano);
     QFile::copy(paczka(1), paczka(3));
@@ -66,7 +66,7 @@ TEST_F(DodawanieDoPaczkiTest, NoHundredthPackage) {
     QByteArray zamknieta = BajtyPliku(Fixture("transfers/paczka_mieszana_zamknieta.dta"));
     ZapiszPlik(paczka(99), zamknieta);
     const QByteArray tabela = BajtyPliku(numeracja);
-    DodawanieDoPaczki dodawanie(zapisy);
+    DodawanieDoPaczki dodawanie;
     const DodawanieDoPaczki::Wynik w = dodawanie.dodaj(dane_());
     EXPECT_FALSE(w.zapisano);
     ASSERT_EQ(w.komunikaty.size(), 1);
@@ -102,7 +102,7 @@ TEST_F(DodawanieDoPaczkiTest, DamagedCurrentPackageStoresNothing) {
     lipiec(1, 1, 3);
     const QByteArray b = BajtyPliku(Fixture("transfers/paczka_mieszana.dta"));
     ZapiszPlik(paczka(1), b.left(b.lastIndexOf(',')));
-    DodawanieDoPaczki dodawanie(zapisy);
+    DodawanieDoPaczki dodawanie;
     const DodawanieDoPaczki::Wynik w = dodawanie.dodaj(dane_());
     EXPECT_FALSE(w.zapisano);
     // Where the damage is, with no step beside it: the cut record starts on the file's last line.
@@ -127,7 +127,7 @@ TEST_F(DodawanieDoPaczkiTest, AmountsThatAreNoPlainNumbersOrDisagreeAreNotStored
         {"", "", "50", nullptr}, // a gross typed alone
         {"100", "zw", "100", nullptr},
     };
-    DodawanieDoPaczki dodawanie(zapisy);
+    DodawanieDoPaczki dodawanie;
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.netto);
         DodawanieDoPaczki::Dane d = dane_();
@@ -146,7 +146,7 @@ TEST_F(DodawanieDoPaczkiTest, AmountsThatAreNoPlainNumbersOrDisagreeAreNotStored
 // call it damaged.
 TEST_F(DodawanieDoPaczkiTest, OpenPackageEndingInExtraLineEndsTakesTheNextTransfer) {
     lipiec(0, 0, 0);
-    DodawanieDoPaczki dodawanie(zapisy);
+    DodawanieDoPaczki dodawanie;
     ASSERT_TRUE(dodawanie.dodaj(dane_()).zapisano);
     for (const QByteArray& ogon : {QByteArray("\r\n"), QByteArray("\x1a")}) {
         ZapiszPlik(paczka(1), BajtyPliku(paczka(1)) + ogon);

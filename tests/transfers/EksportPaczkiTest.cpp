@@ -7,7 +7,7 @@
 #include "support/PlikiTestowe.h"
 #include "support/SkryptOkien.h"
 #include "support/TestMain.h"
-#include "transfers/DokonczenieOperacji.h"
+#include "shared/DokonczenieOperacji.h"
 #include "transfers/PlikHistorii.h"
 #include "transfers/SciezkaPlikuPaczki.h"
 
@@ -78,7 +78,7 @@ class EksportPaczkiTest : public ::testing::Test {
     }
 
     EksportPaczki::Wynik eksportuj(const DaneEksportu& d) {
-        EksportPaczki eksport(BiezaceZapisyPaczek(), BiezaceZapisyEksportu());
+        EksportPaczki eksport;
         const EksportPaczki::Wynik w = eksport.eksportuj(d);
         okna.sprawdzWszystkie();
         return w;

@@ -1,4 +1,4 @@
-#include "transfers/DokonczenieOperacji.h"
+#include "shared/DokonczenieOperacji.h"
 #include "kolmar/OznaczenieFaktury.h"
 #include "shared/BladPliku.h"
 #include "shared/NowyPlik.h"
