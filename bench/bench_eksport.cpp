@@ -14,7 +14,7 @@
 #include "transfers/PlikHistorii.h"
 #include "transfers/PlikPaczki.h"
 #include "transfers/SciezkaPlikuPaczki.h"
-#include "transfers/ZapisyEksportu.h"
+
 #include "transfers/ZapisyPaczek.h"
 
 #include <QDir>

@@ -8,7 +8,6 @@
 #include "transfers/PlikPaczki.h"
 #include "transfers/PokazanaPaczka.h"
 #include "transfers/SciezkaPlikuPaczki.h"
-#include "transfers/ZapisyPaczek.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -154,7 +153,6 @@ porownanie::Pomiar dodaniePodloga(int przelewow) {
 porownanie::Pomiar dodanieTramel(int przelewow) {
     return [przelewow](benchmark::State& stan) {
         const Paczka& p = paczka(przelewow);
-        ZapisyPaczek zapisy;
         DodawanieDoPaczki dodawanie;
         DodawanieDoPaczki::Dane d;
         d.folderDanych = p.katalog.path();

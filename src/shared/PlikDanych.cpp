@@ -29,8 +29,8 @@
 namespace {
 AwariaDysku awariaDysku;
 
-bool awaria(KrokZapisu krok) {
-    return awariaDysku && awariaDysku(krok);
+bool awaria(KrokZapisu krok, const QString& sciezka) {
+    return awariaDysku && awariaDysku(krok, sciezka);
 }
 
 // The system's error code of the step that has just failed; Qt reports a full disk as a resource error.
@@ -46,7 +46,7 @@ int numerBledu(int kod) {
 
 // Each step returns 0 or the system's error code.
 int zapisz(QFileDevice& plik, const char* dane, qint64 dlugosc) {
-    if (awaria(KrokZapisu::Zapis)) {
+    if (awaria(KrokZapisu::Zapis, plik.fileName())) {
         // A full disk takes what still fits before it refuses.
         plik.write(dane, dlugosc / 2);
         plik.flush();
@@ -68,7 +68,7 @@ int synchronizuj(QFileDevice& plik) {
 
 // Everything written is on the disk, or the failure is known.
 int oproznij(QFileDevice& plik) {
-    if (awaria(KrokZapisu::Oproznienie)) return ENOSPC;
+    if (awaria(KrokZapisu::Oproznienie, plik.fileName())) return ENOSPC;
     errno = 0;
     if (!plik.flush() || plik.error() != QFileDevice::NoError) return kodBledu(plik);
     return synchronizuj(plik);
@@ -76,7 +76,7 @@ int oproznij(QFileDevice& plik) {
 
 // Cuts the file to `dlugosc` bytes and checks that it has that length now.
 int obetnij(QFile& plik, qint64 dlugosc) {
-    if (awaria(KrokZapisu::Obciecie)) return ENOSPC;
+    if (awaria(KrokZapisu::Obciecie, plik.fileName())) return ENOSPC;
     errno = 0;
     if (!plik.resize(dlugosc)) return kodBledu(plik);
     if (QFileInfo(plik.fileName()).size() != dlugosc) return EIO;
@@ -237,7 +237,7 @@ void ZapiszBezpiecznie(const QString& sciezka, const std::function<bool(QIODevic
         plik.cancelWriting(); // the copy goes with the object
         throw BladPliku(numerBledu(kod), sciezka);
     }
-    if (awaria(KrokZapisu::Zatwierdzenie)) {
+    if (awaria(KrokZapisu::Zatwierdzenie, sciezka)) {
         plik.cancelWriting();
         throw BladPliku(NrBledu::BladDostepu, sciezka);
     }
@@ -465,7 +465,7 @@ qint64 DopiszDoPliku(const QString& sciezka, const QByteArray& dane) {
 
 void UsunPlik(const QString& sciezka) {
     SprawdzMiejscePliku(sciezka);
-    if (awaria(KrokZapisu::Usuniecie)) throw BladPliku(NrBledu::BladDostepu, sciezka);
+    if (awaria(KrokZapisu::Usuniecie, sciezka)) throw BladPliku(NrBledu::BladDostepu, sciezka);
     if (!QFile::remove(sciezka) && QFileInfo::exists(sciezka)) throw BladPliku(NrBledu::BladDostepu, sciezka);
     synchronizujFolder(QFileInfo(sciezka).absolutePath());
 }
@@ -529,7 +529,7 @@ void PrzeniesPrzezDowiazanie(const QString& z, const QString& na) {
 
 void ZastapPlikiem(const QString& z, const QString& na) {
     sprawdzPrzeniesienie(z, na);
-    if (awaria(KrokZapisu::Przeniesienie)) zglosBladPrzeniesienia(EACCES, z, na);
+    if (awaria(KrokZapisu::Przeniesienie, na)) zglosBladPrzeniesienia(EACCES, z, na);
     errno = 0;
     if (std::rename(QFile::encodeName(z).constData(), QFile::encodeName(na).constData()) != 0)
         zglosBladPrzeniesienia(errno != 0 ? errno : EIO, z, na);
@@ -539,7 +539,7 @@ void ZastapPlikiem(const QString& z, const QString& na) {
 void PrzeniesBezZastepowania(const QString& z, const QString& na) {
     sprawdzPrzeniesienie(z, na);
     const QFileInfo cel(na);
-    if (awaria(KrokZapisu::Przeniesienie)) zglosBladPrzeniesienia(EACCES, z, na);
+    if (awaria(KrokZapisu::Przeniesienie, na)) zglosBladPrzeniesienia(EACCES, z, na);
     int kod = 0;
 #ifdef Q_OS_LINUX
     errno = 0;

@@ -126,9 +126,10 @@ int NumerBleduOtwarcia(const QString& sciezka);
 void UsunPlik(const QString& sciezka);
 
 // Tests stand in for a full disk here: before each write, flush and cut-back of a data file, each
-// replacement of a rewritten file, each rename and each removal the function installed is asked, and when
-// it answers true the step fails as on a full disk, the write after putting down half of its bytes. A crash
-// test counts these steps to stop the program at each. Without one the disk is the real one.
+// replacement of a rewritten file, each rename and each removal the function installed is asked, with the
+// file's path (a rename's new name), and when it answers true the step fails as on a full disk, the write
+// after putting down half of its bytes. A crash test counts these steps to stop the program at each.
+// Without one the disk is the real one.
 enum class KrokZapisu { Zapis, Oproznienie, Obciecie, Zatwierdzenie, Przeniesienie, Usuniecie };
-using AwariaDysku = std::function<bool(KrokZapisu krok)>;
+using AwariaDysku = std::function<bool(KrokZapisu krok, const QString& sciezka)>;
 AwariaDysku UstawAwarieDysku(AwariaDysku awaria); // returns the one installed before

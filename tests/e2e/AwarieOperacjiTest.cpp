@@ -22,7 +22,7 @@
 #include "transfers/EksportPaczki.h"
 #include "transfers/PlikHistorii.h"
 #include "transfers/SciezkaPlikuPaczki.h"
-#include "transfers/ZapisyEksportu.h"
+
 #include "transfers/ZapisyPaczek.h"
 
 #include <QDir>
@@ -90,7 +90,7 @@ class OknaOperacji : public OknaDialogowe {
 class Licznik {
   public:
     explicit Licznik(int zabij = 0) : zabij_(zabij) {
-        poprzednia_ = UstawAwarieDysku([this](KrokZapisu) {
+        poprzednia_ = UstawAwarieDysku([this](KrokZapisu, const QString&) {
             if (++krokow_ == zabij_) ::kill(::getpid(), SIGKILL);
             return false;
         });

@@ -12,7 +12,7 @@
 #include "kolmar/PlikKontrahentowKolmar.h"
 #include "shared/BladPliku.h"
 #include "shared/LiniePliku.h"
-#include "shared/DziennikOperacji.h"
+#include "shared/BlokadaOperacji.h"
 #include "shared/PlikDanych.h"
 #include "shared/PlikInstalki.h"
 #include "shared/PlikMojejFirmy.h"
@@ -21,7 +21,6 @@
 #include "support/DrukarkaTestowa.h"
 #include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
-#include "shared/DokonczenieOperacji.h"
 #include "transfers/DrukBlankietu.h"
 #include "transfers/EksportPaczki.h"
 #include "transfers/NumeracjaPaczek.h"
@@ -29,7 +28,7 @@
 #include "transfers/PlikPaczki.h"
 #include "transfers/PrzelewyTestowe.h"
 #include "transfers/SciezkaPlikuPaczki.h"
-#include "transfers/ZapisyEksportu.h"
+
 #include "transfers/ZapisyPaczek.h"
 
 #include <QDate>
@@ -424,24 +423,6 @@ Przebieg blankiet(const Foldery& f, const HistoriaUszkodzona&) {
     };
 }
 
-// An export's history append that a crash interrupted, planned over the history before its damage; the
-// journal stays for the next start.
-Przebieg dokonczenie(const Foldery& f, const HistoriaUszkodzona& h) {
-    ZapiszPlik(f.historia(), h.cala);
-    DziennikOperacji d;
-    d.nazwa = "przeniesienie paczki";
-    d.folderDanych = f.dane;
-    const QByteArray wpis = ZlozWpisyWydruku({{QDate(2024, 7, 15), "A", "1", "2", "3"}});
-    d.kroki = {KrokDopisania(f.historia(), PlanDopisaniaHistorii(f.historia(), wpis))};
-    ZapiszDziennik(d);
-    ZapiszPlik(f.historia(), h.dane);
-    return [f] {
-        const WynikDokonczenia w = DokonczPrzerwanaOperacje(f.dane);
-        EXPECT_EQ(w.stan, StanDokonczenia::Pozostala);
-        return w.komunikat ? QStringList{w.komunikat->tresc} : QStringList{};
-    };
-}
-
 // What a reader of the history gives: its error and the line it stopped at.
 struct Zatrzymanie {
     int blad = 0;
@@ -479,7 +460,6 @@ TEST_F(KoncePlikowTest, DamageHighInTheHistoryRefusesEveryAppendAndStopsEveryRea
         {"eksport", eksport},
         {"przeniesienie płatności", przeniesienie},
         {"blankiet", blankiet},
-        {"dokończenie przerwanej operacji", dokonczenie},
     };
     const struct {
         const char* nazwa;

@@ -91,7 +91,7 @@ TEST_F(ArchiwumRokuTest, FailedRunLeavesBothFilesAsTheyWere) {
         ZapisZAwaria awaria(p.awaria);
         const WynikArchiwizacji wynik = archiwizuj();
         EXPECT_EQ(wynik.blad, NrBledu::BladDostepu);
-        EXPECT_EQ(wynik.archiwumZmienione, p.archiwumZmienione);
+        EXPECT_EQ(!wynik.pozostawiona.isEmpty(), p.archiwumZmienione);
         EXPECT_EQ(BajtyPliku(tu("AB.dat")), Wzor("historia_mieszana.dat"));
         if (p.archiwumZmienione)
             EXPECT_EQ(BajtyPliku(tu("AB2020.arh")), stare + stare);

@@ -2,8 +2,9 @@
 #include "PlatnosciTestowe.h"
 #include "shared/DokonczenieOperacji.h"
 #include "transfers/SciezkaPlikuPaczki.h"
+#include "shared/DziennikOperacji.h"
+#include "support/AwariaPlikow.h"
 #include "support/PelnyDysk.h"
-#include "transfers/ZapisyZAwaria.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -111,48 +112,49 @@ TEST_F(ZapisPaczkiPlatnosciTest, RefusalsLeaveEveryFileAsItWas) {
 TEST_F(ZapisPaczkiPlatnosciTest, AFailedWriteLeavesNoPackageAndTheTableAsItWas) {
     const struct {
         const char* opis;
-        std::function<std::shared_ptr<void>()> awaria;
+        KrokZapisu krok;
+        const char* plik;
         QString tresc;
     } przypadki[] = {
-        {"the package's temporary cannot be written",
-         [] { return std::make_shared<PelnyDyskTestowy>(std::initializer_list<KrokZapisu>{KrokZapisu::Zapis}); },
+        {"the journal cannot be written", KrokZapisu::Zapis, "Tramel.dziennik", " Błąd nr 61 w Linii 51"},
+        {"the package's temporary cannot be written", KrokZapisu::Zapis, "PaczkaT202407_01.dta",
          " Błąd nr 61 w Linii 51"},
-        // The package is taken back when the table cannot name it.
-        {"the table cannot be written", [this] { return std::make_shared<ZapisyZAwaria>(tu("NumP24.dat")); },
-         " Błąd nr 61 w Linii 76"},
+        {"the table cannot be written", KrokZapisu::Zapis, "NumP24.dat", " Błąd nr 61 w Linii 76"},
+        // The table was written: it is put back when the package cannot be given its name.
+        {"the package cannot be given its name", KrokZapisu::Przeniesienie, "Paczka202407_01.dta",
+         " Błąd nr 75 w Linii 51"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         {
-            const std::shared_ptr<void> awaria = p.awaria();
+            AwariaPlikow awaria({p.krok}, {p.plik});
             EXPECT_EQ(zapisz(), p.tresc);
+            EXPECT_EQ(awaria.nieudanych(), 1);
         }
         EXPECT_EQ(paczki(), QStringList{});
         EXPECT_EQ(BajtyPliku(tu("NumP24.dat")), tabela("7,0,0,0,0,\"c\""));
         EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"NumP24.dat"});
     }
 }
-// The table could not name the package and the package could not be taken back either: the journal was
-// removed all the same, leaving a package nobody finds that blocks its number. The journal now stays, the
-// user is told, and the next start takes the save back.
-TEST_F(ZapisPaczkiPlatnosciTest, APackageThatCannotBeTakenBackIsLeftToTheNextStart) {
+
+// The package could not be given its name and the table could not be put back either (the disk filled
+// up): the journal stays, the user is told, and the next start takes the save back.
+TEST_F(ZapisPaczkiPlatnosciTest, ASaveThatCannotBeTakenBackIsLeftToTheNextStart) {
     {
-        ZapisyZAwaria tabela(tu("NumP24.dat"));
-        // Renames: the package given its name, the take-back decided, the package given its temporary name
-        // again; the last fails.
-        int przeniesien = 0;
-        const AwariaDysku poprzednia = UstawAwarieDysku(
-            [&](KrokZapisu krok) { return krok == KrokZapisu::Przeniesienie && ++przeniesien == 3; });
-        EXPECT_EQ(zapisz(), " Błąd nr 61 w Linii 76\nNie udało się cofnąć zapisu paczki " +
-                                QDir::toNativeSeparators(tu("Paczki/Paczka202407_01.dta")) +
-                                " - program dokończy albo cofnie go przy następnym uruchomieniu.");
-        UstawAwarieDysku(poprzednia);
-        EXPECT_EQ(przeniesien, 3);
+        bool pelny = false;
+        AwariaPlikow awaria([&](KrokZapisu krok, const QString& nazwa) {
+            const bool paczka = krok == KrokZapisu::Przeniesienie && nazwa == "Paczka202407_01.dta";
+            if (paczka) pelny = true;
+            return paczka || (pelny && krok == KrokZapisu::Zapis);
+        });
+        const QString tresc = zapisz();
+        EXPECT_TRUE(tresc.startsWith(" Błąd nr 75 w Linii 51\n")) << tresc.toStdString();
+        EXPECT_TRUE(tresc.contains(QDir::toNativeSeparators(tu("NumP24.dat")))) << tresc.toStdString();
+        EXPECT_TRUE(tresc.contains("program cofnie ją przy następnym uruchomieniu")) << tresc.toStdString();
     }
-    EXPECT_EQ(paczki(), QStringList{"Paczka202407_01.dta"});
-    EXPECT_TRUE(QFileInfo::exists(SciezkaCofania(dane.path())));
-    EXPECT_EQ(DokonczPrzerwanaOperacje(dane.path()).stan, StanDokonczenia::Cofnieta);
     EXPECT_EQ(paczki(), QStringList{});
+    EXPECT_TRUE(QFileInfo::exists(SciezkaDziennika(dane.path())));
+    EXPECT_EQ(DokonczPrzerwanaOperacje(dane.path()).stan, StanDokonczenia::Cofnieta);
     EXPECT_EQ(BajtyPliku(tu("NumP24.dat")), tabela("7,0,0,0,0,\"c\""));
     EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"NumP24.dat"});
 }

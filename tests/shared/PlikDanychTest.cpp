@@ -236,7 +236,7 @@ TEST(PlikDanych, AppendPlannedFromAWalkInPiecesGoesWhereTheWalkEnded) {
     EXPECT_EQ(plan.od, Stary.size());
     EXPECT_EQ(plan.dane, "nowe");
     EXPECT_EQ(plan.przed, Stary);
-    EXPECT_EQ(plan.skrotOgona, SkrotBajtow("\r\n\r\n"));
+    EXPECT_EQ(plan.ogon, "\r\n\r\n");
     EXPECT_EQ(DopiszWedlugPlanu(plik, plan), Stary.size());
     EXPECT_EQ(BajtyPliku(plik), Stary + "nowe");
 

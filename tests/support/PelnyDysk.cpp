@@ -12,7 +12,7 @@
 #endif
 
 PelnyDyskTestowy::PelnyDyskTestowy(std::initializer_list<KrokZapisu> kroki) : kroki_(kroki) {
-    poprzednia_ = UstawAwarieDysku([this](KrokZapisu krok) { return kroki_.count(krok) > 0; });
+    poprzednia_ = UstawAwarieDysku([this](KrokZapisu krok, const QString&) { return kroki_.count(krok) > 0; });
 }
 
 PelnyDyskTestowy::~PelnyDyskTestowy() {

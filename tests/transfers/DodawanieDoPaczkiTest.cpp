@@ -1,5 +1,5 @@
 #include "transfers/DodawanieDoPaczki.h"
-#include "ZapisyZAwaria.h"
+#include "support/AwariaPlikow.h"
 #include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
 #include "transfers/NumeracjaPaczek.h"
@@ -16,7 +16,6 @@ class DodawanieDoPaczkiTest : public ::testing::Test {
     QTemporaryDir katalog;
     QString dane = katalog.path();
     QString numeracja = SciezkaNumeracji(dane, 2020);
-    ZapisyPaczek zapisy;
 
     void SetUp() override { QDir(dane).mkdir("Paczki"); }
     QString paczka(int nr) const { return *SciezkaPlikuPaczki(dane, 2020, 7, nr); }
@@ -81,21 +80,25 @@ TEST_F(DodawanieDoPaczkiTest, TableThatCannotBeRewrittenTakesTheRecordBack) {
     ZapiszPlik(paczka(1), BajtyPliku(Fixture("transfers/paczka_mieszana.dta")));
     const QByteArray przed = BajtyPliku(paczka(1));
     const QByteArray tabela = BajtyPliku(numeracja);
-    ZapisyZAwaria awaria(numeracja, 75);
-    DodawanieDoPaczki dodawanie(awaria);
+    // The table is given its new line last: here that rename is refused.
+    AwariaPlikow awaria({KrokZapisu::Przeniesienie}, {QFileInfo(numeracja).fileName()});
+    DodawanieDoPaczki dodawanie;
     DodawanieDoPaczki::Wynik w = dodawanie.dodaj(dane_());
     EXPECT_FALSE(w.zapisano);
     EXPECT_FALSE(w.potwierdzenie);
     ASSERT_EQ(w.komunikaty.size(), 1);
-    EXPECT_EQ(w.komunikaty[0].tresc, "Błąd nr 75 w linii 13");
+    EXPECT_EQ(w.komunikaty[0].tresc, "Błąd nr 75 w linii 13\nPrzelewu nie dopisano do paczki.");
     EXPECT_EQ(BajtyPliku(paczka(1)), przed);
     EXPECT_EQ(BajtyPliku(numeracja), tabela);
 
     // A package started by the transfer is not left behind either.
     ZapiszPlik(paczka(1), BajtyPliku(Fixture("transfers/paczka_mieszana_zamknieta.dta")));
     w = dodawanie.dodaj(dane_());
-    EXPECT_EQ(w.komunikaty.value(0).tresc, "Błąd nr 75 w linii 13");
+    EXPECT_EQ(w.komunikaty.value(0).tresc, "Błąd nr 75 w linii 13\nPrzelewu nie dopisano do paczki.");
     EXPECT_FALSE(QFile::exists(paczka(2)));
+    EXPECT_EQ(BajtyPliku(numeracja), tabela);
+    EXPECT_EQ(QDir(QFileInfo(numeracja).path()).entryList({"Tramel.*", "*.tmp"}, QDir::Files | QDir::Hidden),
+              QStringList{});
 }
 
 TEST_F(DodawanieDoPaczkiTest, DamagedCurrentPackageStoresNothing) {

@@ -1,5 +1,9 @@
 #include "transfers/EksportPaczki.h"
-#include "ZapisyEksportuZAwaria.h"
+#include "kolmar/PlikFakturyZakupu.h"
+#include "kolmar/ZnacznikPlatnosci.h"
+#include "shared/DziennikOperacji.h"
+#include "support/AwariaPlikow.h"
+#include "transfers/PlikPaczki.h"
 #include "shared/Kodowanie.h"
 #include "shared/PlikMojejFirmy.h"
 #include "support/DaneTestowe.h"
@@ -20,8 +24,6 @@
 #include <optional>
 
 namespace {
-using Krok = ZapisyEksportuZAwaria::Krok;
-
 const QString Pytanie = QStringLiteral("Czy napewno chcesz przenieść płatność z tych faktur do przelewu ?");
 const QString Przeniesiona = QStringLiteral("Paczka została przeniesiona");
 const QString NieDoOznaczenia = QString::fromUtf8(
@@ -388,20 +390,21 @@ TEST_F(EksportPaczkiTest, ADoECorponetLinkedOutOfTheDataFolderIsRefusedBeforeAny
     EXPECT_EQ(wFolderze(bank.path()), QStringList{});
 }
 
-// Up to the package's closing a failure takes back what was written: a second try starts afresh.
-TEST_F(EksportPaczkiTest, FailureBeforeThePackageIsClosedLeavesEveryFileAsItWas) {
+// Whatever write fails, the bank gets nothing and every file is as before: a second try starts afresh.
+TEST_F(EksportPaczkiTest, AFailureAnywhereSendsNothingAndLeavesEveryFileAsItWas) {
+    const QString Nic = QStringLiteral("\nPaczki nie przeniesiono: nic nie trafiło do banku.");
     const struct {
         const char* opis;
-        std::set<Krok> kroki;
+        KrokZapisu krok;
+        const char* plik;
         QString komunikat;
     } przypadki[] = {
-        {"bank file", {Krok::PlikBanku}, "Błąd nr 61 w linii 9"},
-        {"history", {Krok::Historia}, "Błąd nr 61 w linii 10"},
-        {"package", {Krok::Paczka}, "Błąd nr 61 w linii 12"},
-        {"package, and the bank file stays",
-         {Krok::Paczka, Krok::UsuniecieBanku},
-         "Błąd nr 61 w linii 12\nNie udało się cofnąć zapisu pliku " + plikBanku +
-             " - sprawdź go przed ponownym przeniesieniem paczki."},
+        {"the journal", KrokZapisu::Zapis, "Tramel.dziennik", "Błąd nr 61 w linii 9" + Nic},
+        {"the bank file's copy", KrokZapisu::Oproznienie, "FIRMA202407_03.TXT.tmp", "Błąd nr 61 w linii 9" + Nic},
+        {"the history", KrokZapisu::Zapis, "FIRMA.dat", "Błąd nr 61 w linii 10" + Nic},
+        {"the package", KrokZapisu::Zapis, "Paczka202407_03.dta", "Błąd nr 61 w linii 12" + Nic},
+        {"the invoice", KrokZapisu::Zatwierdzenie, "Fz240700012.dat", "Błąd nr 75 w linii 13" + Nic},
+        {"the bank file's name", KrokZapisu::Przeniesienie, "FIRMA202407_03.TXT", "Błąd nr 75 w linii 9" + Nic},
     };
     for (const bool bezHistorii : {false, true}) {
         for (const auto& p : przypadki) {
@@ -409,124 +412,105 @@ TEST_F(EksportPaczkiTest, FailureBeforeThePackageIsClosedLeavesEveryFileAsItWas)
             if (bezHistorii) QFile::remove(plikHistorii);
             const QMap<QString, QByteArray> przed = pliki();
             {
-                ZapisyEksportuZAwaria zapisy(p.kroki);
+                AwariaPlikow awaria({p.krok}, {p.plik});
                 pytanie();
                 okna.komunikat(p.komunikat).przyciski(Przyciski::OK).tytul("Tramel");
                 EXPECT_FALSE(eksportuj(daneEksportu()).wyslana);
-                EXPECT_TRUE(zapisy.oznaczane.isEmpty());
+                EXPECT_EQ(awaria.nieudanych(), 1);
             }
-            QMap<QString, QByteArray> po = pliki();
-            if (p.kroki.count(Krok::UsuniecieBanku)) {
-                EXPECT_EQ(po.take("dane/DoECorponet/FIRMA202407_03.TXT"),
-                          BajtyPliku(Fixture("transfers/eksport_bank.TXT")));
-                QFile::remove(plikBanku);
-                // The take-back stays decided for the next start, which removes the file.
-                EXPECT_TRUE(po.take("dane/Tramel.cofanie").startsWith("TRAMEL DZIENNIK"));
-                QFile::remove(QDir(dane).filePath("Tramel.cofanie"));
-            }
-            EXPECT_EQ(po, przed);
+            EXPECT_EQ(pliki(), przed);
         }
     }
 }
 
-// The export failed at the history and was being taken back; it stopped right after the bank file went
-// (here: every removal fails from then on). The next start found the bank file under neither name, took it
-// for one the bank had imported and finished the export: history and a closed package for transfers never
-// sent. A bank file taken back keeps its temporary name until the journal is gone, so the next start takes
-// the export back.
-TEST_F(EksportPaczkiTest, ATakeBackStoppedOnceTheBankFileWentIsTakenBackAtTheNextStart) {
-    // The next start knows the Kolmar folder only from the own company's record.
-    RekordMojejFirmy firma;
-    firma[FirmaNr] = NumerFirmy(1);
-    firma[FirmaSkrot] = "FIRMA";
-    firma[FirmaSciezkaKolmar] = kolmar;
-    ZapiszFirmy(QDir(dane).filePath(NazwaPlikuMojejFirmy), {firma});
-    const QMap<QString, QByteArray> przed = pliki();
+// The bank may import a file the moment it appears: its file appears only once the history, the package
+// and the invoice are written, never before.
+TEST_F(EksportPaczkiTest, TheBankFileAppearsOnlyOnceEveryOtherFileIsWritten) {
+    QMap<QString, QByteArray> gdyPojawilSie;
     {
-        ZapisyEksportuZAwaria zapisy({Krok::Historia});
-        const AwariaDysku poprzednia = UstawAwarieDysku([&](KrokZapisu krok) {
-            return krok == KrokZapisu::Usuniecie && QFileInfo::exists(SciezkaCofania(dane)) &&
-                   !QFileInfo::exists(plikBanku);
+        AwariaPlikow podglad([&](KrokZapisu krok, const QString& nazwa) {
+            if (krok == KrokZapisu::Przeniesienie && nazwa == "FIRMA202407_03.TXT") gdyPojawilSie = pliki();
+            return false;
         });
         pytanie();
-        okna.komunikat("Błąd nr 61 w linii 10").przyciski(Przyciski::OK).tytul("Tramel");
-        EXPECT_FALSE(eksportuj(daneEksportu()).wyslana);
-        UstawAwarieDysku(poprzednia);
+        okna.komunikat(Przeniesiona);
+        const EksportPaczki::Wynik w = eksportuj(daneEksportu());
+        ASSERT_TRUE(w.wyslana);
+        MsgBox(*w.komunikat);
     }
+    EXPECT_EQ(gdyPojawilSie.value("dane/FIRMA.dat"), historiaPoEksporcie());
+    EXPECT_EQ(gdyPojawilSie.value("dane/Paczki/Paczka202407_03.dta"),
+              BajtyPliku(Fixture("transfers/eksport_paczka_zamknieta.dta")));
+    EXPECT_EQ(gdyPojawilSie.value("kolmar/FIRMA/FAKTURY/Fz240700012.dat"), BajtyPliku(faktura));
+    EXPECT_NE(BajtyPliku(faktura), BajtyPliku(Fixture("kolmar/Fz240700012.dat")));
+    EXPECT_FALSE(gdyPojawilSie.contains("dane/DoECorponet/FIRMA202407_03.TXT"));
+}
+
+// A take-back that cannot be made now (the package cannot be put back: the disk is full) keeps the journal;
+// the user is told, and the next start takes the export back.
+TEST_F(EksportPaczkiTest, ATakeBackThatFailsIsLeftToTheNextStart) {
+    const QMap<QString, QByteArray> przed = pliki();
+    {
+        // The invoice fails; every rewrite after it fails too, as on a disk that has just become full.
+        bool pelny = false;
+        AwariaPlikow pelnyDysk([&](KrokZapisu krok, const QString& nazwa) {
+            const bool faktura = krok == KrokZapisu::Zatwierdzenie && nazwa == "Fz240700012.dat";
+            if (faktura) pelny = true;
+            return faktura || (pelny && krok == KrokZapisu::Zapis);
+        });
+        pytanie();
+        okna.komunikatZawierajacy("Dziennik operacji").przyciski(Przyciski::OK);
+        EXPECT_FALSE(eksportuj(daneEksportu()).wyslana);
+    }
+    EXPECT_TRUE(QFileInfo::exists(SciezkaDziennika(dane)));
+    EXPECT_FALSE(QFileInfo::exists(plikBanku));
     EXPECT_EQ(DokonczPrzerwanaOperacje(dane).stan, StanDokonczenia::Cofnieta);
     EXPECT_EQ(pliki(), przed);
 }
 
-TEST_F(EksportPaczkiTest, FullDiskAtTheBankFileLeavesNoCopy) {
-    const QMap<QString, QByteArray> przed = pliki();
-    PelnyDyskTestowy pelny{KrokZapisu::Zapis};
-    pytanie();
-    okna.komunikat("Błąd nr 61 w linii 9");
-    EXPECT_FALSE(eksportuj(daneEksportu()).wyslana);
-    EXPECT_EQ(pliki(), przed);
-    EXPECT_TRUE(wFolderze(QFileInfo(plikBanku).path()).isEmpty());
-}
-
 // Two exports of one number must never overwrite each other's bank file.
 TEST_F(EksportPaczkiTest, NameTakenWhileTheBankFileIsWrittenIsNeverReplaced) {
-    ZapisyEksportuZAwaria zapisy({Krok::NazwaZajeta});
+    const QByteArray obcy = "written by another export";
+    AwariaPlikow inny([&](KrokZapisu krok, const QString& nazwa) {
+        if (krok == KrokZapisu::Przeniesienie && nazwa == "FIRMA202407_03.TXT") ZapiszPlik(plikBanku, obcy);
+        return false;
+    });
     QDir(dane).mkdir("DoECorponet");
     ZapiszPlik(plikBanku + ".tmp", "left by an interrupted export");
     pytanie();
-    okna.komunikat("Błąd nr 58 w linii 9");
+    okna.komunikat(QStringLiteral(" Ten numer paczki ") + plikBanku +
+                   " już istnieje w systemie \nPaczki nie przeniesiono: nic nie trafiło do banku.");
     EXPECT_FALSE(eksportuj(daneEksportu()).wyslana);
-    EXPECT_EQ(BajtyPliku(plikBanku), ZapisyEksportuZAwaria::Obcy);
+    EXPECT_EQ(BajtyPliku(plikBanku), obcy);
     EXPECT_EQ(wFolderze(QFileInfo(plikBanku).path()), QStringList{"FIRMA202407_03.TXT"});
     EXPECT_EQ(BajtyPliku(plikHistorii), BajtyPliku(Fixture("transfers/historia_wydruki.dat")));
     EXPECT_EQ(BajtyPliku(plikPaczki), BajtyPliku(Fixture("transfers/eksport_paczka.dta")));
     EXPECT_EQ(BajtyPliku(faktura), BajtyPliku(Fixture("kolmar/Fz240700012.dat")));
 }
 
-// Invoices come last: the transfers went out, so the package stays closed and the user learns which
-// invoice still looks unpaid; no success is claimed.
-TEST_F(EksportPaczkiTest, InvoiceThatCannotBeMarkedIsReportedAfterThePackageIsClosed) {
-    ZapisyEksportuZAwaria zapisy({Krok::Faktura}, NrBledu::BladDostepu);
+// A package paying one invoice in two rows (part of it, then the rest) went out, and the second row's
+// marking was then refused as a change the operation had not made; the invoice kept the first row's
+// marker. The invoice is marked once, with the marker of the last row.
+TEST_F(EksportPaczkiTest, AnInvoicePaidByTwoRowsIsMarkedOnceWithTheLastRowsMarker) {
+    DaneEksportu d = daneEksportu();
+    ASSERT_EQ(d.przelewy[0][PaczkaNrKolFakt], "Fz240700012.dat");
+    d.przelewy[0][PaczkaSplacono] = "100,00";
+    TekstyRekorduPaczki reszta = d.przelewy[0];
+    reszta[PaczkaSplacono] = "23,45";
+    d.przelewy.insert(1, reszta);
+    // The package's file holds the rows shown.
+    QList<RekordPaczki> rekordy;
+    for (const TekstyRekorduPaczki& t : d.przelewy)
+        rekordy.append(RekordZTekstow(t));
+    ZapiszPlik(plikPaczki, ZlozPaczke(rekordy));
     pytanie();
-    const EksportPaczki::Wynik w = eksportuj(daneEksportu());
-    EXPECT_TRUE(w.wyslana);
-    ASSERT_TRUE(w.komunikat);
-    EXPECT_EQ(w.komunikat->tresc,
-              QString::fromUtf8("Błąd nr 75 w linii 13\n"
-                                "Nie oznaczono jako zapłaconych faktur:\n"
-                                "Przelew nr 1 (Hurtownia Żuraw): Fz240700012.dat - błąd nr 75"));
-    EXPECT_EQ(w.komunikat->ikona, Ikona::Krytyczna);
-    EXPECT_EQ(BajtyPliku(plikBanku), BajtyPliku(Fixture("transfers/eksport_bank.TXT")));
-    EXPECT_EQ(BajtyPliku(plikHistorii), historiaPoEksporcie());
-    EXPECT_EQ(BajtyPliku(plikPaczki), BajtyPliku(Fixture("transfers/eksport_paczka_zamknieta.dta")));
-    EXPECT_EQ(BajtyPliku(faktura), BajtyPliku(Fixture("kolmar/Fz240700012.dat")));
+    okna.komunikat(Przeniesiona);
+    const EksportPaczki::Wynik w = eksportuj(d);
+    ASSERT_TRUE(w.wyslana);
+    MsgBox(*w.komunikat);
+    EXPECT_EQ(CzytajFaktureZakupu(faktura).naglowek->tekst(NaglowekZnacznik),
+              ZlozZnacznikPlatnosci(3, 2345, QDate(2024, 7, 15)));
+    EXPECT_FALSE(QFileInfo::exists(SciezkaDziennika(dane)));
+    EXPECT_EQ(BajtyPliku(plikBanku).count('\n'), 4);
 }
 } // namespace
-
-namespace {
-// The disk fills up while the package is rewritten, and stays full for the take-back.
-class PelnyOdPaczki : public ZapisyEksportuZAwaria {
-  public:
-    void zapisz(const QString& sciezka, const QByteArray& dane) override {
-        if (QFileInfo(sciezka).dir().dirName() == QLatin1String("Paczki"))
-            pelny_.emplace(std::initializer_list<KrokZapisu>{KrokZapisu::Zapis, KrokZapisu::Oproznienie,
-                                                             KrokZapisu::Zatwierdzenie});
-        ZapisyEksportuZAwaria::zapisz(sciezka, dane);
-    }
-
-  private:
-    std::optional<PelnyDyskTestowy> pelny_;
-};
-} // namespace
-
-// A take-back that rewrote the history file would need the room the full disk has just refused: the
-// history is cut back to where the append started instead, and the user is told only the failure.
-TEST_F(EksportPaczkiTest, FullDiskAtThePackageTakesTheHistoryBackByCuttingIt) {
-    const QMap<QString, QByteArray> przed = pliki();
-    {
-        PelnyOdPaczki zapisy;
-        pytanie();
-        okna.komunikat("Błąd nr 61 w linii 12").przyciski(Przyciski::OK).tytul("Tramel");
-        EXPECT_FALSE(eksportuj(daneEksportu()).wyslana);
-    }
-    EXPECT_EQ(pliki(), przed);
-}

@@ -1,4 +1,4 @@
-#include "ZapisyEksportuZAwaria.h"
+#include "support/AwariaPlikow.h"
 #include "frmPrzelewBPaczkiBaza.h"
 #include "kolmar/PlikFakturyZakupu.h"
 #include "transfers/PlikHistorii.h"
@@ -124,9 +124,9 @@ TEST_F(frmPrzelewBEksportTest, AnInvoiceThatCannotBeMarkedKeepsThePackageHome) {
 TEST_F(frmPrzelewBEksportTest, FailedExportLeavesThePackageOpenOnScreen) {
     okno();
     pokazZListy(1);
-    ZapisyEksportuZAwaria awaria({ZapisyEksportuZAwaria::Krok::Historia});
+    AwariaPlikow awaria({KrokZapisu::Zapis}, {"FIRMA.dat"});
     pytanie();
-    okna.komunikat("Błąd nr 61 w linii 10");
+    okna.komunikat("Błąd nr 61 w linii 10\nPaczki nie przeniesiono: nic nie trafiło do banku.");
     nacisnij("cmdDoEcorponet");
     okna.sprawdzWszystkie();
     EXPECT_FALSE(QFile::exists(plikBanku));
