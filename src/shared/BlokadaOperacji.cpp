@@ -100,11 +100,12 @@ bool BlokadaOperacji::zajmij() {
     qint64 proces = 0;
     QString komputer, program;
     bool wziety = plik_->tryLock(0);
+    // A lock file naming no holder: a power cut kept its name but not its contents, and without a process
+    // to look for it would never go stale. A holder gone from this computer: Qt removes its file only after
+    // writing a second lock file beside it, which a full disk refuses. Either way the file goes here: a live
+    // holder keeps the file's system lock, and Qt's removal gives way to that lock.
     if (!wziety && plik_->error() == QLockFile::LockFailedError &&
-        !plik_->getLockInfo(&proces, &komputer, &program)) {
-        // A lock file naming no holder: a power cut kept its name but not its contents, and without a
-        // process to look for it would never go stale. Its holder takes the file's system lock before
-        // writing, so Qt removes it only when no live process holds that.
+        (!plik_->getLockInfo(&proces, &komputer, &program) || porzucona(sciezka_))) {
         plik_->removeStaleLockFile();
         wziety = plik_->tryLock(0);
     }

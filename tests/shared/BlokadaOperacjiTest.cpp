@@ -267,6 +267,8 @@ TEST(BlokadaOperacji, AStaleLockInAFolderThatCannotBeWrittenIsNotBlamedOnAnother
         {"read-only, from before this computer restarted", Folder::TylkoDoOdczytu, Posiadacz::PrzedRestartem},
         {"read-only, its copy alive", Folder::TylkoDoOdczytu, Posiadacz::Zywy},
         {"read-only, from another computer", Folder::TylkoDoOdczytu, Posiadacz::InnyKomputer},
+        {"full disk, its copy killed", Folder::Pelny, Posiadacz::Zabity},
+        {"full disk, its copy alive", Folder::Pelny, Posiadacz::Zywy},
     };
     // A copy that runs all the time, over a folder of its own: its process number is a live one.
     QTemporaryDir obok;
