@@ -3,13 +3,55 @@
 #include "shared/Sciezki.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
+#include <limits>
 #include <utility>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#endif
 
 namespace {
 Komunikat odmowa(const QString& tresc) {
     return Komunikat{tresc, Ikona::Wykrzyknik, Przyciski::OK, QStringLiteral("Operacja w toku")};
+}
+
+// Whether the lock file names a holder that is gone from this computer: judged as Qt judges it, by the
+// machine's id where the file has one (names repeat and change), a boot id other than this start's, and a
+// process number no process has. QLockFile keeps the verdict to itself, and needs it only where it can
+// remove the file.
+bool porzucona(const QString& sciezka) {
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+    const auto linia = [&plik] {
+        QByteArray l = plik.readLine();
+        if (l.endsWith('\n')) l.chop(1);
+        return l;
+    };
+    bool liczba = false;
+    const qint64 proces = linia().toLongLong(&liczba);
+    linia(); // the program
+    const QString komputer = QString::fromUtf8(linia());
+    const QByteArray idKomputera = linia(), idStartu = linia();
+    if (!liczba || proces <= 0) return false;
+
+    const QByteArray naszKomputer = QSysInfo::machineUniqueId();
+    const bool tenKomputer = !idKomputera.isEmpty() && !naszKomputer.isEmpty()
+                                 ? idKomputera == naszKomputer
+                                 : komputer.isEmpty() || komputer == QSysInfo::machineHostName();
+    if (!tenKomputer) return false;
+    const QByteArray naszStart = QSysInfo::bootUniqueId();
+    if (!idStartu.isEmpty() && !naszStart.isEmpty() && idStartu != naszStart) return true;
+#ifdef Q_OS_UNIX
+    if (proces > std::numeric_limits<pid_t>::max()) return false;
+    return ::kill(static_cast<pid_t>(proces), 0) == -1 && errno == ESRCH;
+#else
+    return false;
+#endif
 }
 } // namespace
 
@@ -58,17 +100,31 @@ bool BlokadaOperacji::zajmij() {
     qint64 proces = 0;
     QString komputer, program;
     bool wziety = plik_->tryLock(0);
+    // A lock file naming no holder: a power cut kept its name but not its contents, and without a process
+    // to look for it would never go stale. A holder gone from this computer: Qt removes its file only after
+    // writing a second lock file beside it, which a full disk refuses. Either way the file goes here: a live
+    // holder keeps the file's system lock, and Qt's removal gives way to that lock.
     if (!wziety && plik_->error() == QLockFile::LockFailedError &&
-        !plik_->getLockInfo(&proces, &komputer, &program)) {
-        // A lock file naming no holder: a power cut kept its name but not its contents, and without a
-        // process to look for it would never go stale. Its holder takes the file's system lock before
-        // writing, so Qt removes it only when no live process holds that.
+        (!plik_->getLockInfo(&proces, &komputer, &program) || porzucona(sciezka_))) {
         plik_->removeStaleLockFile();
         wziety = plik_->tryLock(0);
     }
     if (wziety) {
         stan_ = Stan::Nasza;
         return true;
+    }
+
+    // A lock of a process gone from this computer that stayed all the same: the folder does not let the
+    // program remove it, so nothing of the operation could be written there either. No copy holds the folder.
+    if (plik_->error() == QLockFile::LockFailedError && porzucona(sciezka_)) {
+        stan_ = Stan::BrakPrawa;
+        odmowa_ =
+            odmowa(QStringLiteral("Program nie może teraz zapisywać w folderze danych %1, więc nie zmieni "
+                                  "teraz żadnego pliku tej operacji.\nBlokada %2 pozostała tam po "
+                                  "przerwanej pracy programu na tym komputerze; program przejmie ją sam, "
+                                  "gdy zapis w folderze znów będzie możliwy.")
+                       .arg(folder, NazwaPlikuBlokady));
+        return false;
     }
 
     switch (plik_->error()) {

@@ -14,7 +14,8 @@ class QLockFile;
 // The lock never goes stale by age, because an operation on another computer may take long and its clock
 // may differ. A lock left by a process that is gone from this computer (Qt knows the computer by its machine
 // id, not its name), or left before this computer restarted, is taken over; one from another computer stays
-// until it is released there or the user removes the file.
+// until it is released there or the user removes the file. Such a lock that cannot be removed, because the
+// folder cannot be written now, is still no one's: the folder is refused as one the program cannot write.
 
 inline const QString NazwaPlikuBlokady = QStringLiteral("Tramel.blokada");
 
@@ -27,7 +28,8 @@ class BlokadaOperacji {
         Wolna,     // not tried yet, or released
         Nasza,     // held by this object
         Zajeta,    // another live copy holds it
-        BrakPrawa, // it cannot be made: the folder cannot be written, or the lock file is a link
+        BrakPrawa, // it cannot be made: the folder cannot be written (even to remove a lock its holder left
+                   // behind when it ended), or the lock file is a link
     };
 
     explicit BlokadaOperacji(const QString& folderDanych);

@@ -8,13 +8,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 // Another copy of the program over the same data folder: a child process that takes the lock and holds it
@@ -238,6 +241,126 @@ TEST(BlokadaOperacji, AReadOnlyFolderIsToldAsSuch) {
                                  "zapisu. Program nie zmieni teraz żadnego pliku tej operacji.")
                       .arg(natywna(folder)));
     EXPECT_FALSE(QFileInfo::exists(blokada.sciezka()));
+}
+
+// Qt's lock file holds the process, the program, the computer's name, the machine's id and the boot's id, a
+// line each; this replaces the lines given.
+void przepiszBlokade(const QString& plik, const std::initializer_list<std::pair<int, QByteArray>>& zmiany) {
+    QList<QByteArray> linie = BajtyPliku(plik).split('\n');
+    ASSERT_GE(linie.size(), 5);
+    for (const auto& [linia, tresc] : zmiany)
+        linie[linia] = tresc;
+    ZapiszPlik(plik, linie.join('\n'));
+}
+
+// A crash left its lock in a data folder that cannot be written now: the refusal blamed another copy, long
+// gone, and told the user to remove a file the program could not remove either.
+TEST(BlokadaOperacji, AStaleLockInAFolderThatCannotBeWrittenIsNotBlamedOnAnotherCopy) {
+    enum class Folder { TylkoDoOdczytu, Pelny };
+    enum class Posiadacz { Zabity, PrzedRestartem, Zywy, InnyKomputer };
+    const struct {
+        const char* opis;
+        Folder folder;
+        Posiadacz posiadacz;
+    } przypadki[] = {
+        {"read-only, its copy killed", Folder::TylkoDoOdczytu, Posiadacz::Zabity},
+        {"read-only, from before this computer restarted", Folder::TylkoDoOdczytu, Posiadacz::PrzedRestartem},
+        {"read-only, its copy alive", Folder::TylkoDoOdczytu, Posiadacz::Zywy},
+        {"read-only, from another computer", Folder::TylkoDoOdczytu, Posiadacz::InnyKomputer},
+        {"full disk, its copy killed", Folder::Pelny, Posiadacz::Zabity},
+        {"full disk, its copy alive", Folder::Pelny, Posiadacz::Zywy},
+    };
+    // A copy that runs all the time, over a folder of its own: its process number is a live one.
+    QTemporaryDir obok;
+    InnaKopia zywa(obok.path());
+    ASSERT_TRUE(zywa.wziela());
+
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        MalyDysk maly;
+        if (::geteuid() == 0 && !maly.zamontowany()) GTEST_SKIP() << "root writes whatever a folder's rights";
+        if (p.folder == Folder::Pelny && !maly.zamontowany()) continue; // a real full disk needs the mount
+        if (p.posiadacz == Posiadacz::PrzedRestartem && QSysInfo::bootUniqueId().isEmpty()) continue;
+        QTemporaryDir katalog;
+        const QString folder = maly.zamontowany()
+                                   ? maly.folder()
+                                   : QDir(katalog.path()).filePath(QStringLiteral("tylko_do_odczytu"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const auto przywroc = qScopeGuard([&folder] {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        const QString plik = SciezkaBlokadyOperacji(folder);
+        const QString folderTu = natywna(folder);
+
+        InnaKopia inna(folder);
+        ASSERT_TRUE(inna.wziela());
+        ASSERT_TRUE(inna.zabij());
+        const QByteArray zywyProces = QByteArray::number(zywa.pid());
+        switch (p.posiadacz) {
+        case Posiadacz::Zabity:
+            break;
+        case Posiadacz::PrzedRestartem: // its number is a live process's since
+            przepiszBlokade(plik, {{0, zywyProces}, {4, "01234567-89ab-cdef-0123-456789abcdef"}});
+            break;
+        case Posiadacz::Zywy:
+            przepiszBlokade(plik, {{0, zywyProces}});
+            break;
+        case Posiadacz::InnyKomputer:
+            przepiszBlokade(plik, {{2, "INNY-KOMPUTER"},
+                                   {3, "0123456789abcdef0123456789abcdef"},
+                                   {4, "01234567-89ab-cdef-0123-456789abcdef"}});
+            break;
+        }
+        const QByteArray zostawiona = BajtyPliku(plik);
+        if (p.folder == Folder::TylkoDoOdczytu) {
+            ASSERT_EQ(FolderTylkoDoOdczytu(maly, katalog.path()), folder);
+        } else {
+            maly.zapelnij();
+        }
+
+        BlokadaOperacji blokada(folder);
+        const bool zyje = p.posiadacz == Posiadacz::Zywy || p.posiadacz == Posiadacz::InnyKomputer;
+        // On a full disk the dead lock's own room takes the new one.
+        const bool przejeta = !zyje && p.folder == Folder::Pelny;
+        EXPECT_EQ(blokada.zajmij(), przejeta);
+        EXPECT_FALSE(QFileInfo::exists(plik + QStringLiteral(".rmlock")));
+        if (przejeta) {
+            qint64 proces = 0;
+            QString komputer, program;
+            EXPECT_TRUE(QLockFile(plik).getLockInfo(&proces, &komputer, &program));
+            EXPECT_EQ(proces, ::getpid());
+            continue;
+        }
+        switch (p.posiadacz) {
+        case Posiadacz::Zywy:
+            sprawdzOdmowe(blokada, BlokadaOperacji::Stan::Zajeta,
+                          TrescZajetej.arg(folderTu, QSysInfo::machineHostName(),
+                                           QString::fromLatin1(zywyProces), natywna(plik)));
+            EXPECT_EQ(BajtyPliku(plik), zostawiona);
+            break;
+        case Posiadacz::InnyKomputer:
+            sprawdzOdmowe(blokada, BlokadaOperacji::Stan::Zajeta,
+                          TrescZajetej.arg(folderTu, QStringLiteral("INNY-KOMPUTER"),
+                                           QString::number(inna.pid()), natywna(plik)));
+            EXPECT_EQ(BajtyPliku(plik), zostawiona);
+            break;
+        case Posiadacz::Zabity:
+        case Posiadacz::PrzedRestartem:
+            EXPECT_NE(blokada.stan(), BlokadaOperacji::Stan::Zajeta);
+            EXPECT_FALSE(blokada.komunikat().tresc.contains(QStringLiteral("innej kopii")));
+            EXPECT_FALSE(blokada.komunikat().tresc.contains(QStringLiteral("usuń plik")));
+            EXPECT_TRUE(blokada.komunikat().tresc.contains(folderTu));
+            sprawdzOdmowe(
+                blokada, BlokadaOperacji::Stan::BrakPrawa,
+                QStringLiteral("Program nie może teraz zapisywać w folderze danych %1, więc nie zmieni "
+                               "teraz żadnego pliku tej operacji.\nBlokada Tramel.blokada pozostała "
+                               "tam po przerwanej pracy programu na tym komputerze; program przejmie "
+                               "ją sam, gdy zapis w folderze znów będzie możliwy.")
+                    .arg(folderTu));
+            EXPECT_EQ(BajtyPliku(plik), zostawiona);
+            break;
+        }
+    }
 }
 
 // A lock file that is a link held the operation back with no word of why, or something was written where
