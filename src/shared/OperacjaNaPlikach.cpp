@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <algorithm>
 
 namespace {
 QString plik(const QString& sciezka) {
@@ -182,14 +183,15 @@ void UsunPozostalosciZapisu(const QString& sciezka) {
     }
 }
 
-WynikCofniecia CofnijZmiany(const DziennikOperacji& d) {
+WynikCofniecia CofnijZmiany(const DziennikOperacji& d, qsizetype zaczetych) {
     WynikCofniecia w;
     const auto zapamietaj = [&w](const BladPliku& b) {
         if (!w.blad) w.blad = b;
     };
     QList<StanZmiany> stany;
     const qsizetype przedZatwierdzeniem = d.zmiany.size() - 1;
-    for (qsizetype i = 0; i < przedZatwierdzeniem; ++i) {
+    const qsizetype ile = zaczetych < 0 ? przedZatwierdzeniem : std::min(zaczetych, przedZatwierdzeniem);
+    for (qsizetype i = 0; i < ile; ++i) {
         StanZmiany s = StanZmiany::Inny;
         try {
             s = OcenZmiane(d.zmiany[i]);
@@ -197,13 +199,16 @@ WynikCofniecia CofnijZmiany(const DziennikOperacji& d) {
             zapamietaj(b);
             w.niecofniete << d.zmiany[i].sciezka;
         }
+        // The change that failed because someone else had changed its file was never written: the file
+        // is not the operation's to take back.
+        if (zaczetych >= 0 && i == zaczetych - 1 && s == StanZmiany::Inny) s = StanZmiany::Przed;
         if (s == StanZmiany::Inny || s == StanZmiany::Dalej) w.zmienione << d.zmiany[i].sciezka;
         stany.append(s);
     }
     // A file changed since by someone else is not taken back, nor is anything else: the files stay
     // together as the operation left them, and the user is told which one to look at.
     if (!w.zmienione.isEmpty() || !w.niecofniete.isEmpty()) return w;
-    for (qsizetype i = przedZatwierdzeniem - 1; i >= 0; --i) {
+    for (qsizetype i = ile - 1; i >= 0; --i) {
         if (stany[i] == StanZmiany::Przed) continue;
         try {
             cofnij(d.zmiany[i]);
@@ -268,7 +273,7 @@ WynikOperacji WykonajOperacje(const PlanOperacji& plan) {
     const auto cofnijPo = [&](const BladPliku& b, int zmiana) {
         w.blad = b;
         w.zmiana = zmiana;
-        const WynikCofniecia c = CofnijZmiany(d);
+        const WynikCofniecia c = CofnijZmiany(d, zmiana + 1);
         if (c.cale()) {
             w.stan = WynikOperacji::Stan::Cofnieta;
             return w;

@@ -72,8 +72,9 @@ struct WynikCofniecia {
 };
 // The plan's changes before the commit taken back, newest first, then the commit's temporary and the
 // journal removed: the files as before the operation. A file in no state the journal knows stops it before
-// anything is changed.
-WynikCofniecia CofnijZmiany(const DziennikOperacji& d);
+// anything is changed. `zaczetych`: the operation itself takes back the changes it began, the last of them
+// the one that failed; -1: recovery, which knows nothing of how far it got.
+WynikCofniecia CofnijZmiany(const DziennikOperacji& d, qsizetype zaczetych = -1);
 // What the user is told of a take-back that stopped: the files, and that the journal stays.
 QString OpisPozostawionej(const WynikCofniecia& c, const QString& folderDanych);
 // Whether the commit has happened: its temporary is gone from a journal marked ready. std::nullopt when the

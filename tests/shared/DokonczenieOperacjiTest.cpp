@@ -1,18 +1,17 @@
 #include "shared/DokonczenieOperacji.h"
-#include "kolmar/OznaczenieFaktury.h"
 #include "shared/BladPliku.h"
-#include "shared/NowyPlik.h"
+#include "shared/DziennikOperacji.h"
+#include "shared/OperacjaNaPlikach.h"
 #include "shared/PlikMojejFirmy.h"
 #include "support/PelnyDysk.h"
 #include "support/PlikiTestowe.h"
 #include "support/SkryptOkien.h"
 #include "support/TestMain.h"
-#include "transfers/FolderDoECorponet.h"
-#include "transfers/PlikHistorii.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <signal.h>
@@ -23,18 +22,23 @@ namespace {
 const QByteArray Historia = "\"01,07,2024\"\r\n\"A_______\"\r\n\"1\"\r\n\"2\"\r\n\"3\"\r\n";
 const QByteArray Wpis = "\"02,07,2024\"\r\n\"B_______\"\r\n\"4\"\r\n\"5\"\r\n\"6\"\r\n";
 const QByteArray Inny = "\"03,07,2024\"\r\n\"C_______\"\r\n\"7\"\r\n\"8\"\r\n\"9\"\r\n";
-const QString Znacznik = QString::fromUtf8("03    100,002024-07-15");
+const QByteArray Faktura = "\"\",\"faktura\"\r\n";
+const QByteArray Oznaczona = "\"03 100,00\",\"faktura\"\r\n";
 
 using Drzewo = std::map<QString, QByteArray>;
 
-// An export's journal over a data folder and a Kolmar folder that only the data's own files name: the
-// bank file, the history's append, the package closed and an invoice marked, as the export leaves them.
+// A crash: unwinds past every handler of the program's own.
+struct Przerwanie {};
+
+// An export's plan over a data folder and a Kolmar folder that only the data's own files name: the
+// history appended, the package closed, an invoice marked, and the bank file last.
 class DokonczenieOperacjiTest : public ::testing::Test {
   protected:
     QTemporaryDir katalog, kolmarKatalog;
     SkryptOkien okna;
     QString tu(const QString& nazwa) const { return katalog.filePath(nazwa); }
     QString faktura() const { return QDir(kolmarKatalog.path()).filePath("FIRMA/Faktury/Fz240700012.dat"); }
+    QString bank() const { return tu("DoECorponet/A.TXT"); }
 
     void SetUp() override {
         QDir(katalog.path()).mkpath("DoECorponet");
@@ -42,32 +46,52 @@ class DokonczenieOperacjiTest : public ::testing::Test {
         QDir(kolmarKatalog.path()).mkpath("FIRMA/Faktury");
         ZapiszPlik(tu("FIRMA.dat"), Historia);
         ZapiszPlik(tu("Paczki/Paczka.dta"), "otwarta");
-        ZapiszPlik(faktura(), BajtyPliku(Fixture("kolmar/Fz240700012.dat")));
+        ZapiszPlik(faktura(), Faktura);
         RekordMojejFirmy firma;
         firma[FirmaNr] = NumerFirmy(1);
         firma[FirmaSkrot] = "Firma";
         firma[FirmaSciezkaKolmar] = kolmarKatalog.path();
         ZapiszFirmy(tu(NazwaPlikuMojejFirmy), {firma});
     }
-    DziennikOperacji dziennik() const {
-        DziennikOperacji d;
-        d.nazwa = "przeniesienie paczki";
-        d.folderDanych = katalog.path();
-        d.folderKolmar = kolmarKatalog.path();
-        d.folderFirmyKolmar = "FIRMA";
-        d.kroki = {KrokPlikuDlaBanku(tu("DoECorponet/A.TXT"), "bank", tu("A.TXT.tmp")),
-                   KrokDopisania(tu("FIRMA.dat"), PlanDopisaniaHistorii(tu("FIRMA.dat"), Wpis)),
-                   KrokZastapienia(tu("Paczki/Paczka.dta"), "zamknieta", Cofniecie::Przywroc, "otwarta"),
-                   KrokOznaczeniaFaktury(faktura(), Znacznik)};
-        return d;
+    PlanOperacji plan() const {
+        PlanOperacji p;
+        p.nazwa = "przeniesienie paczki";
+        p.folderDanych = katalog.path();
+        p.folderKolmar = kolmarKatalog.path();
+        p.folderFirmyKolmar = "FIRMA";
+        p.zmiany = {
+            ZmianaDopisania(tu("FIRMA.dat"), PlanujDopisanie(tu("FIRMA.dat"),
+                                                             [](const QByteArray& b) { return Dopisek{b.size(), Wpis}; })),
+            ZmianaZastapienia(tu("Paczki/Paczka.dta"), QByteArray("otwarta"), "zamknieta"),
+            ZmianaZastapienia(faktura(), Faktura, Oznaczona),
+            ZatwierdzenieNowegoPliku(bank(), "bank", tu("A.TXT.tmp"))};
+        return p;
     }
-    // The journal written, its temporary with it, as the export leaves them before its first step.
-    DziennikOperacji zapisz() const {
-        const DziennikOperacji d = dziennik();
-        ZapiszDziennik(d);
-        return d;
+    // The export stopped as a crash stops it: at the first write point `gdzie` names.
+    void przerwij(const std::function<bool(KrokZapisu, const QString&)>& gdzie) const {
+        const FolderyZapisuTestu foldery({katalog.path(), kolmarKatalog.path()});
+        const AwariaDysku poprzednia = UstawAwarieDysku([&](KrokZapisu k, const QString& s) {
+            if (gdzie(k, s)) throw Przerwanie{};
+            return false;
+        });
+        try {
+            WykonajOperacje(plan());
+            ADD_FAILURE() << "the operation was not stopped";
+        } catch (const Przerwanie&) {
+        }
+        UstawAwarieDysku(poprzednia);
     }
-    // The folder's files but its lock, which only says who holds it.
+    // Stopped just before its bank file was given its name: every other change made.
+    void przedZatwierdzeniem() const {
+        przerwij([&](KrokZapisu k, const QString& s) { return k == KrokZapisu::Przeniesienie && s == bank(); });
+    }
+    // Stopped just before the journal was removed: the bank has its file.
+    void poZatwierdzeniu() const {
+        przerwij([&](KrokZapisu k, const QString& s) {
+            return k == KrokZapisu::Usuniecie && s == SciezkaDziennika(katalog.path());
+        });
+    }
+    // The files of both folders but the lock, which only says who holds it.
     Drzewo drzewo() const {
         Drzewo d;
         for (const QTemporaryDir* k : {&katalog, &kolmarKatalog}) {
@@ -79,313 +103,173 @@ class DokonczenieOperacjiTest : public ::testing::Test {
         }
         return d;
     }
-    void sprawdzDokonczona() const {
-        EXPECT_EQ(BajtyPliku(tu("FIRMA.dat")), Historia + Wpis);
-        EXPECT_EQ(BajtyPliku(tu("Paczki/Paczka.dta")), "zamknieta");
-        EXPECT_TRUE(FakturaOznaczona(faktura(), Znacznik));
+    void sprawdzPrzed() const {
+        EXPECT_EQ(BajtyPliku(tu("FIRMA.dat")), Historia);
+        EXPECT_EQ(BajtyPliku(tu("Paczki/Paczka.dta")), "otwarta");
+        EXPECT_EQ(BajtyPliku(faktura()), Faktura);
+        EXPECT_FALSE(QFile::exists(bank()));
         EXPECT_FALSE(QFile::exists(tu("A.TXT.tmp")));
         EXPECT_FALSE(QFile::exists(SciezkaDziennika(katalog.path())));
     }
 };
 
-// Each half-done state of the append is finished to the one entry, never two, also where the tail the
-// append cut away was longer than the end the journal keeps of the file; the invoice is marked although no
-// window has named the Kolmar folder, since an own company of the data folder names it.
-TEST_F(DokonczenieOperacjiTest, AnAppendIsFinishedOnceWhereverItStoppedAndTheInvoiceIsMarked) {
-    const QByteArray ogon = QByteArray(300, '\n').replace("\n", "\r\n");
-    const struct {
-        const char* opis;
-        QByteArray historia;
-    } przypadki[] = {
-        {"not begun", Historia + ogon},
-        {"the tail cut away", Historia},
-        {"half written", Historia + Wpis.left(17)},
-        {"written", Historia + Wpis},
-    };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.opis);
-        ZapiszPlik(tu("FIRMA.dat"), Historia + ogon);
-        ZapiszPlik(tu("Paczki/Paczka.dta"), "otwarta");
-        ZapiszPlik(faktura(), BajtyPliku(Fixture("kolmar/Fz240700012.dat")));
-        zapisz();
-        ASSERT_TRUE(QFile::rename(tu("A.TXT.tmp"), tu("DoECorponet/A.TXT")));
-        ZapiszPlik(tu("FIRMA.dat"), p.historia);
-        const WynikDokonczenia w = DokonczPrzerwanaOperacje(katalog.path());
-        EXPECT_EQ(w.stan, StanDokonczenia::Dokonczona);
-        ASSERT_TRUE(w.komunikat);
-        EXPECT_TRUE(w.komunikat->tresc.startsWith(
-            QString::fromUtf8("Operacja \"przeniesienie paczki\" została przerwana")));
-        EXPECT_TRUE(w.komunikat->tresc.contains(QString::fromUtf8("Program ją dokończył.")));
-        sprawdzDokonczona();
-        EXPECT_EQ(BajtyPliku(tu("DoECorponet/A.TXT")), "bank");
-        QFile::remove(tu("DoECorponet/A.TXT"));
-    }
-}
+// The next start takes an operation stopped before its commit back, and finishes one stopped after it,
+// knowing the Kolmar folder only from the own company's record; each says so once.
+TEST_F(DokonczenieOperacjiTest, BeforeItsCommitAnOperationIsTakenBackAfterItFinished) {
+    przedZatwierdzeniem();
+    EXPECT_EQ(BajtyPliku(faktura()), Oznaczona);
+    okna.komunikatZawierajacy(QString::fromUtf8("program ją cofnął: pliki są takie, jak przed nią"))
+        .ikona(Ikona::Krytyczna);
+    EXPECT_TRUE(DokonczPrzedOperacja(katalog.path()));
+    sprawdzPrzed();
 
-// The bank's program imports the file the export put into DoECorponet before the program starts again: the
-// step is judged by its temporary, which only the rename takes away, so the file is never written twice.
-TEST_F(DokonczenieOperacjiTest, ABankFileIsWrittenOnceWhateverTheBankDidWithIt) {
-    for (const bool wziety : {false, true}) {
-        SCOPED_TRACE(wziety ? "the bank took its file" : "the temporary not yet named");
-        ZapiszPlik(tu("FIRMA.dat"), Historia);
-        ZapiszPlik(tu("Paczki/Paczka.dta"), "otwarta");
-        ZapiszPlik(faktura(), BajtyPliku(Fixture("kolmar/Fz240700012.dat")));
-        zapisz();
-        if (wziety) QFile::remove(tu("A.TXT.tmp")); // renamed, then imported
-        EXPECT_EQ(DokonczPrzerwanaOperacje(katalog.path()).stan, StanDokonczenia::Dokonczona);
-        sprawdzDokonczona();
-        EXPECT_EQ(QFile::exists(tu("DoECorponet/A.TXT")), !wziety);
-        QFile::remove(tu("DoECorponet/A.TXT"));
-    }
-}
-
-// What changed after the crash is never overwritten: where a file is neither as before the operation, nor
-// part-way, nor done, nothing at all is changed, the file is named and the journal stays for the next try.
-TEST_F(DokonczenieOperacjiTest, AFileChangedSinceTheCrashIsLeftAsItIsAndNamed) {
-    const struct {
-        const char* opis;
-        QString plik;
-        QByteArray tresc;
-    } przypadki[] = {
-        {"package edited", "Paczki/Paczka.dta", "otwarta, poprawiona"},
-        {"history grew before the append", "FIRMA.dat", Historia + Inny},
-        {"history edited", "FIRMA.dat", Historia.left(20) + "Z" + Historia.mid(21)},
-        {"bank temporary not the journal's", "A.TXT.tmp", "inny"},
-    };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.opis);
-        ZapiszPlik(tu("FIRMA.dat"), Historia);
-        ZapiszPlik(tu("Paczki/Paczka.dta"), "otwarta");
-        zapisz();
-        ZapiszPlik(tu(p.plik), p.tresc);
-        const Drzewo przed = drzewo();
-        const WynikDokonczenia w = DokonczPrzerwanaOperacje(katalog.path());
-        EXPECT_EQ(w.stan, StanDokonczenia::Pozostala);
-        EXPECT_EQ(drzewo(), przed);
-        ASSERT_TRUE(w.komunikat);
-        EXPECT_TRUE(w.komunikat->tresc.contains(QDir::toNativeSeparators(tu(p.plik))))
-            << w.komunikat->tresc.toStdString();
-        EXPECT_TRUE(w.komunikat->tresc.contains(QString::fromUtf8("Program nie zmienił żadnego pliku")));
-        okna.komunikatZawierajacy(QString::fromUtf8("zostaje"));
-        EXPECT_FALSE(DokonczPrzedOperacja(katalog.path()));
-        QFile::remove(SciezkaDziennika(katalog.path()));
-        QFile::remove(tu("A.TXT.tmp"));
-    }
-}
-
-// A history that grew by an entry after the operation's own append is finished without cutting it back.
-TEST_F(DokonczenieOperacjiTest, AnEntryAppendedAfterTheOperationsOwnStays) {
-    zapisz();
-    ASSERT_TRUE(QFile::rename(tu("A.TXT.tmp"), tu("DoECorponet/A.TXT")));
-    ZapiszPlik(tu("FIRMA.dat"), Historia + Wpis + Inny);
-    EXPECT_EQ(DokonczPrzerwanaOperacje(katalog.path()).stan, StanDokonczenia::Dokonczona);
-    EXPECT_EQ(BajtyPliku(tu("FIRMA.dat")), Historia + Wpis + Inny);
-    EXPECT_EQ(BajtyPliku(tu("Paczki/Paczka.dta")), "zamknieta");
-}
-
-// The bank file's name was taken by another file meanwhile: nothing of the operation may stay, and the
-// other file is not touched.
-TEST_F(DokonczenieOperacjiTest, AStepThatCannotBeDoneBeforeTheBankHasAFileTakesTheOperationBack) {
-    zapisz();
-    ZapiszPlik(tu("DoECorponet/A.TXT"), "innego eksportu");
-    const WynikDokonczenia w = DokonczPrzerwanaOperacje(katalog.path());
-    EXPECT_EQ(w.stan, StanDokonczenia::Cofnieta);
-    ASSERT_TRUE(w.komunikat);
-    EXPECT_TRUE(w.komunikat->tresc.contains(QString::fromUtf8("Program ją cofnął")))
-        << w.komunikat->tresc.toStdString();
-    EXPECT_EQ(BajtyPliku(tu("Paczki/Paczka.dta")), "otwarta");
-    EXPECT_EQ(BajtyPliku(tu("FIRMA.dat")), Historia);
-    EXPECT_EQ(BajtyPliku(tu("DoECorponet/A.TXT")), "innego eksportu");
-    EXPECT_FALSE(QFile::exists(tu("A.TXT.tmp")));
+    poZatwierdzeniu();
+    okna.komunikatZawierajacy(QString::fromUtf8("Program ją dokończył: pliki są takie, jak po niej."))
+        .ikona(Ikona::Informacja);
+    EXPECT_TRUE(DokonczPrzedOperacja(katalog.path()));
+    EXPECT_EQ(BajtyPliku(tu("FIRMA.dat")), Historia + Wpis);
+    EXPECT_EQ(BajtyPliku(faktura()), Oznaczona);
+    EXPECT_EQ(BajtyPliku(bank()), "bank");
     EXPECT_FALSE(QFile::exists(SciezkaDziennika(katalog.path())));
-    EXPECT_FALSE(QFile::exists(SciezkaCofania(katalog.path())));
 }
 
-// Once the bank may have its file, a step that fails is never answered by taking the operation back: the
-// journal stays to finish it, and the message says so.
-TEST_F(DokonczenieOperacjiTest, AfterTheBankFileAFailureLeavesTheJournalToFinish) {
-    zapisz();
-    ASSERT_TRUE(QFile::rename(tu("A.TXT.tmp"), tu("DoECorponet/A.TXT")));
-    WynikDokonczenia w;
-    {
-        PelnyDyskTestowy pelny{KrokZapisu::Zatwierdzenie};
-        w = DokonczPrzerwanaOperacje(katalog.path());
+// A file changed by hand since the crash, before the commit: nothing is taken back (the file would lose
+// what the hand did), the file is named and the journal stays; once the file is put back, the next start
+// takes the operation back. An entry appended behind the operation's own counts as such a change.
+TEST_F(DokonczenieOperacjiTest, AFileChangedSinceTheCrashIsLeftAsItIsAndNamed) {
+    przedZatwierdzeniem();
+    for (const QString& zmieniony : {tu("Paczki/Paczka.dta"), tu("FIRMA.dat")}) {
+        SCOPED_TRACE(zmieniony.toStdString());
+        const QByteArray bylo = BajtyPliku(zmieniony);
+        ZapiszPlik(zmieniony, bylo + Inny);
+        const Drzewo przed = drzewo();
+        okna.komunikatZawierajacy(QDir::toNativeSeparators(zmieniony)).ikona(Ikona::Krytyczna);
+        EXPECT_FALSE(DokonczPrzedOperacja(katalog.path()));
+        EXPECT_EQ(drzewo(), przed);
+        ZapiszPlik(zmieniony, bylo);
     }
-    EXPECT_EQ(w.stan, StanDokonczenia::Pozostala);
-    EXPECT_EQ(BajtyPliku(tu("DoECorponet/A.TXT")), "bank");
-    EXPECT_EQ(BajtyPliku(tu("FIRMA.dat")), Historia + Wpis); // as far as it goes
-    EXPECT_TRUE(QFile::exists(SciezkaDziennika(katalog.path())));
-    ASSERT_TRUE(w.komunikat);
-    EXPECT_FALSE(w.komunikat->tresc.contains(QString::fromUtf8("cofnął")));
-    EXPECT_EQ(DokonczPrzerwanaOperacje(katalog.path()).stan, StanDokonczenia::Dokonczona);
-    sprawdzDokonczona();
+    okna.komunikatZawierajacy(QString::fromUtf8("cofnął"));
+    EXPECT_TRUE(DokonczPrzedOperacja(katalog.path()));
+    sprawdzPrzed();
 }
 
-// The journal tells again only the history's end: a line damaged high up since the crash is found by
-// reading the history whole, named with what to mend, and no entry lands where the list would never show
-// it. With the file's length kept, the operation is taken back before the bank has its file, and after it
-// the journal stays until the line is mended; a line put in is a change the journal cannot tell, so the
-// journal stays.
-TEST_F(DokonczenieOperacjiTest, AHistoryDamagedHighUpIsNamedAndNothingIsAppended) {
-    const QByteArray dluga = Historia.repeated(40);
-    QByteArray zamieniona = dluga;
-    zamieniona.replace(Historia.indexOf("\"A_______\""), 10, "obcy,wiers"); // line 2, as long as it was
-    ASSERT_EQ(zamieniona.size(), dluga.size());
-    const QByteArray wstawiona =
-        QByteArray(dluga).insert(Historia.indexOf("\"A_______\""), "obcy,wiersz\r\n");
-    const struct {
-        const char* opis;
-        QByteArray historia;
-        bool bankowy;
-        StanDokonczenia stan;
-    } przypadki[] = {
-        {"a line replaced, before the bank file", zamieniona, false, StanDokonczenia::Cofnieta},
-        {"a line replaced, the bank file named", zamieniona, true, StanDokonczenia::Pozostala},
-        {"a line put in", wstawiona, false, StanDokonczenia::Pozostala},
-    };
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.opis);
-        QFile::remove(tu("DoECorponet/A.TXT"));
-        ZapiszPlik(tu("FIRMA.dat"), dluga);
-        ZapiszPlik(tu("Paczki/Paczka.dta"), "otwarta");
-        ZapiszPlik(faktura(), BajtyPliku(Fixture("kolmar/Fz240700012.dat")));
-        zapisz();
-        if (p.bankowy) {
-            ASSERT_TRUE(QFile::rename(tu("A.TXT.tmp"), tu("DoECorponet/A.TXT")));
-        }
-        ZapiszPlik(tu("FIRMA.dat"), p.historia);
-        const WynikDokonczenia w = DokonczPrzerwanaOperacje(katalog.path());
-        EXPECT_EQ(w.stan, p.stan);
-        EXPECT_EQ(BajtyPliku(tu("FIRMA.dat")), p.historia);
-        EXPECT_EQ(BajtyPliku(tu("Paczki/Paczka.dta")), "otwarta");
-        EXPECT_EQ(QFile::exists(tu("DoECorponet/A.TXT")), p.bankowy);
-        EXPECT_EQ(QFile::exists(SciezkaDziennika(katalog.path())), p.stan == StanDokonczenia::Pozostala);
-        ASSERT_TRUE(w.komunikat);
-        EXPECT_TRUE(w.komunikat->tresc.contains(
-            *OdmowaUszkodzonejHistorii(BladOdczytu(NrBledu::NiezgodnyTyp, 2, tu("FIRMA.dat")))))
-            << w.komunikat->tresc.toStdString();
-        EXPECT_EQ(w.komunikat->tresc.count(" w linii "), 1);
-        if (p.stan != StanDokonczenia::Pozostala) continue;
-        ZapiszPlik(tu("FIRMA.dat"), dluga); // mended
-        EXPECT_EQ(DokonczPrzerwanaOperacje(katalog.path()).stan, StanDokonczenia::Dokonczona);
-        EXPECT_EQ(BajtyPliku(tu("FIRMA.dat")), dluga + Wpis);
-    }
+// After the commit nothing is left to do: a file changed since stays as the hand left it and is named.
+TEST_F(DokonczenieOperacjiTest, AfterTheCommitAFileChangedSinceIsNamedAndKept) {
+    poZatwierdzeniu();
+    ZapiszPlik(tu("Paczki/Paczka.dta"), "zmieniona recznie");
+    okna.komunikatZawierajacy(QDir::toNativeSeparators(tu("Paczki/Paczka.dta"))).ikona(Ikona::Wykrzyknik);
+    EXPECT_TRUE(DokonczPrzedOperacja(katalog.path()));
+    EXPECT_EQ(BajtyPliku(tu("Paczki/Paczka.dta")), "zmieniona recznie");
+    EXPECT_FALSE(QFile::exists(SciezkaDziennika(katalog.path())));
 }
 
-// Where nothing can be written (a folder the user may only read), the user is never told that the operation
-// was taken back: it is finished at the next start that can write.
-TEST_F(DokonczenieOperacjiTest, WhereNothingCanBeWrittenNothingIsSaidTakenBack) {
-    zapisz();
+// The commit's temporary is only ever the program's: one whose bytes are not those it wrote leaves it
+// unknown whether the commit was made, and nothing is done.
+TEST_F(DokonczenieOperacjiTest, ACommitsTemporaryChangedSinceStopsEverything) {
+    przedZatwierdzeniem();
+    ZapiszPlik(tu("A.TXT.tmp"), "zmieniony");
     const Drzewo przed = drzewo();
-    WynikDokonczenia w;
-    {
-        PelnyDyskTestowy pelny{KrokZapisu::Zapis,          KrokZapisu::Oproznienie,   KrokZapisu::Obciecie,
-                               KrokZapisu::Zatwierdzenie, KrokZapisu::Przeniesienie, KrokZapisu::Usuniecie};
-        w = DokonczPrzerwanaOperacje(katalog.path());
-    }
-    EXPECT_EQ(w.stan, StanDokonczenia::Pozostala);
+    okna.komunikatZawierajacy(QDir::toNativeSeparators(tu("A.TXT.tmp"))).ikona(Ikona::Krytyczna);
+    EXPECT_FALSE(DokonczPrzedOperacja(katalog.path()));
     EXPECT_EQ(drzewo(), przed);
-    ASSERT_TRUE(w.komunikat);
-    EXPECT_FALSE(w.komunikat->tresc.contains(QString::fromUtf8("cofnął"))) << w.komunikat->tresc.toStdString();
-    EXPECT_TRUE(w.komunikat->tresc.contains(QString::fromUtf8("przy następnym uruchomieniu")));
-    EXPECT_EQ(DokonczPrzerwanaOperacje(katalog.path()).stan, StanDokonczenia::Dokonczona);
-    sprawdzDokonczona();
-    EXPECT_EQ(BajtyPliku(tu("DoECorponet/A.TXT")), "bank");
 }
 
-// A take-back the operation decided (its journal renamed) is carried on at start; but where the bank has
-// taken its file since, the transfers went, and the operation is finished instead.
-TEST_F(DokonczenieOperacjiTest, ATakeBackDecidedIsCarriedOnUnlessTheBankTookItsFile) {
-    for (const bool wziety : {false, true}) {
-        SCOPED_TRACE(wziety ? "the bank took its file" : "the bank file still there");
-        ZapiszPlik(tu("FIRMA.dat"), Historia);
-        ZapiszPlik(tu("Paczki/Paczka.dta"), "otwarta");
-        ZapiszPlik(faktura(), BajtyPliku(Fixture("kolmar/Fz240700012.dat")));
-        zapisz();
-        ASSERT_TRUE(QFile::rename(tu("A.TXT.tmp"), tu("DoECorponet/A.TXT")));
-        ZapiszPlik(tu("FIRMA.dat"), Historia + Wpis);
-        ZacznijCofanie(katalog.path());
-        if (wziety) QFile::remove(tu("DoECorponet/A.TXT"));
-        const WynikDokonczenia w = DokonczPrzerwanaOperacje(katalog.path());
-        EXPECT_EQ(w.stan, wziety ? StanDokonczenia::Dokonczona : StanDokonczenia::Cofnieta);
-        if (wziety) {
-            sprawdzDokonczona();
-        } else {
-            EXPECT_EQ(BajtyPliku(tu("FIRMA.dat")), Historia);
-            EXPECT_EQ(BajtyPliku(tu("Paczki/Paczka.dta")), "otwarta");
-            EXPECT_FALSE(QFile::exists(tu("DoECorponet/A.TXT")));
-        }
-        EXPECT_FALSE(QFile::exists(SciezkaCofania(katalog.path())));
-        EXPECT_FALSE(QFile::exists(SciezkaDziennika(katalog.path())));
-    }
-}
-
-// Journals set aside keep names of their own: a second damaged one never takes the place of the first.
-TEST_F(DokonczenieOperacjiTest, EveryDamagedJournalIsSetAsideUnderANameOfItsOwn) {
-    for (const char* koniec : {"1", "2"}) {
-        ZapiszPlik(SciezkaDziennika(katalog.path()), ZlozDziennik(dziennik()).chopped(3) + koniec);
-        okna.komunikatZawierajacy("jest uszkodzony").ikona(Ikona::Krytyczna);
+// One byte of the journal changed on a damaged disk was acted on: altered bytes written back into a file.
+// A journal that fails its hash is set aside under a name of its own, never over an earlier one, nothing is
+// changed, and the box says what to check.
+TEST_F(DokonczenieOperacjiTest, ADamagedJournalIsSetAsideUnderANameOfItsOwnAndNothingIsDone) {
+    przedZatwierdzeniem();
+    const QString sciezka = SciezkaDziennika(katalog.path());
+    const QByteArray dobry = BajtyPliku(sciezka);
+    const qsizetype gdzie = dobry.indexOf("otwarta");
+    ASSERT_GT(gdzie, 0);
+    for (const char* znak : {"9", "8"}) {
+        QByteArray zly = dobry;
+        zly[gdzie + 3] = znak[0];
+        ZapiszPlik(sciezka, zly);
+        const Drzewo przed = drzewo();
+        okna.komunikatZawierajacy(QString::fromUtf8("jest uszkodzony"))
+            .ikona(Ikona::Krytyczna);
         EXPECT_TRUE(DokonczPrzedOperacja(katalog.path()));
+        Drzewo po = drzewo();
+        EXPECT_EQ(po.size(), przed.size());
+        EXPECT_FALSE(QFile::exists(sciezka));
     }
-    EXPECT_EQ(BajtyPliku(tu("Tramel.dziennik.uszkodzony")).right(1), "1");
-    EXPECT_EQ(BajtyPliku(tu("Tramel.dziennik.uszkodzony.2")).right(1), "2");
-    EXPECT_EQ(BajtyPliku(tu("FIRMA.dat")), Historia);
+    const QString tresc = okna.pokazane().front().tresc();
+    for (const char* co : {"DoECorponet", "plik historii", "faktury"})
+        EXPECT_TRUE(tresc.contains(QString::fromUtf8(co))) << co << "\n" << tresc.toStdString();
+    EXPECT_TRUE(BajtyPliku(tu("Tramel.dziennik.uszkodzony")).contains("otw9rta"));
+    EXPECT_TRUE(BajtyPliku(tu("Tramel.dziennik.uszkodzony.2")).contains("otw8rta"));
+    EXPECT_EQ(BajtyPliku(tu("Paczki/Paczka.dta")), "zamknieta");
+    EXPECT_EQ(BajtyPliku(faktura()), Oznaczona);
 }
 
 // A journal in the place of which stands a link was not written by the program: it is set aside, nothing
 // is done from it, and what it leads to stays as it was.
 TEST_F(DokonczenieOperacjiTest, AJournalThatIsALinkIsSetAsideUnread) {
     QTemporaryDir gdzieIndziej;
+    przedZatwierdzeniem();
     const QString cel = QDir(gdzieIndziej.path()).filePath("dziennik");
-    ZapiszPlik(cel, ZlozDziennik(dziennik()));
-    ZapiszPlik(tu("A.TXT.tmp"), "bank");
+    ASSERT_TRUE(QFile::rename(SciezkaDziennika(katalog.path()), cel));
+    const QByteArray dziennik = BajtyPliku(cel);
     ASSERT_TRUE(QFile::link(cel, SciezkaDziennika(katalog.path())));
     okna.komunikatZawierajacy(QString::fromUtf8("dowiązaniem symbolicznym"));
     EXPECT_TRUE(DokonczPrzedOperacja(katalog.path()));
-    EXPECT_FALSE(QFile::exists(tu("DoECorponet/A.TXT")));
-    EXPECT_EQ(BajtyPliku(cel), ZlozDziennik(dziennik()));
+    EXPECT_EQ(BajtyPliku(cel), dziennik);
     EXPECT_TRUE(QFileInfo(tu("Tramel.dziennik.uszkodzony")).isSymLink());
+    EXPECT_EQ(BajtyPliku(tu("Paczki/Paczka.dta")), "zamknieta");
 }
 
-// A journal is a file in the data folder like any other: one whose step names a file outside the data
-// folder and the Kolmar folder an own company names is not acted on, so it can never be used to write
-// elsewhere.
+// A journal is a file in the data folder like any other: one whose change names a file outside the data
+// folder and the Kolmar folder an own company names is not acted on, so it can never be used to write or
+// remove elsewhere.
 TEST_F(DokonczenieOperacjiTest, AJournalNamingAFileOutsideItsFoldersIsSetAsideUnused) {
     QTemporaryDir gdzieIndziej;
     const QString obcy = QDir(gdzieIndziej.path()).filePath("obcy.txt");
     ZapiszPlik(obcy, "nietknięty");
+    const auto zObcym = [&](DziennikOperacji& d, int i) {
+        d.zmiany[i].sciezka = obcy;
+        d.zmiany[i].rodzaj = RodzajZmiany::Zastapienie;
+        d.zmiany[i].przed = StanBajtow(QByteArray("x"));
+        d.zmiany[i].po = StanBajtow(QByteArray("nietknięty"));
+        d.zmiany[i].stare = "x";
+    };
     const struct {
         const char* opis;
         std::function<void(DziennikOperacji&)> zmiana;
     } przypadki[] = {
-        {"a replacement elsewhere",
-         [&](DziennikOperacji& d) { d.kroki.append(KrokZastapienia(obcy, "nadpisany", Cofniecie::Brak)); }},
-        {"a temporary elsewhere",
-         [&](DziennikOperacji& d) {
-             d.kroki[0].tymczasowa = QDir(gdzieIndziej.path()).filePath("B.tmp");
-         }},
+        {"a replacement elsewhere", [&](DziennikOperacji& d) { zObcym(d, 1); }},
+        {"the commit's temporary elsewhere", [&](DziennikOperacji& d) { d.zmiany[3].tymczasowa = obcy; }},
+        {"the commit in the Kolmar folder", [&](DziennikOperacji& d) { d.zmiany[3].sciezka = faktura(); }},
+        {"an append in the Kolmar folder", [&](DziennikOperacji& d) { d.zmiany[0].sciezka = faktura(); }},
         {"a Kolmar folder no own company names",
          [&](DziennikOperacji& d) { d.folderKolmar = gdzieIndziej.path(); }},
         {"an invoice of another company's folder", [&](DziennikOperacji& d) { d.folderFirmyKolmar = "INNA"; }},
     };
+    przedZatwierdzeniem();
+    const QString sciezka = SciezkaDziennika(katalog.path());
+    const DziennikOperacji wlasny = *RozbierzDziennik(BajtyPliku(sciezka));
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
-        DziennikOperacji d = dziennik();
+        DziennikOperacji d = wlasny;
         p.zmiana(d);
-        ZapiszPlik(SciezkaDziennika(katalog.path()), ZlozDziennik(d));
+        ZapiszPlik(sciezka, ZlozDziennik(d));
+        const Drzewo przed = drzewo();
         okna.komunikatZawierajacy(QString::fromUtf8("poza folderem danych")).ikona(Ikona::Krytyczna);
         EXPECT_TRUE(DokonczPrzedOperacja(katalog.path()));
         EXPECT_EQ(BajtyPliku(obcy), QByteArray("nietknięty"));
-        EXPECT_FALSE(QFile::exists(tu("DoECorponet/A.TXT")));
-        EXPECT_EQ(BajtyPliku(tu("Paczki/Paczka.dta")), QByteArray("otwarta"));
-        EXPECT_FALSE(FakturaOznaczona(faktura(), Znacznik));
+        EXPECT_EQ(BajtyPliku(tu("Paczki/Paczka.dta")), QByteArray("zamknieta"));
+        EXPECT_EQ(BajtyPliku(faktura()), Oznaczona);
+        EXPECT_TRUE(QFile::exists(tu("A.TXT.tmp")));
+        EXPECT_EQ(drzewo().size(), przed.size());
+        QDir(katalog.path()).remove("Tramel.dziennik.uszkodzony");
     }
 }
 
 // Two copies over one data folder: while one holds the folder, the other is told where the operation runs
 // and changes nothing.
 TEST_F(DokonczenieOperacjiTest, AnotherCopyHoldingTheFolderIsNamedAndNothingChanges) {
-    zapisz();
+    przedZatwierdzeniem();
     const Drzewo przed = drzewo();
     int rura[2];
     ASSERT_EQ(::pipe(rura), 0);
@@ -409,33 +293,81 @@ TEST_F(DokonczenieOperacjiTest, AnotherCopyHoldingTheFolderIsNamedAndNothingChan
     ::waitpid(dziecko, nullptr, 0);
     EXPECT_EQ(drzewo(), przed);
     // The copy that held it is gone: its lock with it.
-    okna.komunikatZawierajacy(QString::fromUtf8("Program ją dokończył."));
+    okna.komunikatZawierajacy(QString::fromUtf8("cofnął"));
     EXPECT_TRUE(DokonczPrzedOperacja(katalog.path()));
-    sprawdzDokonczona();
+    sprawdzPrzed();
     ::close(rura[0]);
     ::close(rura[1]);
 }
 
-TEST_F(DokonczenieOperacjiTest, NoJournalNoMessageAndLeftTemporariesGo) {
-    ZapiszPlik(tu("DoECorponet/A.TXT.tmp"), "a copy an earlier version left");
-    ZapiszPlik(tu("DoECorponet/~A.tmp"), "a copy a crash left where DoECorponet is a disk of its own");
-    ZapiszPlik(tu("A.TXT.tmp"), "a copy a crash left before the journal named it");
-    ZapiszPlik(tu("Paczki/PaczkaT202407_01.dta"), "the same of a package save");
-    EXPECT_TRUE(DokonczPrzedOperacja(katalog.path()));
-    EXPECT_EQ(QDir(tu("DoECorponet")).entryList(QDir::Files | QDir::Hidden), QStringList{});
-    EXPECT_FALSE(QFile::exists(tu("A.TXT.tmp")));
-    EXPECT_EQ(QDir(tu("Paczki")).entryList(QDir::Files), QStringList{"Paczka.dta"});
-}
-
-// A rename cannot cross disks: where DoECorponet is a disk of its own the bank file's temporary is written
-// inside it, under a name the bank's program does not import; otherwise beside it.
-TEST_F(DokonczenieOperacjiTest, BankTemporaryStaysOnTheDiskOfDoECorponet) {
-    EXPECT_EQ(SciezkaTymczasowaPlikuBanku(tu("DoECorponet/A.TXT")), tu("A.TXT.tmp"));
+// A start after a crash over a folder it cannot write (a read-only share): it said another copy held the
+// folder, for a process long gone, or that it had finished an operation it had not touched. It says that
+// it changed nothing and what happens at the next start, and nothing runs without the lock.
+TEST_F(DokonczenieOperacjiTest, AStartThatCannotWriteSaysItChangedNothing) {
     MalyDysk dysk;
     if (!dysk.zamontowany()) GTEST_SKIP() << "no disk of its own can be mounted here";
-    const QString tymczasowa = SciezkaTymczasowaPlikuBanku(dysk.sciezka("A.TXT"));
-    EXPECT_EQ(tymczasowa, dysk.sciezka("~A.tmp"));
-    ZapiszNowyPlik(dysk.sciezka("A.TXT"), "bank", tymczasowa);
-    EXPECT_EQ(BajtyPliku(dysk.sciezka("A.TXT")), QByteArray("bank"));
+    const QString dane = dysk.folder();
+    QDir(dane).mkpath("DoECorponet");
+    ZapiszPlik(QDir(dane).filePath("FIRMA.dat"), Historia);
+    PlanOperacji p;
+    p.nazwa = "zapis paczki";
+    p.folderDanych = dane;
+    p.zmiany = {ZmianaDopisania(QDir(dane).filePath("FIRMA.dat"),
+                                PlanujDopisanie(QDir(dane).filePath("FIRMA.dat"),
+                                                [](const QByteArray& b) { return Dopisek{b.size(), Wpis}; })),
+                ZatwierdzenieNowegoPliku(QDir(dane).filePath("DoECorponet/B.TXT"), "b", QDir(dane).filePath("B.tmp"))};
+    // The operation crashes holding the lock, before its commit.
+    const pid_t dziecko = ::fork();
+    ASSERT_GE(dziecko, 0);
+    if (dziecko == 0) {
+        BlokadaOperacji blokada(dane);
+        blokada.zajmij();
+        UstawAwarieDysku([](KrokZapisu k, const QString&) {
+            if (k == KrokZapisu::Przeniesienie) ::kill(::getpid(), SIGKILL);
+            return false;
+        });
+        WykonajOperacje(p);
+        ::_exit(0);
+    }
+    ::waitpid(dziecko, nullptr, 0);
+    ASSERT_TRUE(QFile::exists(SciezkaDziennika(dane)));
+    ASSERT_TRUE(dysk.tylkoDoOdczytu());
+    QMap<QString, QByteArray> przed;
+    for (const QString& n : QDir(dane).entryList(QDir::Files | QDir::Hidden))
+        przed[n] = BajtyPliku(QDir(dane).filePath(n));
+    okna.komunikatZawierajacy(QString::fromUtf8("Program nie zmienił teraz żadnego pliku"));
+    EXPECT_FALSE(DokonczPrzedOperacja(dane));
+    okna.komunikatZawierajacy(QString::fromUtf8("Program nie zmienił teraz żadnego pliku"));
+    EXPECT_FALSE(ZacznijOperacje(dane));
+    for (const PokazaneOkno& o : okna.pokazane()) {
+        EXPECT_FALSE(o.tresc().contains(QString::fromUtf8("innej kopii"))) << o.tresc().toStdString();
+        EXPECT_FALSE(o.tresc().contains(QString::fromUtf8("dokończył"))) << o.tresc().toStdString();
+        EXPECT_TRUE(o.tresc().contains(QString::fromUtf8("zapis paczki"))) << o.tresc().toStdString();
+    }
+    QMap<QString, QByteArray> po;
+    for (const QString& n : QDir(dane).entryList(QDir::Files | QDir::Hidden))
+        po[n] = BajtyPliku(QDir(dane).filePath(n));
+    EXPECT_EQ(po, przed);
+}
+
+// Without a journal a start shows nothing and removes nothing: only what a journal names is ever cleaned
+// up, so a file of the bank's own, or one another program keeps in the data folder, is never taken for a
+// temporary of the program's.
+TEST_F(DokonczenieOperacjiTest, NoJournalNoMessageAndNothingRemoved) {
+    ZapiszPlik(tu("DoECorponet/A.TXT.tmp"), "the bank's own");
+    ZapiszPlik(tu("DoECorponet/~A.tmp"), "the bank's own");
+    ZapiszPlik(tu("A.TXT.tmp"), "someone else's");
+    const Drzewo przed = drzewo();
+    EXPECT_TRUE(DokonczPrzedOperacja(katalog.path()));
+    EXPECT_EQ(drzewo(), przed);
+}
+
+// A journal of the program's earlier layout cannot be judged by this one: it is set aside, nothing done.
+TEST_F(DokonczenieOperacjiTest, AJournalOfTheEarlierLayoutIsSetAside) {
+    ZapiszPlik(tu("Tramel.cofanie"), "TRAMEL DZIENNIK 2\r\n...");
+    okna.komunikatZawierajacy(QString::fromUtf8("wcześniejszej wersji")).ikona(Ikona::Krytyczna);
+    EXPECT_TRUE(DokonczPrzedOperacja(katalog.path()));
+    EXPECT_FALSE(QFile::exists(tu("Tramel.cofanie")));
+    EXPECT_EQ(BajtyPliku(tu("Tramel.dziennik.uszkodzony")), "TRAMEL DZIENNIK 2\r\n...");
 }
 } // namespace

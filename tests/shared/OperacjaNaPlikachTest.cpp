@@ -51,7 +51,10 @@ struct Folder {
         QDirIterator it(katalog.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString s = it.next();
-            if (it.fileName() != NazwaPlikuBlokady) d[QDir(katalog.path()).relativeFilePath(s)] = BajtyPliku(s);
+            // The own companies name the Kolmar folder, which differs from folder to folder.
+            if (it.fileName() != NazwaPlikuBlokady)
+                d[QDir(katalog.path()).relativeFilePath(s)] =
+                    BajtyPliku(s).replace(QFile::encodeName(katalog.path()), "<KATALOG>");
         }
         return d;
     }
@@ -137,6 +140,10 @@ const Plan Plany[] = {
      },
      nullptr},
 };
+
+void PrintTo(const Plan& p, std::ostream* os) {
+    *os << p.opis;
+}
 
 // The file layer's write points counted; at the ones named a write fails, or the process dies; the bank
 // takes its file the moment it finds it, if it is to.
@@ -251,12 +258,15 @@ TEST_P(OperacjaNaPlikachTest, AWriteFailingAnywhereEndsAsBeforeOrDoneAtOnce) {
         ASSERT_TRUE(p.wynik);
         const bool wykonana = p.wynik->stan == WynikOperacji::Stan::Wykonana;
         EXPECT_NE(p.wynik->stan, WynikOperacji::Stan::Pozostawiona) << p.wynik->dalej.toStdString();
-        if (!wykonana) EXPECT_TRUE(p.wynik->blad);
+        if (!wykonana) {
+            EXPECT_TRUE(p.wynik->blad);
+        }
         // After its commit only the journal's removal can fail: the next start removes it.
-        const WynikDokonczenia d = dokoncz(f);
-        EXPECT_EQ(d.stan, QFile::exists(SciezkaDziennika(f.dane)) ? StanDokonczenia::Pozostala
-                          : wykonana && d.stan == StanDokonczenia::Dokonczona ? StanDokonczenia::Dokonczona
-                                                                               : StanDokonczenia::Brak);
+        const bool dziennik = QFile::exists(SciezkaDziennika(f.dane));
+        if (dziennik) {
+            EXPECT_TRUE(wykonana);
+        }
+        EXPECT_EQ(dokoncz(f).stan, dziennik ? StanDokonczenia::Dokonczona : StanDokonczenia::Brak);
         Koniec k2{};
         ASSERT_TRUE(koniec(f, false, k2));
         EXPECT_EQ(k2 == Koniec::Po, wykonana);
@@ -310,12 +320,14 @@ TEST_P(OperacjaNaPlikachTest, ACrashInsideATakeBackIsTakenBackAtTheNextStart) {
             const PlanOperacji plan = GetParam().przygotuj(f);
             const Przebieg p = wykonaj(f, plan, {k, j, {}, {}});
             const bool wykonana = p.wynik && p.wynik->stan == WynikOperacji::Stan::Wykonana;
-            dokoncz(f);
+            const WynikDokonczenia d = dokoncz(f);
             Koniec k2{};
             ASSERT_TRUE(koniec(f, false, k2));
             if (!wykonana && p.wynik) {
                 EXPECT_EQ(k2, Koniec::Przed);
             }
+            // The one message says what is true.
+            EXPECT_EQ(d.stan == StanDokonczenia::Dokonczona, d.stan != StanDokonczenia::Brak && k2 == Koniec::Po);
             if (p.wynik) break; // the take-back ended before point j
         }
     }
