@@ -17,13 +17,13 @@ namespace {
 const QByteArray Stare = "\"stare\",1\r\n";
 const QByteArray Nowe = "\"nowe\",2\r\n";
 
-// A data folder, a Kolmar folder and a folder of neither, each with a file.
+// A data folder, a Kolmar folder and a folder of neither, each with a file and a subfolder.
 struct Drzewo {
     QTemporaryDir katalog;
     QDir d{katalog.path()};
     Drzewo() {
         for (const char* f : {"dane", "kolmar/FIRMA", "obcy"}) {
-            d.mkpath(f);
+            d.mkpath(QString(f) + "/sub");
             ZapiszPlik(d.filePath(QString(f) + "/plik.dat"), Stare);
         }
     }
@@ -66,6 +66,10 @@ TEST(DowiazaniaPlikow, AWriteThroughALinkStaysInTheGivenFolders) {
         {"the data folder given by a link", "dane", "dane_link", "dane_link/plik.dat", "dane_link", true},
         {"outside the set folders, a link to its neighbour", "obcy/plik.dat", "obcy/l.dat", "obcy/l.dat",
          "dane", true},
+        // The system follows the link before it goes up: "dane/l/.." is "obcy", never "dane".
+        {"'..' after a link out", "obcy/sub", "dane/l", "dane/l/../plik.dat", "dane", false},
+        {"'..' after a link out, no folders set", "obcy/sub", "dane/l", "dane/l/../plik.dat", nullptr, false},
+        {"'..' after a link into Kolmar's", "kolmar/FIRMA/sub", "dane/l", "dane/l/../plik.dat", "dane", true},
     };
     for (const auto& p : przypadki) {
         for (const auto& z : Zapisy) {
@@ -148,6 +152,12 @@ TEST(DowiazaniaPlikow, ARenameThroughALinkedFolderStaysInTheGivenFolders) {
          "dane/Kolmar/A.dat", "dane/A.tmp", "kolmar/FIRMA/A.dat", "dane", true},
         {"the data folder given by a link", "dane", "dane_link", "dane_link/A.TXT.tmp", "dane_link/A.TXT",
          "dane/A.TXT.tmp", "dane/A.TXT", "dane_link", true},
+        {"into a name with '..' after a link out", "obcy/sub", "dane/l", "dane/A.TXT.tmp", "dane/l/../A.TXT",
+         "dane/A.TXT.tmp", "obcy/A.TXT", "dane", false},
+        {"out of a name with '..' after a link out", "obcy/sub", "dane/l", "dane/l/../A.tmp", "dane/A.TXT",
+         "obcy/A.tmp", "dane/A.TXT", "dane", false},
+        {"into a name with '..' after a link into Kolmar's", "kolmar/FIRMA/sub", "dane/l", "dane/A.tmp",
+         "dane/l/../A.dat", "dane/A.tmp", "kolmar/FIRMA/A.dat", "dane", true},
     };
     for (const auto& p : przypadki) {
         for (const auto& s : sposoby) {
@@ -206,6 +216,11 @@ TEST(DowiazaniaPlikow, ARemovalThroughALinkedFolderStaysInTheGivenFolders) {
         // Only the link goes: what it leads to is not touched.
         {"a file that is itself a link out", "obcy/plik.dat", "dane/l.dat", "dane/l.dat", "dane/l.dat",
          "dane", true},
+        {"'..' after a link out", "obcy/sub", "dane/l", "dane/l/../plik.dat", "obcy/plik.dat", "dane", false},
+        {"'..' after a link out, no folders set", "obcy/sub", "dane/l", "dane/l/../plik.dat", "obcy/plik.dat",
+         nullptr, false},
+        {"'..' after a link into Kolmar's", "kolmar/FIRMA/sub", "dane/l", "dane/l/../plik.dat",
+         "kolmar/FIRMA/plik.dat", "dane", true},
     };
     for (const auto& p : przypadki) {
         for (const auto& s : sposoby) {
@@ -252,6 +267,7 @@ TEST(DowiazaniaPlikow, ALinkedFolderOnTheWayIsNamedWithWhereItLeads) {
          "dane/Wewnatrz/Bank/A.TXT",
          "dane/Wewnatrz/Bank"},
         {"above the file's folder", {{"obcy", "dane/Bank"}}, "dane/Bank/sub/A.TXT", "dane/Bank"},
+        {"before a '..'", {{"obcy", "dane/Bank"}}, "dane/Bank/../A.TXT", "dane/Bank"},
     };
     for (const auto& p : przypadki) {
         for (const auto& s : sprawdzenia) {
