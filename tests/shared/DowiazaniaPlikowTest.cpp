@@ -253,6 +253,7 @@ TEST(DowiazaniaPlikow, ALinkedFolderOnTheWayIsNamedWithWhereItLeads) {
     } sprawdzenia[] = {
         {"write", SprawdzCelZapisu},
         {"rename or removal", SprawdzMiejscePliku},
+        {"new folder", UtworzFolder},
     };
     const struct {
         const char* opis;
@@ -291,7 +292,41 @@ TEST(DowiazaniaPlikow, ALinkedFolderOnTheWayIsNamedWithWhereItLeads) {
                                                 ","))
                     << b.opis().toStdString();
             }
+            EXPECT_FALSE(QFileInfo::exists(plik));
         }
+    }
+}
+
+// A folder for data (Paczki, DoECorponet) was made wherever a folder on the way led.
+TEST(DowiazaniaPlikow, AFolderIsMadeOnlyInsideTheGivenFolders) {
+    const struct {
+        const char* opis;
+        const char* cel;      // where the link leads; nullptr: no link
+        const char* link;     // the link
+        const char* folder;   // the folder made
+        const char* naprawde; // where it is, every link followed
+        const char* dane;     // the data folder set, beside "kolmar"
+        bool dozwolony;
+    } przypadki[] = {
+        {"an ordinary folder", nullptr, nullptr, "dane/Paczki", "dane/Paczki", "dane", true},
+        {"through a link into Kolmar's", "kolmar/FIRMA", "dane/Kolmar", "dane/Kolmar/Paczki",
+         "kolmar/FIRMA/Paczki", "dane", true},
+        {"in the data folder given by a link", "dane", "dane_link", "dane_link/Paczki", "dane/Paczki",
+         "dane_link", true},
+        {"through a link out", "obcy", "dane/Bank", "dane/Bank/Paczki", "obcy/Paczki", "dane", false},
+        {"'..' after a link out", "obcy/sub", "dane/l", "dane/l/../Paczki", "obcy/Paczki", "dane", false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Drzewo t;
+        const QDir& d = t.d;
+        const FolderyZapisuTestu foldery({d.filePath(p.dane), d.filePath("kolmar")});
+        if (p.link) {
+            ASSERT_TRUE(QFile::link(d.filePath(p.cel), d.filePath(p.link)));
+        }
+        EXPECT_EQ(NumerBleduPliku([&] { UtworzFolder(d.filePath(p.folder)); }),
+                  p.dozwolony ? 0 : NrBledu::BladDostepu);
+        EXPECT_EQ(QFileInfo(d.filePath(p.naprawde)).isDir(), p.dozwolony);
     }
 }
 
