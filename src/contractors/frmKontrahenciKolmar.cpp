@@ -91,7 +91,12 @@ bool frmKontrahenci::konwertujStaryRejestr() {
     if (!QFile::copy(z.SciezkaKontrahentow, SciezkaKopiiStaregoRejestru(z.SciezkaDanych)))
         throw BladPliku(NrBledu::BladDostepu, z.SciezkaKontrahentow);
     ZapiszBezpiecznie(z.SciezkaKontrahentow, CzytajPlik(nowy));
-    QFile::remove(nowy);
+    // The converted copy has done its work and the register is replaced: one that will not go is no failure
+    // of the conversion, and the next one writes it again.
+    try {
+        UsunPlik(nowy);
+    } catch (const BladPliku&) {
+    }
     return true;
 }
 

@@ -6,7 +6,8 @@
 
 // Symbolic links in the data: a file of the data folder or of Kolmar's (an invoice, a history file) may be a
 // link, and a write goes to where the link leads. The program writes only inside the folders it was given:
-// a link, or a folder on the way to the file that is one, must lead into one of them.
+// a link, or a folder on the way to the file that is one, must lead into one of them. A path is judged where
+// the disk puts it, never by its text: in "dane/link/../x" the ".." goes up from where the link leads.
 
 // The folders the program was given, asked afresh at each check, so that a folder chosen later counts at
 // once: the data folder ("" is the folder the program started in) and Kolmar's data folder. Where none is
@@ -27,6 +28,6 @@ void SprawdzMiejscePliku(const QString& sciezka);
 // set; the description names the folder.
 void SprawdzFolderZapisu(const QString& folder, const QString& folderDanych);
 
-// Whether `sciezka` names a place inside `folderDanych` or one of the given folders: a path read from the
-// program's own files (a journal) is written to only then.
+// Whether `sciezka` names a place inside `folderDanych` or one of the given folders, its folders' links and
+// ".." followed on the disk: a path read from the program's own files (a journal) is written to only then.
 bool WFolderachZapisu(const QString& sciezka, const QString& folderDanych);

@@ -4,7 +4,16 @@
 #include "shared/DowiazaniaPlikow.h"
 #include "shared/PlikDanych.h"
 
-#include <QFile>
+namespace {
+// The temporary is the program's own and its name is checked before: one that will not go is written over
+// or goes with the next run, so its removal stays silent.
+void usunTymczasowa(const QString& tymczasowa) {
+    try {
+        UsunPlik(tymczasowa);
+    } catch (const BladPliku&) {
+    }
+}
+} // namespace
 
 QString SciezkaTymczasowaNowegoPliku(const QString& sciezka) {
     return sciezka + QStringLiteral(".tmp");
@@ -16,16 +25,16 @@ void ZapiszNowyPlik(const QString& sciezka, const QByteArray& dane) {
 
 void ZapiszNowyPlik(const QString& sciezka, const QByteArray& dane, const QString& tymczasowa) {
     // Both names are checked before anything is removed or written: a folder on the way that leads out of the
-    // given folders is refused with nothing made (the removals below do not look).
+    // given folders is refused with nothing made, never lost in a silent removal below.
     SprawdzMiejscePliku(sciezka);
     SprawdzMiejscePliku(tymczasowa);
     // A copy left by an interrupted run goes first, so that a failure below leaves no copy at all.
-    QFile::remove(tymczasowa);
+    usunTymczasowa(tymczasowa);
     try {
         ZapiszBezpiecznie(tymczasowa, dane);
         PrzeniesBezZastepowania(tymczasowa, sciezka);
     } catch (const BladPliku&) {
-        QFile::remove(tymczasowa);
+        usunTymczasowa(tymczasowa);
         throw;
     }
 }

@@ -485,6 +485,8 @@ void UtworzFolder(const QString& sciezka) {
     const QFileInfo folder(sciezka);
     if (folder.isDir()) return;
     if (!folder.dir().exists()) throw BladPliku(NrBledu::BrakSciezki, sciezka);
+    // A new folder is a name in its parent, as a rename's is: the parent must not lead out.
+    SprawdzMiejscePliku(sciezka);
     if (!folder.dir().mkdir(folder.fileName())) {
         throw BladPliku(
             NrBledu::BladDostepu, sciezka,

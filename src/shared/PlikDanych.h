@@ -115,7 +115,8 @@ void ZastapPlikiem(const QString& z, const QString& na);
 // first name removed: the way where the file system lacks the refusing rename.
 void PrzeniesPrzezDowiazanie(const QString& z, const QString& na);
 
-// Makes one folder whose parent exists (76 when it does not; 75 when the folder cannot be made).
+// Makes one folder whose parent exists (76 when it does not; 75 when the folder cannot be made, and when a
+// folder on the way is a link out of the given folders, naming it: SprawdzMiejscePliku).
 void UtworzFolder(const QString& sciezka);
 
 // The error number for a file that cannot be opened: 76 when its folder is missing, 53 when it is, 75 else.

@@ -15,8 +15,9 @@ OdczytRekordow RozbierzPaczke(const QByteArray& dane) {
 }
 
 void DopiszDoPaczki(const QString& sciezka, const RekordPaczki& rekord) {
-    // Only the package folder itself is made: a missing data folder is the caller's error (76).
-    UtworzFolder(QFileInfo(sciezka).absolutePath());
+    // Only the package folder itself is made: a missing data folder is the caller's error (76). Its path is
+    // taken as written, for the disk to resolve as it resolves the append's.
+    UtworzFolder(QFileInfo(sciezka).path());
     DopiszRekordy(sciezka, ElementowPaczki, {rekord}, Uklad::RekordWLinii);
 }
 

@@ -4,7 +4,6 @@
 #include "shared/PlikDanych.h"
 #include "transfers/PlikPaczki.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 void ZapisyPaczek::zapisz(const QString& sciezka, const QByteArray& dane) {
@@ -22,7 +21,7 @@ LiniaNumeracji ZapisyPaczek::zmienNumeracje(const QString& sciezka, int miesiac,
 
 void ZapisyPaczek::usun(const QString& sciezka) {
     if (!QFileInfo(sciezka).isFile()) throw BladPliku(NrBledu::BrakPliku, sciezka);
-    if (!QFile::remove(sciezka)) throw BladPliku(NrBledu::BladDostepu, sciezka);
+    UsunPlik(sciezka);
 }
 
 namespace {

@@ -19,7 +19,8 @@ class ZapisyPaczek {
     // The month's line of a numbering table rewritten (ZmienNumeracje).
     virtual LiniaNumeracji zmienNumeracje(const QString& sciezka, int miesiac,
                                           const std::function<LiniaNumeracji(LiniaNumeracji)>& zmiana);
-    // A missing file is 53, one that stays is 75.
+    // A missing file is 53, one that stays is 75, and so is one whose folder on the way is a link out of the
+    // given folders (UsunPlik).
     virtual void usun(const QString& sciezka);
 };
 

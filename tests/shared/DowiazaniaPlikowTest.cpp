@@ -17,13 +17,13 @@ namespace {
 const QByteArray Stare = "\"stare\",1\r\n";
 const QByteArray Nowe = "\"nowe\",2\r\n";
 
-// A data folder, a Kolmar folder and a folder of neither, each with a file.
+// A data folder, a Kolmar folder and a folder of neither, each with a file and a subfolder.
 struct Drzewo {
     QTemporaryDir katalog;
     QDir d{katalog.path()};
     Drzewo() {
         for (const char* f : {"dane", "kolmar/FIRMA", "obcy"}) {
-            d.mkpath(f);
+            d.mkpath(QString(f) + "/sub");
             ZapiszPlik(d.filePath(QString(f) + "/plik.dat"), Stare);
         }
     }
@@ -66,6 +66,10 @@ TEST(DowiazaniaPlikow, AWriteThroughALinkStaysInTheGivenFolders) {
         {"the data folder given by a link", "dane", "dane_link", "dane_link/plik.dat", "dane_link", true},
         {"outside the set folders, a link to its neighbour", "obcy/plik.dat", "obcy/l.dat", "obcy/l.dat",
          "dane", true},
+        // The system follows the link before it goes up: "dane/l/.." is "obcy", never "dane".
+        {"'..' after a link out", "obcy/sub", "dane/l", "dane/l/../plik.dat", "dane", false},
+        {"'..' after a link out, no folders set", "obcy/sub", "dane/l", "dane/l/../plik.dat", nullptr, false},
+        {"'..' after a link into Kolmar's", "kolmar/FIRMA/sub", "dane/l", "dane/l/../plik.dat", "dane", true},
     };
     for (const auto& p : przypadki) {
         for (const auto& z : Zapisy) {
@@ -148,6 +152,12 @@ TEST(DowiazaniaPlikow, ARenameThroughALinkedFolderStaysInTheGivenFolders) {
          "dane/Kolmar/A.dat", "dane/A.tmp", "kolmar/FIRMA/A.dat", "dane", true},
         {"the data folder given by a link", "dane", "dane_link", "dane_link/A.TXT.tmp", "dane_link/A.TXT",
          "dane/A.TXT.tmp", "dane/A.TXT", "dane_link", true},
+        {"into a name with '..' after a link out", "obcy/sub", "dane/l", "dane/A.TXT.tmp", "dane/l/../A.TXT",
+         "dane/A.TXT.tmp", "obcy/A.TXT", "dane", false},
+        {"out of a name with '..' after a link out", "obcy/sub", "dane/l", "dane/l/../A.tmp", "dane/A.TXT",
+         "obcy/A.tmp", "dane/A.TXT", "dane", false},
+        {"into a name with '..' after a link into Kolmar's", "kolmar/FIRMA/sub", "dane/l", "dane/A.tmp",
+         "dane/l/../A.dat", "dane/A.tmp", "kolmar/FIRMA/A.dat", "dane", true},
     };
     for (const auto& p : przypadki) {
         for (const auto& s : sposoby) {
@@ -206,6 +216,11 @@ TEST(DowiazaniaPlikow, ARemovalThroughALinkedFolderStaysInTheGivenFolders) {
         // Only the link goes: what it leads to is not touched.
         {"a file that is itself a link out", "obcy/plik.dat", "dane/l.dat", "dane/l.dat", "dane/l.dat",
          "dane", true},
+        {"'..' after a link out", "obcy/sub", "dane/l", "dane/l/../plik.dat", "obcy/plik.dat", "dane", false},
+        {"'..' after a link out, no folders set", "obcy/sub", "dane/l", "dane/l/../plik.dat", "obcy/plik.dat",
+         nullptr, false},
+        {"'..' after a link into Kolmar's", "kolmar/FIRMA/sub", "dane/l", "dane/l/../plik.dat",
+         "kolmar/FIRMA/plik.dat", "dane", true},
     };
     for (const auto& p : przypadki) {
         for (const auto& s : sposoby) {
@@ -238,6 +253,7 @@ TEST(DowiazaniaPlikow, ALinkedFolderOnTheWayIsNamedWithWhereItLeads) {
     } sprawdzenia[] = {
         {"write", SprawdzCelZapisu},
         {"rename or removal", SprawdzMiejscePliku},
+        {"new folder", UtworzFolder},
     };
     const struct {
         const char* opis;
@@ -252,6 +268,7 @@ TEST(DowiazaniaPlikow, ALinkedFolderOnTheWayIsNamedWithWhereItLeads) {
          "dane/Wewnatrz/Bank/A.TXT",
          "dane/Wewnatrz/Bank"},
         {"above the file's folder", {{"obcy", "dane/Bank"}}, "dane/Bank/sub/A.TXT", "dane/Bank"},
+        {"before a '..'", {{"obcy", "dane/Bank"}}, "dane/Bank/../A.TXT", "dane/Bank"},
     };
     for (const auto& p : przypadki) {
         for (const auto& s : sprawdzenia) {
@@ -275,7 +292,41 @@ TEST(DowiazaniaPlikow, ALinkedFolderOnTheWayIsNamedWithWhereItLeads) {
                                                 ","))
                     << b.opis().toStdString();
             }
+            EXPECT_FALSE(QFileInfo::exists(plik));
         }
+    }
+}
+
+// A folder for data (Paczki, DoECorponet) was made wherever a folder on the way led.
+TEST(DowiazaniaPlikow, AFolderIsMadeOnlyInsideTheGivenFolders) {
+    const struct {
+        const char* opis;
+        const char* cel;      // where the link leads; nullptr: no link
+        const char* link;     // the link
+        const char* folder;   // the folder made
+        const char* naprawde; // where it is, every link followed
+        const char* dane;     // the data folder set, beside "kolmar"
+        bool dozwolony;
+    } przypadki[] = {
+        {"an ordinary folder", nullptr, nullptr, "dane/Paczki", "dane/Paczki", "dane", true},
+        {"through a link into Kolmar's", "kolmar/FIRMA", "dane/Kolmar", "dane/Kolmar/Paczki",
+         "kolmar/FIRMA/Paczki", "dane", true},
+        {"in the data folder given by a link", "dane", "dane_link", "dane_link/Paczki", "dane/Paczki",
+         "dane_link", true},
+        {"through a link out", "obcy", "dane/Bank", "dane/Bank/Paczki", "obcy/Paczki", "dane", false},
+        {"'..' after a link out", "obcy/sub", "dane/l", "dane/l/../Paczki", "obcy/Paczki", "dane", false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Drzewo t;
+        const QDir& d = t.d;
+        const FolderyZapisuTestu foldery({d.filePath(p.dane), d.filePath("kolmar")});
+        if (p.link) {
+            ASSERT_TRUE(QFile::link(d.filePath(p.cel), d.filePath(p.link)));
+        }
+        EXPECT_EQ(NumerBleduPliku([&] { UtworzFolder(d.filePath(p.folder)); }),
+                  p.dozwolony ? 0 : NrBledu::BladDostepu);
+        EXPECT_EQ(QFileInfo(d.filePath(p.naprawde)).isDir(), p.dozwolony);
     }
 }
 

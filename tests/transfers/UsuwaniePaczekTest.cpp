@@ -1,5 +1,6 @@
 #include "transfers/UsuwaniePaczek.h"
 #include "ZapisyZAwaria.h"
+#include "support/PelnyDysk.h"
 #include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
 #include "transfers/NumeracjaPaczek.h"
@@ -7,7 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -103,6 +106,85 @@ TEST_F(UsuwaniePaczekTest, DamagedPackageIsNeverDeletedAsAnOpenOne) {
                                 .arg(QDir::toNativeSeparators(plik)));
         EXPECT_EQ(BajtyPliku(plik), p.bajty);
     }
+}
+
+// Paczki or DoECorponet a link out of the data folder: the deletion removed the file where the link led.
+TEST_F(UsuwaniePaczekTest, ADeletionThroughAFolderLinkedOutIsRefusedAndTheFileStays) {
+    const QString nazwaPaczki = QFileInfo(plik).fileName();
+    const QString nazwaBanku = QStringLiteral("FIRMA202007_01.TXT");
+    const struct {
+        const char* opis;
+        QString folder; // in the data folder
+        QString nazwa;  // the file deleted in it
+        std::function<UsuwaniePaczek::Wynik(UsuwaniePaczek&, const QString& dane)> usun;
+        int krok; // the step the failure message names
+    } usuniecia[] = {
+        {"a package", "Paczki", nazwaPaczki,
+         [&](UsuwaniePaczek& u, const QString& d) { return u.usunPaczke(d, plik); }, 4},
+        {"a sent bank file", "DoECorponet", nazwaBanku,
+         [&](UsuwaniePaczek& u, const QString& d) { return u.usunPlikEksportu(d, nazwaBanku); }, 2},
+    };
+    const struct {
+        const char* opis;
+        const char* cel; // where the folder leads, beside the data folder; nullptr: an ordinary folder
+        bool dozwolony;
+    } przypadki[] = {
+        {"an ordinary folder", nullptr, true},
+        {"a link inside the data folder", "dane/Inne", true},
+        {"a link out of the data folder", "obcy", false},
+    };
+    const QByteArray bajty = BajtyPliku(plik);
+    for (const auto& u : usuniecia) {
+        for (const auto& p : przypadki) {
+            SCOPED_TRACE(std::string(u.opis) + ", " + p.opis);
+            QTemporaryDir obok;
+            const QDir d(obok.path());
+            const QString daneTu = d.filePath("dane");
+            const QString folder = QDir(daneTu).filePath(u.folder);
+            const QString naprawde = QDir(p.cel ? d.filePath(p.cel) : folder).filePath(u.nazwa);
+            ASSERT_TRUE(d.mkpath("dane") && d.mkpath(QFileInfo(naprawde).path()));
+            if (p.cel) {
+                ASSERT_TRUE(QFile::link(d.filePath(p.cel), folder));
+            }
+            ZapiszPlik(naprawde, bajty);
+            const FolderyZapisuTestu foldery({daneTu});
+            UsuwaniePaczek usuwanie(zapisy);
+
+            const UsuwaniePaczek::Wynik w = u.usun(usuwanie, daneTu);
+            EXPECT_EQ(w.usunieto, p.dozwolony);
+            if (p.dozwolony) {
+                EXPECT_FALSE(QFile::exists(naprawde));
+                continue;
+            }
+            EXPECT_EQ(BajtyPliku(naprawde), bajty);
+            ASSERT_EQ(w.komunikaty.size(), 1);
+            EXPECT_TRUE(w.komunikaty[0].tresc.startsWith(
+                QStringLiteral("Błąd nr 75 w linii %1\nFolder %2 jest dowiązaniem symbolicznym do %3,")
+                    .arg(u.krok)
+                    .arg(QDir::toNativeSeparators(folder),
+                         QDir::toNativeSeparators(d.canonicalPath() + "/" + p.cel))))
+                << w.komunikaty[0].tresc.toStdString();
+        }
+    }
+}
+
+// A deletion went around the file layer: the disk's refusal never reached it, and the file went anyway.
+TEST_F(UsuwaniePaczekTest, ADeletionTheDiskRefusesIsReportedAndTheFileStays) {
+    QDir(dane).mkdir("DoECorponet");
+    const QString bank = QDir(dane).filePath("DoECorponet/FIRMA202007_01.TXT");
+    ZapiszPlik(bank, "bank");
+    UsuwaniePaczek usuwanie(zapisy);
+    {
+        PelnyDyskTestowy odmowa{KrokZapisu::Usuniecie};
+        EXPECT_EQ(usuwanie.usunPaczke(dane, plik).komunikaty.value(0).tresc, "Błąd nr 75 w linii 4");
+        EXPECT_EQ(usuwanie.usunPlikEksportu(dane, "FIRMA202007_01.TXT").komunikaty.value(0).tresc,
+                  "Błąd nr 75 w linii 2");
+    }
+    EXPECT_TRUE(QFile::exists(plik));
+    EXPECT_EQ(BajtyPliku(bank), "bank");
+    // A file gone meanwhile is still 53.
+    EXPECT_EQ(usuwanie.usunPlikEksportu(dane, "BRAK202007_01.TXT").komunikaty.value(0).tresc,
+              "Błąd nr 53 w linii 2");
 }
 
 // A name from the folder's list never reaches outside the folder.
