@@ -187,6 +187,10 @@ class frmMiesiacFirmyTest : public ::testing::Test {
 
     // The box a write ends with: its confirmation, or over a read-only folder the refusal that holds `odmowa`
     // in its place.
+    // An operation over several files needs the data folder's lock first: over a folder it cannot write it
+    // refuses before it reads anything.
+    static inline const QString BrakBlokady = QStringLiteral("Nie można założyć blokady Tramel.blokada");
+
     void wynik(const QString& potwierdzenie, const QString& odmowa,
                const QString& tytul = QStringLiteral("Tramel")) {
         if (tylkoDoOdczytu)
@@ -328,7 +332,7 @@ class frmMiesiacFirmyTest : public ::testing::Test {
     }
     void rodzaj(const char* przycisk) { kliknij<frmPrzelewB>(przycisk); }
     void doPaczki(const char* nn) {
-        wynik("Paczka została uzupełniona", "Błąd nr 75 w linii 9",
+        wynik("Paczka została uzupełniona", BrakBlokady,
               QStringLiteral("Dopisanie do paczki %1 na  dzien %2").arg(QString::fromLatin1(nn), dzis()));
         kliknij<frmPrzelewB>("cmdDoPaczki");
         okna.sprawdzWszystkie();
@@ -386,7 +390,7 @@ class frmMiesiacFirmyTest : public ::testing::Test {
 
     // Over folders it may only read, a package paying invoices is refused before anything else, since the
     // invoices could not be marked; one without is refused at the bank file.
-    void eksport(int wiersz, const QString& pytanie, const QString& odmowa = "Błąd nr 75 w linii 9") {
+    void eksport(int wiersz, const QString& pytanie, const QString& odmowa = BrakBlokady) {
         oknoPrzelewow();
         pokazPaczke(wiersz);
         okna.komunikat("Czy napewno chcesz przenieść płatność z tych faktur do przelewu ?")
@@ -467,8 +471,14 @@ class frmMiesiacFirmyTest : public ::testing::Test {
         kliknij<frmPrzelewB>("cmdPlatnosci");
         zaplac(1, "203,75", "203,75");
         zaplac(5, "123456,78", "20000,00");
-        okna.komunikat("Czy zapisać wybrane przelewy do dzisiejszej paczki ? ").odpowiedz(Odpowiedz::Tak);
-        wynik(" Paczka zapisana !", " Błąd nr 75 w Linii 51");
+        if (tylkoDoOdczytu) {
+            // The folder is refused before the question: nothing could be saved.
+            okna.komunikatZawierajacy(BrakBlokady);
+            okna.komunikat("Paczka nie została zapisana.");
+        } else {
+            okna.komunikat("Czy zapisać wybrane przelewy do dzisiejszej paczki ? ").odpowiedz(Odpowiedz::Tak);
+            okna.komunikat(" Paczka zapisana !");
+        }
         kliknij<frmPlatnosciZ>("cmdZapiszPaczke");
         okna.sprawdzWszystkie();
         // Saved, the transfer window takes over; refused, the rows wait here to be saved again.
@@ -478,8 +488,7 @@ class frmMiesiacFirmyTest : public ::testing::Test {
     // ---- 17 July: the invoices' package to the bank, which marks them paid.
 
     void eksportFaktur() {
-        eksport(3, " Faktury z przelewów z Paczki nr 3 oznaczone zostaną jako zapłacone !",
-                "Fz240700001.dat - błąd nr 75");
+        eksport(3, " Faktury z przelewów z Paczki nr 3 oznaczone zostaną jako zapłacone !");
     }
 
     // ---- 18 July: one more invoice moved to the bank straight from the payments window.
@@ -489,8 +498,7 @@ class frmMiesiacFirmyTest : public ::testing::Test {
         kliknij<frmPrzelewB>("cmdPlatnosci");
         zaplac(6, "80", "80");
         okna.komunikat("Czy napewno chcesz przenieść płatność z tych faktur do przelewu ?");
-        wynik("Paczka została uzupełniona", "Fz240700006.dat - błąd nr 75",
-              "Dopisanie paczki do ECorponet na dzien ");
+        wynik("Paczka została uzupełniona", BrakBlokady, "Dopisanie paczki do ECorponet na dzien ");
         kliknij<frmPlatnosciZ>("cmdDoPrzelewu");
         okna.sprawdzWszystkie();
     }
@@ -510,6 +518,7 @@ class frmMiesiacFirmyTest : public ::testing::Test {
         wpisz<frmHistoria>({{"txtROKA", "2024"}});
         okna.komunikat("Czy chcesz archiwizować wybrany rok - z usunieciem z aktualnych wpisów ?")
             .odpowiedz(Odpowiedz::OK);
+        if (tylkoDoOdczytu) okna.komunikatZawierajacy(BrakBlokady);
         wynik(" Wykonane ", "Archiwizacja roku 2024 nie została wykonana (błąd nr 75).",
               " Archiwizacja Roku 2024");
         kliknij<frmHistoria>("cmdArchiwizacjaRoku");

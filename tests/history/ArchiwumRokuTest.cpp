@@ -1,5 +1,6 @@
 #include "history/ArchiwumRoku.h"
-#include "history/ZapisZAwaria.h"
+#include "shared/DokonczenieOperacji.h"
+#include "support/AwariaPlikow.h"
 #include "shared/BladPliku.h"
 #include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
@@ -69,36 +70,49 @@ TEST_F(ArchiwumRokuTest, FailedRunLeavesBothFilesAsTheyWere) {
     const struct {
         const char* opis;
         bool archiwumByloWczesniej;
-        ZapisZAwaria::Awaria awaria;
-        bool archiwumZmienione;
+        AwariaPlikow::Warunek awaria;
+        int blad;
     } przypadki[] = {
-        {"the archive cannot be written", false, [](const QString& n, int) { return n == "AB2020.arh"; },
-         false},
+        {"the archive cannot be written", false,
+         [](KrokZapisu k, const QString& n) { return k == KrokZapisu::Zapis && n == "AB2020.arh"; },
+         NrBledu::PelnyDysk},
         {"the history file cannot be replaced, a new archive", false,
-         [](const QString& n, int) { return n == "AB.dat"; }, false},
+         [](KrokZapisu k, const QString& n) { return k == KrokZapisu::Przeniesienie && n == "AB.dat"; },
+         NrBledu::BladDostepu},
         {"the history file cannot be replaced, an archive of earlier runs", true,
-         [](const QString& n, int) { return n == "AB.dat"; }, false},
-        // The archive cannot be put back either: the run says so, and nothing is lost.
-        {"neither can the archive be put back", true,
-         [](const QString& n, int ktory) { return n == "AB.dat" || (n == "AB2020.arh" && ktory == 1); },
-         true},
+         [](KrokZapisu k, const QString& n) { return k == KrokZapisu::Przeniesienie && n == "AB.dat"; },
+         NrBledu::BladDostepu},
+        // The archive cannot be cut back either: the run says so, and the next start takes it back.
+        {"neither can the archive be cut back", true,
+         [](KrokZapisu k, const QString& n) {
+             return (k == KrokZapisu::Przeniesienie && n == "AB.dat") ||
+                    (k == KrokZapisu::Obciecie && n == "AB2020.arh");
+         },
+         NrBledu::BladDostepu},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         ZapiszPlik(tu("AB.dat"), Wzor("historia_mieszana.dat"));
         QFile::remove(tu("AB2020.arh"));
         if (p.archiwumByloWczesniej) ZapiszPlik(tu("AB2020.arh"), stare);
-        ZapisZAwaria awaria(p.awaria);
-        const WynikArchiwizacji wynik = archiwizuj();
-        EXPECT_EQ(wynik.blad, NrBledu::BladDostepu);
-        EXPECT_EQ(!wynik.pozostawiona.isEmpty(), p.archiwumZmienione);
+        const QStringList przed = pliki();
+        bool pozostawiona = false;
+        {
+            AwariaPlikow awaria(p.awaria);
+            const WynikArchiwizacji wynik = archiwizuj();
+            EXPECT_EQ(wynik.blad, p.blad);
+            pozostawiona = !wynik.pozostawiona.isEmpty();
+        }
         EXPECT_EQ(BajtyPliku(tu("AB.dat")), Wzor("historia_mieszana.dat"));
-        if (p.archiwumZmienione)
+        if (pozostawiona) {
             EXPECT_EQ(BajtyPliku(tu("AB2020.arh")), stare + stare);
-        else if (p.archiwumByloWczesniej)
+            EXPECT_EQ(DokonczPrzerwanaOperacje(katalog.path()).stan, StanDokonczenia::Cofnieta);
+        }
+        if (p.archiwumByloWczesniej)
             EXPECT_EQ(BajtyPliku(tu("AB2020.arh")), stare);
         else
             EXPECT_FALSE(QFile::exists(tu("AB2020.arh")));
+        EXPECT_EQ(pliki(), przed);
     }
 }
 

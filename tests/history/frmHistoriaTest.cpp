@@ -5,6 +5,7 @@
 #include "shared/platforma/DrukarkaQt.h"
 #include "shared/platforma/Program.h"
 #include "shared/platforma/SiatkaWirtualna.h"
+#include "support/AwariaPlikow.h"
 #include "support/DrukarkaTestowa.h"
 #include "support/TestOkna.h"
 
@@ -375,7 +376,7 @@ TEST_F(frmHistoriaTest, ArchiveThatFailsSaysSoAndLeavesBothFiles) {
     kopiuj(Mieszana, "AB.dat");
     kopiuj("history/archiwum_2020.arh", "AB2020.arh");
     pokaz();
-    ZapisZAwaria awaria([](const QString& nazwa, int) { return nazwa == "AB.dat"; });
+    AwariaPlikow awaria({KrokZapisu::Przeniesienie}, {"AB.dat"});
     pole("txtROKA").setText("2020");
     okna.komunikat(Pytanie);
     okna.komunikat("Archiwizacja roku 2020 nie została wykonana (błąd nr 75).\n"

@@ -153,7 +153,6 @@ TEST_F(PrzeniesienieDoECorponetTest, AnInvoiceThatCannotBeMarkedRefusesTheWholeM
 // ever made there, and no journal stays behind a finished move.
 TEST_F(PrzeniesienieDoECorponetTest, OnlyTheBankFileEverAppearsInTheBankFolder) {
     folder.mkdir("DoECorponet");
-    ZapiszPlik(tu("DoECorponet/FIRMA202407_01.dta.tmp"), "left by an interrupted move");
     przenies(dane_());
     EXPECT_EQ(QDir(tu("DoECorponet")).entryList(QDir::Files | QDir::Hidden),
               QStringList{"FIRMA202407_01.dta"});

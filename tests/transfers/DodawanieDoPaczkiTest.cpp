@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,6 +100,53 @@ TEST_F(DodawanieDoPaczkiTest, TableThatCannotBeRewrittenTakesTheRecordBack) {
     EXPECT_EQ(BajtyPliku(numeracja), tabela);
     EXPECT_EQ(QDir(QFileInfo(numeracja).path()).entryList({"Tramel.*", "*.tmp"}, QDir::Files | QDir::Hidden),
               QStringList{});
+}
+
+// On a full disk the table's write failed, the record's take-back failed too without a word, and a second
+// press stored the transfer twice; the month's first package was left without a table line naming it. The
+// disk fills up at each write point in turn and stays full: the files stay as they were, the box says the
+// transfer was not added, and once there is room one press stores it once.
+TEST_F(DodawanieDoPaczkiTest, AFullDiskAtAnyPointStoresNothingAndTheNextPressStoresOnce) {
+    const struct {
+        const char* opis;
+        std::function<void()> przygotuj;
+        int nr;
+    } przypadki[] = {
+        {"an open package", [this] {
+             lipiec(1, 1, 3);
+             ZapiszPlik(paczka(1), BajtyPliku(Fixture("transfers/paczka_mieszana.dta")));
+         }, 1},
+        {"the month's first package", [this] { lipiec(0, 0, 0); }, 1},
+    };
+    for (const auto& p : przypadki) {
+        for (int od = 1;; ++od) {
+            SCOPED_TRACE(std::string(p.opis) + ", full from write point " + std::to_string(od));
+            QDir(dane).removeRecursively();
+            QDir().mkpath(dane + "/Paczki");
+            p.przygotuj();
+            const QByteArray tabela = BajtyPliku(numeracja);
+            const QByteArray paczkaPrzed = BajtyPliku(paczka(p.nr));
+            int punkt = 0;
+            DodawanieDoPaczki dodawanie;
+            DodawanieDoPaczki::Wynik w;
+            {
+                AwariaPlikow pelny([&](KrokZapisu k, const QString&) {
+                    return ++punkt >= od && k != KrokZapisu::Obciecie && k != KrokZapisu::Usuniecie &&
+                           k != KrokZapisu::Przeniesienie;
+                });
+                w = dodawanie.dodaj(dane_());
+            }
+            if (w.zapisano) break; // the disk filled after the last write
+            EXPECT_TRUE(w.komunikaty.value(0).tresc.endsWith(QString::fromUtf8("Przelewu nie dopisano do paczki.")))
+                << w.komunikaty.value(0).tresc.toStdString();
+            EXPECT_EQ(BajtyPliku(numeracja), tabela);
+            EXPECT_EQ(BajtyPliku(paczka(p.nr)), paczkaPrzed);
+            EXPECT_EQ(QDir(dane).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(numeracja).fileName()});
+            const int przed = int(CzytajPaczke(paczka(p.nr)).rekordy.size());
+            ASSERT_TRUE(dodawanie.dodaj(dane_()).zapisano);
+            EXPECT_EQ(CzytajPaczke(paczka(p.nr)).rekordy.size(), przed + 1);
+        }
+    }
 }
 
 TEST_F(DodawanieDoPaczkiTest, DamagedCurrentPackageStoresNothing) {

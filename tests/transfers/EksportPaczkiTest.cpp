@@ -433,10 +433,9 @@ TEST_F(EksportPaczkiTest, TheBankFileAppearsOnlyOnceEveryOtherFileIsWritten) {
             return false;
         });
         pytanie();
-        okna.komunikat(Przeniesiona);
         const EksportPaczki::Wynik w = eksportuj(daneEksportu());
         ASSERT_TRUE(w.wyslana);
-        MsgBox(*w.komunikat);
+        EXPECT_EQ(w.komunikat->tresc, Przeniesiona);
     }
     EXPECT_EQ(gdyPojawilSie.value("dane/FIRMA.dat"), historiaPoEksporcie());
     EXPECT_EQ(gdyPojawilSie.value("dane/Paczki/Paczka202407_03.dta"),
@@ -449,6 +448,12 @@ TEST_F(EksportPaczkiTest, TheBankFileAppearsOnlyOnceEveryOtherFileIsWritten) {
 // A take-back that cannot be made now (the package cannot be put back: the disk is full) keeps the journal;
 // the user is told, and the next start takes the export back.
 TEST_F(EksportPaczkiTest, ATakeBackThatFailsIsLeftToTheNextStart) {
+    // The next start knows the Kolmar folder only from the own company's record.
+    RekordMojejFirmy firma;
+    firma[FirmaNr] = NumerFirmy(1);
+    firma[FirmaSkrot] = "FIRMA";
+    firma[FirmaSciezkaKolmar] = kolmar;
+    ZapiszFirmy(QDir(dane).filePath(NazwaPlikuMojejFirmy), {firma});
     const QMap<QString, QByteArray> przed = pliki();
     {
         // The invoice fails; every rewrite after it fails too, as on a disk that has just become full.
@@ -476,7 +481,6 @@ TEST_F(EksportPaczkiTest, NameTakenWhileTheBankFileIsWrittenIsNeverReplaced) {
         return false;
     });
     QDir(dane).mkdir("DoECorponet");
-    ZapiszPlik(plikBanku + ".tmp", "left by an interrupted export");
     pytanie();
     okna.komunikat(QStringLiteral(" Ten numer paczki ") + plikBanku +
                    " już istnieje w systemie \nPaczki nie przeniesiono: nic nie trafiło do banku.");
@@ -504,10 +508,9 @@ TEST_F(EksportPaczkiTest, AnInvoicePaidByTwoRowsIsMarkedOnceWithTheLastRowsMarke
         rekordy.append(RekordZTekstow(t));
     ZapiszPlik(plikPaczki, ZlozPaczke(rekordy));
     pytanie();
-    okna.komunikat(Przeniesiona);
     const EksportPaczki::Wynik w = eksportuj(d);
     ASSERT_TRUE(w.wyslana);
-    MsgBox(*w.komunikat);
+    EXPECT_EQ(w.komunikat->tresc, Przeniesiona);
     EXPECT_EQ(CzytajFaktureZakupu(faktura).naglowek->tekst(NaglowekZnacznik),
               ZlozZnacznikPlatnosci(3, 2345, QDate(2024, 7, 15)));
     EXPECT_FALSE(QFileInfo::exists(SciezkaDziennika(dane)));

@@ -1,5 +1,6 @@
 #include "ZapisyZAwaria.h"
 #include "frmPrzelewBPaczkiBaza.h"
+#include "support/AwariaPlikow.h"
 #include "transfers/PlikPaczki.h"
 
 #include <QRadioButton>
@@ -196,9 +197,9 @@ TEST_F(frmPrzelewBDoPaczkiTest, MissingCurrentPackageStartsAfreshUnderItsNumber)
 TEST_F(frmPrzelewBDoPaczkiTest, TableThatCannotBeWrittenIsReportedWithoutConfirmation) {
     kopiuj("transfers/paczka_mieszana.dta", "Paczki/Paczka202007_03.dta");
     okno();
-    ZapisyZAwaria awaria(tu("NumP20.dat"));
+    AwariaPlikow awaria({KrokZapisu::Zapis}, {"NumP20.dat.tmp"});
     wpiszPrzelew("Firma");
-    okna.komunikat("Błąd nr 61 w linii 13");
+    okna.komunikat("Błąd nr 61 w linii 13\nPrzelewu nie dopisano do paczki.");
     nacisnij("cmdDoPaczki");
     okna.sprawdzWszystkie();
     EXPECT_EQ(bajty(paczka(3)), fixture("transfers/paczka_mieszana.dta"));
