@@ -1,7 +1,9 @@
 #include "transfers/UsuwaniePaczek.h"
 
 #include "shared/BladPliku.h"
+#include "shared/DokonczenieOperacji.h"
 #include "shared/Kwota.h"
+#include "shared/OperacjaNaPlikach.h"
 #include "shared/PlikDanych.h"
 #include "shared/Sciezki.h"
 #include "transfers/FolderDoECorponet.h"
@@ -126,6 +128,10 @@ UsuwaniePaczek::WynikRekordu UsuwaniePaczek::usunRekord(const QString& folderDan
                                       QStringLiteral(" Błąd")));
         return w;
     }
+    // The package and the table are judged only once an operation a crash interrupted is finished, and no
+    // other copy changes them meanwhile.
+    const std::optional<BlokadaOperacji> blokada = ZacznijOperacje(folderDanych);
+    if (!blokada) return w;
     QByteArray przed;
     QList<RekordPaczki> rekordy;
     try {
@@ -163,34 +169,39 @@ UsuwaniePaczek::WynikRekordu UsuwaniePaczek::usunRekord(const QString& folderDan
     // 5-7. The rest, renumbered, one item a line.
     rekordy.removeAt(wiersz - 1);
     QList<RekordPaczki> nowe;
+    qint64 splacono = 0;
     for (const RekordPaczki& r : rekordy) {
         TekstyRekorduPaczki t = TekstyRekordu(r);
         t[PaczkaNrPrzel] = QString::number(nowe.size() + 1);
-        w.splacono = DodajGrosze(w.splacono, CzytajGrosze(t[PaczkaSplacono]).value_or(0));
+        splacono = DodajGrosze(splacono, CzytajGrosze(t[PaczkaSplacono]).value_or(0));
         nowe.append(RekordZTekstow(t));
     }
+    // 5-8. One operation: the package rewritten, then the month's count last.
+    PlanOperacji plan;
+    plan.nazwa = QStringLiteral("usunięcie przelewu z paczki %1").arg(QFileInfo(paczka->sciezka).fileName());
+    plan.folderDanych = folderDanych;
+    plan.zmiany.append(ZmianaZastapienia(paczka->sciezka, przed, ZlozPaczke(nowe)));
     try {
-        zapisy_.zapisz(paczka->sciezka, ZlozPaczke(nowe));
+        const QByteArray tabela = CzytajPlik(plikNumeracji);
+        plan.zmiany.append(ZatwierdzenieZastapienia(
+            plikNumeracji, tabela,
+            NumeracjaPoZmianie(plikNumeracji, tabela, paczka->nr.miesiac,
+                               [](LiniaNumeracji l) { return ZmienionaLinia(l, ZmianaNumeracji::UsuniecieRekordu); }),
+            plikNumeracji + QStringLiteral(".tmp")));
     } catch (const BladPliku& b) {
-        w.komunikaty.append(KomunikatBleduPaczki(b, KrokPaczki));
-        w.pokazPonownie = true;
-        return w;
-    }
-    // 8.
-    try {
-        zapisy_.zmienNumeracje(plikNumeracji, paczka->nr.miesiac, [](LiniaNumeracji l) {
-            return ZmienionaLinia(l, ZmianaNumeracji::UsuniecieRekordu);
-        });
-    } catch (const BladPliku& b) {
-        try {
-            zapisy_.zapisz(paczka->sciezka, przed);
-        } catch (const BladPliku&) {
-            // The failure below is reported either way.
-        }
         w.komunikaty.append(KomunikatBleduPaczki(b, KrokZmianyNumeracji));
+        return w;
+    }
+    const WynikOperacji wynik = WykonajOperacje(plan);
+    if (wynik.stan != WynikOperacji::Stan::Wykonana) {
+        Komunikat k = KomunikatBleduPaczki(*wynik.blad, wynik.zmiana == 0 ? KrokPaczki : KrokZmianyNumeracji);
+        k.tresc += QStringLiteral("\nPrzelewu nie usunięto z paczki.");
+        if (!wynik.dalej.isEmpty()) k.tresc += QLatin1Char('\n') + wynik.dalej;
+        w.komunikaty.append(k);
         w.pokazPonownie = true;
         return w;
     }
+    w.splacono = splacono;
     // 9.
     w.usunieto = true;
     w.komunikaty.append(

@@ -152,9 +152,11 @@ TEST_F(ZapisPaczkiPlatnosciTest, ASaveThatCannotBeTakenBackIsLeftToTheNextStart)
         EXPECT_TRUE(tresc.contains(QDir::toNativeSeparators(tu("NumP24.dat")))) << tresc.toStdString();
         EXPECT_TRUE(tresc.contains("program cofnie ją przy następnym uruchomieniu")) << tresc.toStdString();
     }
-    EXPECT_EQ(paczki(), QStringList{});
+    // The package's new bytes wait under their temporary name, with the journal that names them.
+    EXPECT_EQ(paczki(), QStringList{"PaczkaT202407_01.dta"});
     EXPECT_TRUE(QFileInfo::exists(SciezkaDziennika(dane.path())));
     EXPECT_EQ(DokonczPrzerwanaOperacje(dane.path()).stan, StanDokonczenia::Cofnieta);
+    EXPECT_EQ(paczki(), QStringList{});
     EXPECT_EQ(BajtyPliku(tu("NumP24.dat")), tabela("7,0,0,0,0,\"c\""));
     EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"NumP24.dat"});
 }

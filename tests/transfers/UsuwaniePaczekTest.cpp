@@ -1,5 +1,6 @@
 #include "transfers/UsuwaniePaczek.h"
 #include "ZapisyZAwaria.h"
+#include "support/AwariaPlikow.h"
 #include "support/PelnyDysk.h"
 #include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
@@ -30,18 +31,33 @@ class UsuwaniePaczekTest : public ::testing::Test {
     }
 };
 
-// The package and the month's count change both or neither.
-TEST_F(UsuwaniePaczekTest, TableThatCannotBeRewrittenPutsThePackageBack) {
+// The package and the month's count change both or neither: the package was put back by a rewrite that a
+// full disk refused too, without a word. Whatever write fails, both files stay as they were.
+TEST_F(UsuwaniePaczekTest, AFailedWriteLeavesThePackageAndTheTableAsTheyWere) {
     const QByteArray przed = BajtyPliku(plik);
     const QByteArray tabela = BajtyPliku(numeracja);
-    ZapisyZAwaria awaria(numeracja);
-    UsuwaniePaczek usuwanie(awaria);
-    const UsuwaniePaczek::WynikRekordu w = usuwanie.usunRekord(dane, &paczka, 2, "08-07-2020");
-    EXPECT_FALSE(w.usunieto);
-    EXPECT_TRUE(w.pokazPonownie);
-    EXPECT_EQ(w.komunikaty.value(0).tresc, "Błąd nr 61 w linii 8");
-    EXPECT_EQ(BajtyPliku(plik), przed);
-    EXPECT_EQ(BajtyPliku(numeracja), tabela);
+    const struct {
+        KrokZapisu krok;
+        const char* nazwa;
+        const char* tresc;
+    } przypadki[] = {
+        {KrokZapisu::Zapis, "Tramel.dziennik", "Błąd nr 61 w linii 8"},
+        {KrokZapisu::Zapis, "NumP20.dat.tmp", "Błąd nr 61 w linii 8"},
+        {KrokZapisu::Zapis, "Paczka202007_01.dta", "Błąd nr 61 w linii 6"},
+        {KrokZapisu::Przeniesienie, "NumP20.dat", "Błąd nr 75 w linii 8"},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        AwariaPlikow awaria({p.krok}, {p.nazwa});
+        UsuwaniePaczek usuwanie(zapisy);
+        const UsuwaniePaczek::WynikRekordu w = usuwanie.usunRekord(dane, &paczka, 2, "08-07-2020");
+        EXPECT_FALSE(w.usunieto);
+        EXPECT_TRUE(w.pokazPonownie);
+        EXPECT_EQ(w.komunikaty.value(0).tresc, QString::fromUtf8(p.tresc) + "\nPrzelewu nie usunięto z paczki.");
+        EXPECT_EQ(BajtyPliku(plik), przed);
+        EXPECT_EQ(BajtyPliku(numeracja), tabela);
+        EXPECT_EQ(QDir(dane).entryList(QDir::Files | QDir::Hidden), QStringList{"NumP20.dat"});
+    }
 }
 
 TEST_F(UsuwaniePaczekTest, TableWithoutTheMonthLeavesThePackageUntouched) {

@@ -1,5 +1,6 @@
 #include "ZapisyZAwaria.h"
 #include "frmPrzelewBPaczkiBaza.h"
+#include "support/AwariaPlikow.h"
 #include "transfers/PlikPaczki.h"
 
 namespace {
@@ -89,9 +90,9 @@ TEST_F(frmPrzelewBUsuwanieTest, RecordDeletionRefusals) {
 TEST_F(frmPrzelewBUsuwanieTest, TableThatCannotBeWrittenPutsThePackageBack) {
     okno();
     pokazZListy(1);
-    ZapisyZAwaria awaria(tu("NumP20.dat"));
+    AwariaPlikow awaria({KrokZapisu::Zapis}, {"NumP20.dat.tmp"});
     zawartosc()->setRow(2);
-    okna.komunikat("Błąd nr 61 w linii 8");
+    okna.komunikat("Błąd nr 61 w linii 8\nPrzelewu nie usunięto z paczki.");
     nacisnij("cmdUsunRekord");
     okna.sprawdzWszystkie();
     EXPECT_EQ(bajty(paczka(1)), fixture("transfers/paczka_mieszana.dta"));
