@@ -71,11 +71,6 @@ bool dopiszISynchronizuj(const std::string& sciezka, const std::string& dane) {
     return ::close(fd) == 0 && dobrze;
 }
 
-bool oznaczKrok(const std::string& dziennik, int krok) {
-    char znak[16];
-    std::snprintf(znak, sizeof znak, "Z %d\n", krok);
-    return dopiszISynchronizuj(dziennik, znak);
-}
 
 void dodajTekst(std::string& cel, const std::string& tekst) {
     cel += std::to_string(tekst.size());
@@ -166,9 +161,9 @@ bool dopiszHistorie(const std::string& sciezka, const std::string& rekordy, std:
     return ::close(fd) == 0 && dobrze;
 }
 
-// The invoice read and every item of it cut, its first item (the payment marker) replaced.
-bool oznaczFakture(const std::string& sciezka, const std::string& znacznik, std::string& bufor,
-                   std::string& nowa) {
+// The invoice read and every item of it cut, its first item (the payment marker) replaced in `nowa`.
+bool oznaczonaFaktura(const std::string& sciezka, const std::string& znacznik, std::string& bufor,
+                      std::string& nowa) {
     if (!CzytajDo(sciezka.c_str(), bufor)) return false;
     size_t koniecPierwszego = std::string::npos;
     if (!elementy(bufor.data(), bufor.size(), [&](size_t, size_t koniec) {
@@ -178,7 +173,7 @@ bool oznaczFakture(const std::string& sciezka, const std::string& znacznik, std:
     if (koniecPierwszego == std::string::npos) return false;
     nowa.assign(znacznik);
     nowa.append(bufor, koniecPierwszego);
-    return ZapiszBezpiecznie(sciezka, nowa);
+    return true;
 }
 } // namespace
 
@@ -189,32 +184,31 @@ bool Eksportuj(const Eksport& e) {
     const Element& stan = paczka.elementy[Status];
     if (paczka.dane.compare(stan.poczatek, stan.dlugosc, "Zamknieta") == 0) return false;
 
+    // Every invoice read and marked before the first write: the journal keeps each one's old bytes.
+    std::vector<std::string> stare(e.faktury.size()), nowe(e.faktury.size());
+    for (size_t i = 0; i < e.faktury.size(); ++i)
+        if (!oznaczonaFaktura(e.faktury[i], e.znaczniki[i], stare[i], nowe[i])) return false;
+
     const std::string dziennik = e.folderDanych + "/Tramel.dziennik";
     const std::string tymczasowy = e.bank + ".tmp";
-    std::string bajty = "TRAMEL DZIENNIK 1\r\n";
-    for (const std::string* t : {&e.bank, &e.linieBanku, &tymczasowy, &e.historia, &e.rekordyHistorii,
-                                 &e.paczka, &e.zamknieta, &paczka.dane})
+    std::string bajty = "TRAMEL DZIENNIK 3\r\n";
+    for (const std::string* t : {&e.bank, &tymczasowy, &e.historia, &e.rekordyHistorii, &e.paczka, &paczka.dane})
         dodajTekst(bajty, *t);
     for (size_t i = 0; i < e.faktury.size(); ++i) {
         dodajTekst(bajty, e.faktury[i]);
-        dodajTekst(bajty, e.znaczniki[i]);
+        dodajTekst(bajty, stare[i]);
     }
-    bajty += "KONIEC\n";
     if (!ZapiszBezpiecznie(dziennik, bajty)) return false;
+    if (!ZapiszBezpiecznie(tymczasowy, e.linieBanku) || !dopiszISynchronizuj(dziennik, "GOTOWY\n")) return false;
 
-    if (!ZapiszBezpiecznie(tymczasowy, e.linieBanku) ||
-        ::renameat2(AT_FDCWD, tymczasowy.c_str(), AT_FDCWD, e.bank.c_str(), RENAME_NOREPLACE) != 0)
-        return false;
-    synchronizujFolder(e.bank);
-    if (!oznaczKrok(dziennik, 0)) return false;
-
-    if (!dopiszHistorie(e.historia, e.rekordyHistorii, bajty) || !oznaczKrok(dziennik, 1)) return false;
-    if (!ZapiszBezpiecznie(e.paczka, e.zamknieta) || !oznaczKrok(dziennik, 2)) return false;
-
-    std::string nowa;
+    if (!dopiszHistorie(e.historia, e.rekordyHistorii, bajty)) return false;
+    if (!ZapiszBezpiecznie(e.paczka, e.zamknieta)) return false;
     for (size_t i = 0; i < e.faktury.size(); ++i)
-        if (!oznaczFakture(e.faktury[i], e.znaczniki[i], bajty, nowa)) return false;
+        if (!ZapiszBezpiecznie(e.faktury[i], nowe[i])) return false;
 
+    // The bank file last, given its name only where none is.
+    if (::renameat2(AT_FDCWD, tymczasowy.c_str(), AT_FDCWD, e.bank.c_str(), RENAME_NOREPLACE) != 0) return false;
+    synchronizujFolder(e.bank);
     if (::unlink(dziennik.c_str()) != 0) return false;
     synchronizujFolder(dziennik);
     return true;

@@ -25,11 +25,12 @@ struct Eksport {
     std::vector<std::string> znaczniki; // the marker of each invoice, as its first item's bytes
 };
 
-// The export's writes, each synced as the program syncs it: the journal written whole (file and folder
-// synced), a step mark appended and synced after each of the first three steps, the bank file written under
-// a temporary name, synced, and renamed twice (the second refusing an existing name), the folder synced after
-// each rename; the history appended and synced; the package and each invoice replaced whole (file and folder
-// synced); the journal removed and its folder synced. False on any failure.
+// The export's writes, each synced as the program syncs it: the journal written whole with the old bytes of
+// the package and the invoices (file and folder synced); the bank file written whole under a temporary name
+// (file and folder synced); the journal's ready mark appended and synced; the history appended and synced;
+// the package and each invoice replaced whole (file and folder synced); the bank file given its name,
+// refusing an existing one, its folder synced; the journal removed and its folder synced. False on any
+// failure.
 bool Eksportuj(const Eksport& e);
 
 } // namespace podloga

@@ -23,11 +23,6 @@ QByteArray czytajCala(const QString& sciezka) {
 }
 } // namespace
 
-void OznaczFakture(const QString& sciezka, const QString& znacznik) {
-    // One read serves the check and the rewrite.
-    ZapiszZnacznikPlatnosci(sciezka, czytajCala(sciezka), znacznik);
-}
-
 ZmianaOperacji ZmianaOznaczeniaFaktury(const QString& sciezka, const QString& znacznik) {
     const QByteArray dane = czytajCala(sciezka);
     SprawdzCelZapisu(sciezka);
@@ -56,9 +51,4 @@ QString OpisNieoznaczonejFaktury(const BladPliku& b, const QString& brakPliku) {
     if (b.numer() == NrBledu::KoniecPliku && !b.opis().isEmpty())
         return QStringLiteral("uszkodzona: ") + b.opis();
     return QStringLiteral("błąd nr %1").arg(b.numer());
-}
-
-bool FakturaOznaczona(const QString& sciezka, const QString& znacznik) {
-    const PlikFakturyZakupu plik = CzytajFaktureZakupu(sciezka);
-    return plik.naglowek && plik.naglowek->tekst(NaglowekZnacznik) == znacznik;
 }
