@@ -380,7 +380,7 @@ class frmMiesiacFirmyTest : public ::testing::Test {
         okna.sprawdzWszystkie();
 
         kliknijKomorke<frmPrzelewB>("MSFlexGrid1", 3, 0);
-        wynik("Rekord zostal usuniety z Paczki", "Błąd nr 75 w linii 6",
+        wynik("Rekord zostal usuniety z Paczki", BrakBlokady,
               "Korekta paczki 01 na  dzien " + dzis());
         kliknij<frmPrzelewB>("cmdUsunRekord");
         okna.sprawdzWszystkie();

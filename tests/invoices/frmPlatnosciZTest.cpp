@@ -1,4 +1,7 @@
 #include "invoices/frmPlatnosciZ.h"
+#include "shared/DziennikOperacji.h"
+#include "kolmar/ZnacznikPlatnosci.h"
+#include "kolmar/PlikFakturyZakupu.h"
 #include "KolmarTestowy.h"
 #include "history/frmHistoria.h"
 #include "invoices/frmKorektaFakturyZ.h"
@@ -375,6 +378,29 @@ TEST_F(frmPlatnosciZTest, MovingToTheBankEmptiesThePackageAndListsTheInvoicesPai
     EXPECT_EQ(faktury().TextMatrix(1, FakturaOznPrz), "Spłacona");
     EXPECT_EQ(faktury().TextMatrix(1, FakturaNrPaczki), "01");
     EXPECT_EQ(pole("txtRazemKwota").text(), "0");
+}
+
+// Part of an invoice chosen, then the rest: the move's second marking of that invoice was refused as a change
+// the program had not made, once the transfers were in the bank file. The move goes with the one success
+// box, and the invoice carries the marker of the last row, the rest.
+TEST_F(frmPlatnosciZTest, PartThenRestOfOneInvoiceMovesWithOneBoxAndTheLastRowsMarker) {
+    pokaz();
+    okna.zapytanie(Pytanie).domyslne("203,75").wpisz("100");
+    okna.komunikat("Wpłacasz kwotę inną niż w fakturze");
+    kliknijKomorke(faktury(), 1, FakturaKwotaB);
+    zaplac(1, "103,75", "103,75");
+    okna.sprawdzWszystkie();
+    ASSERT_EQ(przelewy().Rows(), 3);
+    const QString plik = QStringLiteral("Fz240700001.dat"); // the month's first invoice, 203,75
+    okna.komunikat("Czy napewno chcesz przenieść płatność z tych faktur do przelewu ?");
+    okna.komunikat("Paczka została uzupełniona").ikona(Ikona::Wykrzyknik);
+    kliknij("cmdDoPrzelewu");
+    okna.sprawdzWszystkie();
+    const PlikFakturyZakupu faktura = CzytajFaktureZakupu(kolmar.faktura(plik));
+    ASSERT_TRUE(faktura.naglowek) << plik.toStdString();
+    EXPECT_EQ(faktura.naglowek->tekst(NaglowekZnacznik), ZlozZnacznikPlatnosci(1, 10375, QDate(2024, 7, 16)));
+    EXPECT_EQ(BajtyPliku(tu("DoECorponet/FIRMA202407_01.dta")).count("\r\n"), 2);
+    EXPECT_FALSE(QFile::exists(SciezkaDziennika(tu(""))));
 }
 
 TEST_F(frmPlatnosciZTest, ButtonsThatOpenTheInvoiceViewAndTheHistoryAndClose) {

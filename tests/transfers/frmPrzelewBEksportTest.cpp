@@ -1,6 +1,8 @@
 #include "support/AwariaPlikow.h"
 #include "frmPrzelewBPaczkiBaza.h"
 #include "kolmar/PlikFakturyZakupu.h"
+#include "kolmar/ZnacznikPlatnosci.h"
+#include "shared/Kwota.h"
 #include "transfers/PlikHistorii.h"
 #include "transfers/PlikPaczki.h"
 #include "transfers/StatusPaczki.h"
@@ -133,5 +135,33 @@ TEST_F(frmPrzelewBEksportTest, FailedExportLeavesThePackageOpenOnScreen) {
     EXPECT_EQ(wyslane()->count(), 0);
     EXPECT_EQ(lista()->TextMatrix(1, 8), "Otwarta");
     EXPECT_EQ(okno().Pokazana()->status, StatusPaczki::Otwarta);
+}
+} // namespace
+
+namespace {
+// A package paying one invoice in two rows (part of it, then the rest) went out with an error box: the
+// second row's marking was refused once the first had changed the invoice. It goes out with the one
+// success box, and the invoice carries the marker of the last row that pays it.
+TEST_F(frmPrzelewBEksportTest, AnInvoicePaidByTwoRowsGoesOutWithOneBoxAndTheLastRowsMarker) {
+    OdczytRekordow odczyt = CzytajPaczke(paczka(1));
+    ASSERT_GE(odczyt.rekordy.size(), 2);
+    QList<RekordPaczki> rekordy;
+    for (qsizetype i = 0; i < odczyt.rekordy.size(); ++i) {
+        TekstyRekorduPaczki t = TekstyRekordu(odczyt.rekordy[i]);
+        if (i < 2) t[PaczkaNrKolFakt] = QStringLiteral("Fz200700012.dat");
+        rekordy.append(RekordZTekstow(t));
+    }
+    const QString reszta = TekstyRekordu(rekordy[1])[PaczkaSplacono];
+    ZapiszPlik(paczka(1), ZlozPaczke(rekordy));
+    okno();
+    pokazZListy(1);
+    pytanie();
+    okna.komunikat("Paczka została przeniesiona").ikona(Ikona::Wykrzyknik);
+    nacisnij("cmdDoEcorponet");
+    okna.sprawdzWszystkie();
+    EXPECT_EQ(CzytajFaktureZakupu(faktura).naglowek->tekst(NaglowekZnacznik),
+              ZlozZnacznikPlatnosci(1, *CzytajGrosze(reszta), QDate(2020, 7, 8)));
+    EXPECT_EQ(bajty(plikBanku).count("\r\n"), rekordy.size());
+    EXPECT_EQ(lista()->TextMatrix(1, 8), "Zamknieta");
 }
 } // namespace
