@@ -29,7 +29,8 @@ bool zatwierdzenie(const ZmianaPliku& z) {
                         .arg(plik(sciezka)));
 }
 
-// A change of the plan as the engine takes it: each file once, the commit last and only there.
+// The plan as the engine takes it: each file once, the commit last and only there. Anything else is the
+// program's own mistake, refused before any write.
 void sprawdzPlan(const PlanOperacji& plan) {
     QSet<QString> pliki;
     for (qsizetype i = 0; i < plan.zmiany.size(); ++i) {
@@ -40,10 +41,22 @@ void sprawdzPlan(const PlanOperacji& plan) {
         const QString klucz = QDir::cleanPath(QFileInfo(z.sciezka).absoluteFilePath());
         if (!dobra || pliki.contains(klucz))
             throw BladPliku(NrBledu::NieprawidlowyArgument, z.sciezka,
-                            QStringLiteral("Operacja zmieniałaby plik %1 dwa razy - program niczego nie zmienił.")
+                            QStringLiteral("Operacja zmieniałaby plik %1 niezgodnie z planem (dwa razy albo nie w "
+                                           "swojej kolejności) - program niczego nie zmienił.")
                                 .arg(plik(z.sciezka)));
         pliki.insert(klucz);
     }
+    if (plan.zmiany.isEmpty()) throw BladPliku(NrBledu::NieprawidlowyArgument, plan.folderDanych);
+    // The commit's temporary is the program's alone while the journal names it: a file already there is
+    // someone else's, never to be written over.
+    const QString tymczasowa = plan.zmiany.last().zapis.tymczasowa;
+    const QFileInfo info(tymczasowa);
+    if (info.exists() || info.isSymLink())
+        throw BladPliku(NrBledu::PlikJuzIstnieje, tymczasowa,
+                        QStringLiteral("Plik %1 już istnieje, a program zapisuje pod tą nazwą plik tymczasowy - nie "
+                                       "nadpisze go i niczego nie zmienił. Sprawdź, czyj to plik, i przenieś go "
+                                       "albo usuń.")
+                            .arg(plik(tymczasowa)));
 }
 
 // Every name the plan writes, renames or removes, checked against the links before anything is written.

@@ -397,3 +397,24 @@ TEST(OperacjaNaPlikach, AFileChangedSinceTheOperationReadItIsNotWrittenOver) {
     EXPECT_EQ(f.drzewo(), przed);
 }
 } // namespace
+
+namespace {
+// The commit's temporary was written over whatever stood under its name: a file of someone else's there is
+// refused, untouched, before any write.
+TEST(OperacjaNaPlikach, AFileWhereTheCommitsTemporaryGoesIsNeverWrittenOver) {
+    Folder f;
+    ZapiszPlik(f.tu("A.dat"), "a");
+    ZapiszPlik(f.tu("B.dat.tmp"), "cudzy");
+    PlanOperacji p;
+    p.folderDanych = f.dane;
+    p.zmiany = {ZmianaZastapienia(f.tu("A.dat"), QByteArray("a"), "b"),
+                ZatwierdzenieNowegoPliku(f.tu("B.dat"), "b", f.tu("B.dat.tmp"))};
+    const Drzewo przed = f.drzewo();
+    const WynikOperacji w = WykonajOperacje(p);
+    EXPECT_EQ(w.stan, WynikOperacji::Stan::Cofnieta);
+    ASSERT_TRUE(w.blad);
+    EXPECT_EQ(w.blad->numer(), NrBledu::PlikJuzIstnieje);
+    EXPECT_TRUE(w.blad->opis().contains(QDir::toNativeSeparators(f.tu("B.dat.tmp"))));
+    EXPECT_EQ(f.drzewo(), przed);
+}
+} // namespace
