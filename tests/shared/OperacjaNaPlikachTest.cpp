@@ -335,8 +335,9 @@ TEST_P(OperacjaNaPlikachTest, ACrashInsideATakeBackIsTakenBackAtTheNextStart) {
 
 // The bank imports its file at whatever moment it finds it, whatever fails or stops: once it has taken
 // it, every other file is as after the operation, and nothing is taken back.
-TEST_P(OperacjaNaPlikachTest, OnceTheBankHasItsFileEveryOtherChangeIsInPlace) {
-    if (!GetParam().bank) GTEST_SKIP() << "no bank file";
+class OperacjaZPlikiemBanku : public OperacjaNaPlikachTest {};
+
+TEST_P(OperacjaZPlikiemBanku, OnceTheBankHasItsFileEveryOtherChangeIsInPlace) {
     for (int k = 0; k <= punktow_; ++k) {
         for (const bool awaria : {false, true}) {
             SCOPED_TRACE((awaria ? "write point " : "crash at point ") + std::to_string(k));
@@ -363,6 +364,8 @@ TEST_P(OperacjaNaPlikachTest, OnceTheBankHasItsFileEveryOtherChangeIsInPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Plany, OperacjaNaPlikachTest, ::testing::ValuesIn(Plany),
+                         [](const ::testing::TestParamInfo<Plan>& i) { return std::to_string(i.index); });
+INSTANTIATE_TEST_SUITE_P(Plany, OperacjaZPlikiemBanku, ::testing::Values(Plany[0]),
                          [](const ::testing::TestParamInfo<Plan>& i) { return std::to_string(i.index); });
 
 // Two rows paying one invoice gave two steps over one file, the second refused as a change the
