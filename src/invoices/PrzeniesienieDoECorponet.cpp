@@ -222,8 +222,7 @@ WynikPrzeniesieniaDoECorponet PrzeniesDoECorponet(const DanePrzeniesieniaDoECorp
         } else {
             k = Komunikat{TrescBledu(*wynik.blad, wynik.zmiana == 0 ? KrokHistorii : KrokPlikuBanku)};
         }
-        k.tresc += QStringLiteral("\nPrzelewów nie przeniesiono: nic nie trafiło do banku.");
-        if (!wynik.dalej.isEmpty()) k.tresc += QLatin1Char('\n') + wynik.dalej;
+        DopiszDoOdmowy(k, wynik, QStringLiteral("Przelewów nie przeniesiono: nic nie trafiło do banku."));
         w.komunikaty.append(k);
         return w;
     }

@@ -120,6 +120,6 @@ std::optional<Komunikat> ZapisPaczkiPlatnosci::zapisz(const Przygotowanie& p,
                       ? juzIstnieje(p.sciezka)
                       : blad(wynik.blad->numer(), wynik.zmiana == 0 ? KrokNumeracji : KrokRekordow,
                              wynik.blad->opis());
-    if (!wynik.dalej.isEmpty()) k.tresc += QLatin1Char('\n') + wynik.dalej;
+    DopiszDoOdmowy(k, wynik);
     return k;
 }

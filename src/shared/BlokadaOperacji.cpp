@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QStorageInfo>
 #include <QSysInfo>
+#include <QTemporaryFile>
+#include <QThread>
 #include <limits>
 #include <utility>
 
@@ -16,8 +19,23 @@
 #endif
 
 namespace {
-Komunikat odmowa(const QString& tresc) {
-    return Komunikat{tresc, Ikona::Wykrzyknik, Przyciski::OK, QStringLiteral("Operacja w toku")};
+const QString TytulZajetej = QStringLiteral("Operacja w toku");
+const QString TytulBrakuPrawa = QStringLiteral("Folder danych");
+
+Komunikat odmowa(const QString& tresc, const QString& tytul = TytulZajetej) {
+    return Komunikat{tresc, Ikona::Wykrzyknik, Przyciski::OK, tytul};
+}
+
+// No room left on the folder's disk, where the folder is there to ask.
+bool pelnyDysk(const QString& folder) {
+    const QStorageInfo dysk(folder);
+    return dysk.isValid() && dysk.isReady() && dysk.bytesAvailable() == 0;
+}
+
+// Whether a new file can be made in the folder now: a probe that is removed at once.
+bool folderZapisywalny(const QString& folder) {
+    QTemporaryFile proba(QDir(folder).filePath(QStringLiteral(".Tramel.proba.XXXXXX")));
+    return proba.open();
 }
 
 // Whether the lock file names a holder that is gone from this computer: judged as Qt judges it, by the
@@ -93,37 +111,54 @@ bool BlokadaOperacji::zajmij() {
     if (QFileInfo(sciezka_).isSymbolicLink()) {
         stan_ = Stan::BrakPrawa;
         odmowa_ =
-            odmowa(QStringLiteral("Plik blokady %1 jest dowiązaniem symbolicznym - usuń go.").arg(plik));
+            odmowa(QStringLiteral("Plik blokady %1 jest dowiązaniem symbolicznym - usuń go.").arg(plik),
+                   TytulBrakuPrawa);
         return false;
     }
 
     qint64 proces = 0;
     QString komputer, program;
-    bool wziety = plik_->tryLock(0);
-    // A lock file naming no holder: a power cut kept its name but not its contents, and without a process
-    // to look for it would never go stale. A holder gone from this computer: Qt removes its file only after
-    // writing a second lock file beside it, which a full disk refuses. Either way the file goes here: a live
-    // holder keeps the file's system lock, and Qt's removal gives way to that lock.
-    if (!wziety && plik_->error() == QLockFile::LockFailedError &&
-        (!plik_->getLockInfo(&proces, &komputer, &program) || porzucona(sciezka_))) {
-        plik_->removeStaleLockFile();
-        wziety = plik_->tryLock(0);
-    }
-    if (wziety) {
-        stan_ = Stan::Nasza;
-        return true;
-    }
-
-    // A lock of a process gone from this computer that stayed all the same: the folder does not let the
-    // program remove it, so nothing of the operation could be written there either. No copy holds the folder.
-    if (plik_->error() == QLockFile::LockFailedError && porzucona(sciezka_)) {
+    // Another copy may be taking over the same stale lock at this very moment: while it removes the old file
+    // and writes its own, the old one reads as stale and cannot be removed here. Where the folder takes a
+    // new file, that is the other copy at work, and a moment later its lock is read for what it is.
+    for (int proba = 0;; ++proba) {
+        bool wziety = plik_->tryLock(0);
+        // A lock file naming no holder: a power cut kept its name but not its contents, and without a process
+        // to look for it would never go stale. A holder gone from this computer: Qt removes its file only
+        // after writing a second lock file beside it, which a full disk refuses. Either way the file goes
+        // here: a live holder keeps the file's system lock, and Qt's removal gives way to that lock.
+        if (!wziety && plik_->error() == QLockFile::LockFailedError &&
+            (!plik_->getLockInfo(&proces, &komputer, &program) || porzucona(sciezka_))) {
+            plik_->removeStaleLockFile();
+            wziety = plik_->tryLock(0);
+        }
+        if (wziety) {
+            stan_ = Stan::Nasza;
+            return true;
+        }
+        if (plik_->error() != QLockFile::LockFailedError || !porzucona(sciezka_)) break;
+        const bool zapisywalny = folderZapisywalny(QFileInfo(sciezka_).absolutePath());
+        if (zapisywalny && proba < 40) {
+            QThread::msleep(25);
+            continue;
+        }
         stan_ = Stan::BrakPrawa;
-        odmowa_ =
-            odmowa(QStringLiteral("Program nie może teraz zapisywać w folderze danych %1, więc nie zmieni "
-                                  "teraz żadnego pliku tej operacji.\nBlokada %2 pozostała tam po "
-                                  "przerwanej pracy programu na tym komputerze; program przejmie ją sam, "
-                                  "gdy zapis w folderze znów będzie możliwy.")
-                       .arg(folder, NazwaPlikuBlokady));
+        odmowa_ = zapisywalny
+                      // The folder takes files, but not the removal of this one: another user's, say.
+                      ? odmowa(QStringLiteral("Blokada %1 pozostała w folderze danych %2 po przerwanej pracy "
+                                              "programu na tym komputerze, a program nie może jej usunąć, więc "
+                                              "nie zmieni teraz żadnego pliku tej operacji.\nUsuń plik %1.")
+                                   .arg(plik, folder),
+                               TytulBrakuPrawa)
+                      // A lock of a process gone from this computer that stayed all the same: the folder does
+                      // not let the program remove it, so nothing of the operation could be written there
+                      // either. No copy holds the folder.
+                      : odmowa(QStringLiteral("Program nie może teraz zapisywać w folderze danych %1, więc nie "
+                                              "zmieni teraz żadnego pliku tej operacji.\nBlokada %2 pozostała "
+                                              "tam po przerwanej pracy programu na tym komputerze; program "
+                                              "przejmie ją sam, gdy zapis w folderze znów będzie możliwy.")
+                                   .arg(folder, NazwaPlikuBlokady),
+                               TytulBrakuPrawa);
         return false;
     }
 
@@ -148,15 +183,19 @@ bool BlokadaOperacji::zajmij() {
         odmowa_ =
             odmowa(QStringLiteral("Nie można założyć blokady %1 w folderze danych %2 - brak prawa zapisu. "
                                   "Program nie zmieni teraz żadnego pliku tej operacji.")
-                       .arg(NazwaPlikuBlokady, folder));
+                       .arg(NazwaPlikuBlokady, folder),
+                   TytulBrakuPrawa);
         break;
     default:
         // A missing folder or a full disk: not a matter of rights.
         stan_ = Stan::BrakPrawa;
-        odmowa_ =
-            odmowa(QStringLiteral("Nie można założyć blokady %1 w folderze danych %2. Program nie zmieni "
-                                  "teraz żadnego pliku tej operacji.")
-                       .arg(NazwaPlikuBlokady, folder));
+        odmowa_ = odmowa(QStringLiteral("Nie można założyć blokady %1 w folderze danych %2%3. Program nie "
+                                        "zmieni teraz żadnego pliku tej operacji.")
+                             .arg(NazwaPlikuBlokady, folder,
+                                  pelnyDysk(QFileInfo(sciezka_).absolutePath())
+                                      ? QStringLiteral(" - dysk jest pełny; zwolnij na nim miejsce")
+                                      : QString()),
+                         TytulBrakuPrawa);
         break;
     }
     return false;

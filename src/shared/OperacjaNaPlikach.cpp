@@ -326,3 +326,8 @@ WynikOperacji WykonajOperacje(const PlanOperacji& plan) {
     }
     return w;
 }
+
+void DopiszDoOdmowy(Komunikat& k, const WynikOperacji& w, const QString& czegoNieZrobiono) {
+    if (!czegoNieZrobiono.isEmpty()) k.tresc += QLatin1Char('\n') + czegoNieZrobiono;
+    if (!w.dalej.isEmpty()) k.tresc += QLatin1Char('\n') + w.dalej;
+}

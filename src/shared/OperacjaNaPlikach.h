@@ -2,6 +2,7 @@
 
 #include "shared/BladPliku.h"
 #include "shared/DziennikOperacji.h"
+#include "shared/Komunikaty.h"
 
 #include <QByteArray>
 #include <QList>
@@ -58,6 +59,10 @@ struct WynikOperacji {
 
 // The caller holds the data folder's lock (ZacznijOperacje) and no journal stands in the folder.
 WynikOperacji WykonajOperacje(const PlanOperacji& plan);
+
+// A failure's box completed for the user: what was not done (empty: nothing to add), and what stays for the
+// next start where the take-back stopped.
+void DopiszDoOdmowy(Komunikat& k, const WynikOperacji& w, const QString& czegoNieZrobiono = {});
 
 // ---- Shared with the recovery ----
 

@@ -209,8 +209,7 @@ DodawanieDoPaczki::Wynik DodawanieDoPaczki::dodaj(const Dane& d) {
     const WynikOperacji wynik = WykonajOperacje(plan);
     if (wynik.stan != WynikOperacji::Stan::Wykonana) {
         Komunikat k = KomunikatBleduPaczki(*wynik.blad, wynik.zmiana == 0 ? KrokZapisuPaczki : KrokZmianyNumeracji);
-        k.tresc += QStringLiteral("\nPrzelewu nie dopisano do paczki.");
-        if (!wynik.dalej.isEmpty()) k.tresc += QLatin1Char('\n') + wynik.dalej;
+        DopiszDoOdmowy(k, wynik, QStringLiteral("Przelewu nie dopisano do paczki."));
         w.komunikaty.append(k);
         return w;
     }

@@ -328,8 +328,7 @@ EksportPaczki::Wynik EksportPaczki::eksportuj(const DaneEksportu& d) {
         Komunikat k = wynik.blad->numer() == NrBledu::PlikJuzIstnieje && wynik.zmiana == ostatnia
                           ? plikBankuIstnieje(*plikBanku)
                           : KomunikatBleduPaczki(*wynik.blad, krok);
-        k.tresc += QStringLiteral("\nPaczki nie przeniesiono: nic nie trafiło do banku.");
-        if (!wynik.dalej.isEmpty()) k.tresc += QLatin1Char('\n') + wynik.dalej;
+        DopiszDoOdmowy(k, wynik, QStringLiteral("Paczki nie przeniesiono: nic nie trafiło do banku."));
         return odmowa(k);
     }
     w.wyslana = true;

@@ -195,8 +195,7 @@ UsuwaniePaczek::WynikRekordu UsuwaniePaczek::usunRekord(const QString& folderDan
     const WynikOperacji wynik = WykonajOperacje(plan);
     if (wynik.stan != WynikOperacji::Stan::Wykonana) {
         Komunikat k = KomunikatBleduPaczki(*wynik.blad, wynik.zmiana == 0 ? KrokPaczki : KrokZmianyNumeracji);
-        k.tresc += QStringLiteral("\nPrzelewu nie usunięto z paczki.");
-        if (!wynik.dalej.isEmpty()) k.tresc += QLatin1Char('\n') + wynik.dalej;
+        DopiszDoOdmowy(k, wynik, QStringLiteral("Przelewu nie usunięto z paczki."));
         w.komunikaty.append(k);
         w.pokazPonownie = true;
         return w;

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <optional>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -96,7 +98,9 @@ void sprawdzOdmowe(const BlokadaOperacji& blokada, BlokadaOperacji::Stan stan, c
     EXPECT_FALSE(blokada.nasza());
     EXPECT_EQ(blokada.stan(), stan);
     EXPECT_EQ(blokada.komunikat().tresc, tresc);
-    EXPECT_EQ(blokada.komunikat().tytul, QStringLiteral("Operacja w toku"));
+    // Only another copy at work is an operation in progress; the rest is the folder's.
+    EXPECT_EQ(blokada.komunikat().tytul, stan == BlokadaOperacji::Stan::Zajeta ? QStringLiteral("Operacja w toku")
+                                                                             : QStringLiteral("Folder danych"));
     EXPECT_EQ(blokada.komunikat().ikona, Ikona::Wykrzyknik);
     EXPECT_EQ(blokada.komunikat().przyciski, Przyciski::OK);
 }
@@ -413,5 +417,49 @@ TEST(BlokadaOperacji, ALinkOrAMissingFolderIsRefusedWithItsReason) {
             EXPECT_FALSE(QFileInfo::exists(folder));
         }
     }
+}
+} // namespace
+
+namespace {
+// Two copies started together over a lock a crash left: while one took it over (holding the old file for
+// its removal), the other read the old file as stale, could not remove it, and told the user the folder
+// could not be written. The folder takes new files, so it waits for the other copy's own lock and names it.
+TEST(BlokadaOperacji, AStaleLockBeingTakenOverByAnotherCopyIsNotTakenForAReadOnlyFolder) {
+    QTemporaryDir katalog;
+    InnaKopia martwa(katalog.path());
+    ASSERT_TRUE(martwa.wziela());
+    ASSERT_TRUE(martwa.zabij());
+    const QString sciezka = SciezkaBlokadyOperacji(katalog.path());
+    ASSERT_TRUE(QFileInfo::exists(sciezka));
+
+    int gotowa[2];
+    ASSERT_EQ(::pipe(gotowa), 0);
+    const pid_t druga = ::fork();
+    ASSERT_GE(druga, 0);
+    if (druga == 0) {
+        // The other copy in the middle of its takeover: the old file held as Qt holds it to remove it, a
+        // moment later gone and its own lock in its place.
+        const int fd = ::open(QFile::encodeName(sciezka).constData(), O_WRONLY);
+        const bool trzyma = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        char znak = trzyma ? 'T' : 'N';
+        (void)!::write(gotowa[1], &znak, 1);
+        ::usleep(200'000);
+        ::unlink(QFile::encodeName(sciezka).constData());
+        BlokadaOperacji blokada(katalog.path());
+        blokada.zajmij();
+        ::pause();
+        ::_exit(0);
+    }
+    char znak = 0;
+    ASSERT_EQ(::read(gotowa[0], &znak, 1), 1);
+    ASSERT_EQ(znak, 'T');
+    BlokadaOperacji blokada(katalog.path());
+    EXPECT_FALSE(blokada.zajmij());
+    EXPECT_EQ(blokada.stan(), BlokadaOperacji::Stan::Zajeta);
+    EXPECT_TRUE(blokada.komunikat().tresc.contains(QString::number(druga))) << blokada.komunikat().tresc.toStdString();
+    ::kill(druga, SIGKILL);
+    ::waitpid(druga, nullptr, 0);
+    ::close(gotowa[0]);
+    ::close(gotowa[1]);
 }
 } // namespace
