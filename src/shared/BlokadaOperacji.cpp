@@ -87,7 +87,8 @@ BlokadaOperacji::~BlokadaOperacji() = default;
 
 BlokadaOperacji::BlokadaOperacji(BlokadaOperacji&& inna) noexcept
     : sciezka_(std::move(inna.sciezka_)), plik_(std::move(inna.plik_)),
-      stan_(std::exchange(inna.stan_, Stan::Wolna)), odmowa_(std::move(inna.odmowa_)) {}
+      stan_(std::exchange(inna.stan_, Stan::Wolna)), odmowa_(std::move(inna.odmowa_)),
+      przyczyna_(std::move(inna.przyczyna_)) {}
 
 BlokadaOperacji& BlokadaOperacji::operator=(BlokadaOperacji&& inna) noexcept {
     if (this != &inna) {
@@ -95,6 +96,7 @@ BlokadaOperacji& BlokadaOperacji::operator=(BlokadaOperacji&& inna) noexcept {
         sciezka_ = std::move(inna.sciezka_);
         stan_ = std::exchange(inna.stan_, Stan::Wolna);
         odmowa_ = std::move(inna.odmowa_);
+        przyczyna_ = std::move(inna.przyczyna_);
     }
     return *this;
 }
@@ -103,16 +105,14 @@ bool BlokadaOperacji::zajmij() {
     if (!plik_) return false;
     if (plik_->isLocked()) return true;
     odmowa_ = {};
+    przyczyna_.clear();
     const QString folder = QDir::toNativeSeparators(QFileInfo(sciezka_).absolutePath());
     const QString plik = QDir::toNativeSeparators(sciezka_);
 
     // QLockFile only creates its file where no name is, so a link is never written through; but it would
     // read as a lock held for ever, its holder read from wherever it leads.
     if (QFileInfo(sciezka_).isSymbolicLink()) {
-        stan_ = Stan::BrakPrawa;
-        odmowa_ =
-            odmowa(QStringLiteral("Plik blokady %1 jest dowiązaniem symbolicznym - usuń go.").arg(plik),
-                   TytulBrakuPrawa);
+        odmowaFolderu(QStringLiteral("Plik blokady %1 jest dowiązaniem symbolicznym - usuń go.").arg(plik));
         return false;
     }
 
@@ -142,23 +142,18 @@ bool BlokadaOperacji::zajmij() {
             QThread::msleep(25);
             continue;
         }
-        stan_ = Stan::BrakPrawa;
-        odmowa_ = zapisywalny
-                      // The folder takes files, but not the removal of this one: another user's, say.
-                      ? odmowa(QStringLiteral("Blokada %1 pozostała w folderze danych %2 po przerwanej pracy "
-                                              "programu na tym komputerze, a program nie może jej usunąć, więc "
-                                              "nie zmieni teraz żadnego pliku tej operacji.\nUsuń plik %1.")
-                                   .arg(plik, folder),
-                               TytulBrakuPrawa)
-                      // A lock of a process gone from this computer that stayed all the same: the folder does
-                      // not let the program remove it, so nothing of the operation could be written there
-                      // either. No copy holds the folder.
-                      : odmowa(QStringLiteral("Program nie może teraz zapisywać w folderze danych %1, więc nie "
-                                              "zmieni teraz żadnego pliku tej operacji.\nBlokada %2 pozostała "
-                                              "tam po przerwanej pracy programu na tym komputerze; program "
-                                              "przejmie ją sam, gdy zapis w folderze znów będzie możliwy.")
-                                   .arg(folder, NazwaPlikuBlokady),
-                               TytulBrakuPrawa);
+        odmowaFolderu(zapisywalny
+                          // The folder takes files, but not the removal of this one: another user's, say.
+                          ? QStringLiteral("Blokada %1 pozostała w folderze danych %2 po przerwanej pracy programu "
+                                           "na tym komputerze, a program nie może jej usunąć - usuń ten plik.")
+                                .arg(plik, folder)
+                          // A lock of a process gone from this computer that stayed all the same: the folder
+                          // does not let the program remove it, so nothing of the operation could be written
+                          // there either. No copy holds the folder.
+                          : QStringLiteral("Program nie może teraz zapisywać w folderze danych %1. Blokada %2 "
+                                           "pozostała tam po przerwanej pracy programu na tym komputerze; program "
+                                           "przejmie ją sam, gdy zapis w folderze znów będzie możliwy.")
+                                .arg(folder, NazwaPlikuBlokady));
         return false;
     }
 
@@ -179,30 +174,31 @@ bool BlokadaOperacji::zajmij() {
                              .arg(folder, plik));
         break;
     case QLockFile::PermissionError:
-        stan_ = Stan::BrakPrawa;
-        odmowa_ =
-            odmowa(QStringLiteral("Nie można założyć blokady %1 w folderze danych %2 - brak prawa zapisu. "
-                                  "Program nie zmieni teraz żadnego pliku tej operacji.")
-                       .arg(NazwaPlikuBlokady, folder),
-                   TytulBrakuPrawa);
+        odmowaFolderu(QStringLiteral("Nie można założyć blokady %1 w folderze danych %2 - brak prawa zapisu.")
+                          .arg(NazwaPlikuBlokady, folder));
         break;
     default:
         // A missing folder or a full disk: not a matter of rights.
-        stan_ = Stan::BrakPrawa;
-        odmowa_ = odmowa(QStringLiteral("Nie można założyć blokady %1 w folderze danych %2%3. Program nie "
-                                        "zmieni teraz żadnego pliku tej operacji.")
-                             .arg(NazwaPlikuBlokady, folder,
-                                  pelnyDysk(QFileInfo(sciezka_).absolutePath())
-                                      ? QStringLiteral(" - dysk jest pełny; zwolnij na nim miejsce")
-                                      : QString()),
-                         TytulBrakuPrawa);
+        odmowaFolderu(QStringLiteral("Nie można założyć blokady %1 w folderze danych %2%3.")
+                          .arg(NazwaPlikuBlokady, folder,
+                               pelnyDysk(QFileInfo(sciezka_).absolutePath())
+                                   ? QStringLiteral(" - dysk jest pełny; zwolnij na nim miejsce")
+                                   : QString()));
         break;
     }
     return false;
+}
+
+void BlokadaOperacji::odmowaFolderu(const QString& przyczyna) {
+    stan_ = Stan::BrakPrawa;
+    przyczyna_ = przyczyna;
+    odmowa_ = odmowa(przyczyna + QStringLiteral(" Program nie zmieni teraz żadnego pliku tej operacji."),
+                     TytulBrakuPrawa);
 }
 
 void BlokadaOperacji::zwolnij() {
     if (plik_) plik_->unlock();
     stan_ = Stan::Wolna;
     odmowa_ = {};
+    przyczyna_.clear();
 }

@@ -47,12 +47,17 @@ class BlokadaOperacji {
     Stan stan() const { return stan_; }
     // The box for a refusal (Zajeta, BrakPrawa), describing the holder as found at that refusal.
     const Komunikat& komunikat() const { return odmowa_; }
+    // For BrakPrawa: why the folder refuses the lock, without what follows for the operation.
+    const QString& przyczyna() const { return przyczyna_; }
     // Absolute, fixed when the lock is made.
     const QString& sciezka() const { return sciezka_; }
 
   private:
+    void odmowaFolderu(const QString& przyczyna);
+
     QString sciezka_;
     std::unique_ptr<QLockFile> plik_;
     Stan stan_ = Stan::Wolna;
     Komunikat odmowa_;
+    QString przyczyna_;
 };

@@ -14,7 +14,7 @@
 #include <memory>
 
 namespace {
-const QString Tytul = QStringLiteral("Dokończenie przerwanej operacji");
+const QString Tytul = QStringLiteral("Przerwana operacja");
 // A journal of the program's earlier layout, under the name its take-backs had.
 const QString NazwaStaregoCofania = QStringLiteral("Tramel.cofanie");
 
@@ -121,10 +121,12 @@ class FolderyRecovery {
 
 // What a journal the program cannot act on may have left: the user checks it by hand.
 QString coSprawdzic(bool faktury) {
-    return QStringLiteral("Sprawdź pliki ostatnio przekazane do banku (folder DoECorponet), plik historii i "
-                          "ostatnie paczki") +
-           (faktury ? QStringLiteral(", a także faktury Kolmaru, które operacja mogła oznaczyć jako zapłacone.")
-                    : QStringLiteral(", a jeśli operacja płaciła faktury Kolmaru, także te faktury."));
+    return QStringLiteral("Sprawdź pliki ostatnio przekazane do banku (folder DoECorponet), plik historii, "
+                          "ostatnie paczki i tabelę numeracji") +
+           (faktury ? QStringLiteral(", a także faktury Kolmaru, które operacja mogła oznaczyć jako zapłacone")
+                    : QStringLiteral(", a jeśli operacja płaciła faktury Kolmaru, także te faktury")) +
+           QStringLiteral(". Pliki tymczasowe, które mogła zostawić (z końcówką .tmp w folderze danych, PaczkaT... "
+                          "w folderze Paczki), usuń, gdy wszystko sprawdzisz.");
 }
 
 // A journal that is not the program's, or names what it may not touch, is set aside under a name of its
@@ -272,17 +274,14 @@ bool jestDziennik(const QString& folderDanych) {
 }
 
 // The lock cannot be had: another copy holds the folder, or the folder cannot be written now. Nothing is
-// changed; an interrupted operation waits for a start that can.
+// changed; an interrupted operation waits for a start that can write in this folder.
 Komunikat odmowaBlokady(const BlokadaOperacji& blokada, const QString& folderDanych) {
-    Komunikat k = blokada.komunikat();
-    if (blokada.stan() != BlokadaOperacji::Stan::Zajeta && jestDziennik(folderDanych)) {
-        k.tresc = przerwana(folderDanych) + QLatin1Char('\n') + k.tresc +
-                  QStringLiteral("\nProgram nie zmienił teraz żadnego pliku. Przerwana operacja zostanie dokończona "
-                                 "albo cofnięta przy następnym uruchomieniu w folderze, w którym program może "
-                                 "zapisywać.");
-        k.tytul = Tytul;
-    }
-    return k;
+    if (blokada.stan() == BlokadaOperacji::Stan::Zajeta || !jestDziennik(folderDanych)) return blokada.komunikat();
+    return {przerwana(folderDanych) + QLatin1Char('\n') + blokada.przyczyna() +
+                QStringLiteral("\nProgram nie zmienił teraz żadnego pliku. Dokończy albo cofnie tę operację przy "
+                               "pierwszym uruchomieniu, przy którym będzie mógł zapisywać w folderze danych %1.")
+                    .arg(QDir::toNativeSeparators(QFileInfo(SciezkaDziennika(folderDanych)).absolutePath())),
+            Ikona::Krytyczna, Przyciski::OK, Tytul};
 }
 } // namespace
 

@@ -298,7 +298,8 @@ EksportPaczki::Wynik EksportPaczki::eksportuj(const DaneEksportu& d) {
     // are written: money never leaves with a change undone, and nothing the bank may have taken is ever
     // taken back.
     PlanOperacji plan;
-    plan.nazwa = QStringLiteral("przeniesienie paczki %1 do ECorponet").arg(QFileInfo(*plikBanku).fileName());
+    plan.nazwa = QStringLiteral("przeniesienie paczki nr %1 do ECorponet (plik %2)")
+                     .arg(d.paczka->numerNN(), QFileInfo(*plikBanku).fileName());
     plan.folderDanych = d.folderDanych;
     if (!faktury.isEmpty()) {
         plan.folderKolmar = d.sciezkaKolmarDane;

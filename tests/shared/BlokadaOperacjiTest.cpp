@@ -356,10 +356,10 @@ TEST(BlokadaOperacji, AStaleLockInAFolderThatCannotBeWrittenIsNotBlamedOnAnother
             EXPECT_TRUE(blokada.komunikat().tresc.contains(folderTu));
             sprawdzOdmowe(
                 blokada, BlokadaOperacji::Stan::BrakPrawa,
-                QStringLiteral("Program nie może teraz zapisywać w folderze danych %1, więc nie zmieni "
-                               "teraz żadnego pliku tej operacji.\nBlokada Tramel.blokada pozostała "
-                               "tam po przerwanej pracy programu na tym komputerze; program przejmie "
-                               "ją sam, gdy zapis w folderze znów będzie możliwy.")
+                QStringLiteral("Program nie może teraz zapisywać w folderze danych %1. Blokada Tramel.blokada "
+                               "pozostała tam po przerwanej pracy programu na tym komputerze; program przejmie "
+                               "ją sam, gdy zapis w folderze znów będzie możliwy. Program nie zmieni teraz "
+                               "żadnego pliku tej operacji.")
                     .arg(folderTu));
             EXPECT_EQ(BajtyPliku(plik), zostawiona);
             break;
@@ -370,7 +370,8 @@ TEST(BlokadaOperacji, AStaleLockInAFolderThatCannotBeWrittenIsNotBlamedOnAnother
 // A lock file that is a link held the operation back with no word of why, or something was written where
 // it led; a data folder that is gone was created or reported as taken.
 TEST(BlokadaOperacji, ALinkOrAMissingFolderIsRefusedWithItsReason) {
-    const QString Dowiazanie = QStringLiteral("Plik blokady %1 jest dowiązaniem symbolicznym - usuń go.");
+    const QString Dowiazanie = QStringLiteral("Plik blokady %1 jest dowiązaniem symbolicznym - usuń go. Program nie "
+                                              "zmieni teraz żadnego pliku tej operacji.");
     const QString BezBlokady =
         QStringLiteral("Nie można założyć blokady Tramel.blokada w folderze danych %2. "
                        "Program nie zmieni teraz żadnego pliku tej operacji.");
