@@ -2,12 +2,19 @@
 // already holds 10 000 records and 100 000, beside its floor (PodlogaEksport): the same files read and
 // written with the same syncs in plain C++. The history is read whole once, so that damage anywhere in it
 // refuses the export: the goal is that 100 000 records cost at most 1.5 times what 10 000 cost.
+// And the next start's finishing of that export when a crash stopped it just before its bank file (every
+// file taken back) or just after it (only the journal left), beside the export itself: the goal is that
+// either costs at most 1.5 times the export, whatever the history's length (the start reads only the
+// history's end).
 #include "PodlogaEksport.h"
 #include "Porownanie.h"
 #include "kolmar/PlikFakturyZakupu.h"
 #include "kolmar/ZnacznikPlatnosci.h"
 #include "shared/Kodowanie.h"
+#include "shared/DokonczenieOperacji.h"
+#include "shared/DziennikOperacji.h"
 #include "shared/Komunikaty.h"
+#include "shared/PlikMojejFirmy.h"
 #include "shared/PlikDanych.h"
 #include "transfers/EksportPaczki.h"
 #include "transfers/LiniaEksportu.h"
@@ -120,6 +127,12 @@ struct Firma {
             historia.write(dopisek);
         dlugoscHistorii = historia.size();
         historia.close();
+        // The next start knows the Kolmar folder from the own company alone.
+        RekordMojejFirmy firma;
+        firma[FirmaNr] = NumerFirmy(1);
+        firma[FirmaSkrot] = "FIRMA";
+        firma[FirmaSciezkaKolmar] = kolmar;
+        ZapiszFirmy(QDir(dane).filePath(NazwaPlikuMojejFirmy), {firma});
         przywroc();
     }
 
@@ -190,6 +203,42 @@ porownanie::Pomiar eksportPodlogi(int rekordowHistorii) {
     };
 }
 
+// A crash: unwinds past every handler of the program's own.
+struct Przerwanie {};
+
+// The export stopped by a crash at the first write point `gdzie` names, and the next start's finishing of it.
+porownanie::Pomiar dokonczenieTramela(int rekordowHistorii, bool poZatwierdzeniu) {
+    return [rekordowHistorii, poZatwierdzeniu](benchmark::State& stan) {
+        Firma firma(rekordowHistorii);
+        Potwierdzenia potwierdzenia;
+        OknaDialogowe* poprzednie = UstawOknaDialogowe(&potwierdzenia);
+        const QString dziennik = SciezkaDziennika(firma.dane);
+        for (auto _ : stan) {
+            stan.PauseTiming();
+            const AwariaDysku bez = UstawAwarieDysku([&](KrokZapisu krok, const QString& sciezka) {
+                if (poZatwierdzeniu ? krok == KrokZapisu::Usuniecie && sciezka == dziennik
+                                    : krok == KrokZapisu::Przeniesienie && sciezka == firma.plikBanku)
+                    throw Przerwanie{};
+                return false;
+            });
+            try {
+                EksportPaczki().eksportuj(firma.daneEksportu());
+            } catch (const Przerwanie&) {
+            }
+            UstawAwarieDysku(bez);
+            stan.ResumeTiming();
+            const WynikDokonczenia w = DokonczPrzerwanaOperacje(firma.dane);
+            stan.PauseTiming();
+            if (w.stan != (poZatwierdzeniu ? StanDokonczenia::Dokonczona : StanDokonczenia::Cofnieta) ||
+                firma.wyslana() != poZatwierdzeniu)
+                stan.SkipWithError("the export was not finished as it should be");
+            firma.przywroc();
+            stan.ResumeTiming();
+        }
+        UstawOknaDialogowe(poprzednie);
+    };
+}
+
 porownanie::Pomiar eksportTramela(int rekordowHistorii) {
     return [rekordowHistorii](benchmark::State& stan) {
         Firma firma(rekordowHistorii);
@@ -212,5 +261,12 @@ int main(int argc, char** argv) {
     for (int rekordow : {10000, 100000})
         porownanie::Para("Eksport/historia" + std::to_string(rekordow), eksportPodlogi(rekordow),
                          eksportTramela(rekordow));
+    // The export itself stands as the floor here: the start may cost at most 1.5 times the operation.
+    for (int rekordow : {10000, 100000}) {
+        porownanie::Para("DokonczenieCofniete/historia" + std::to_string(rekordow), eksportTramela(rekordow),
+                         dokonczenieTramela(rekordow, false));
+        porownanie::Para("DokonczenieGotowe/historia" + std::to_string(rekordow), eksportTramela(rekordow),
+                         dokonczenieTramela(rekordow, true));
+    }
     return porownanie::Uruchom(argc, argv);
 }
