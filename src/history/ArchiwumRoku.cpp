@@ -4,6 +4,7 @@
 #include "shared/Kodowanie.h"
 #include "shared/KwotaGrupowana.h"
 #include "shared/PlikDanych.h"
+#include "shared/ProceduryPlikowe.h"
 #include "shared/DokonczenieOperacji.h"
 #include "shared/OperacjaNaPlikach.h"
 
@@ -31,6 +32,7 @@ WynikArchiwizacji ArchiwizujRok(const QString& sciezkaHistorii, const QString& s
     const std::optional<BlokadaOperacji> blokada = ZacznijOperacje(folder);
     if (!blokada) {
         wynik.blad = NrBledu::BladDostepu;
+        wynik.bezBlokady = true;
         return wynik;
     }
     QByteArray bajtyHistorii;
@@ -75,6 +77,7 @@ WynikArchiwizacji ArchiwizujRok(const QString& sciezkaHistorii, const QString& s
     const WynikOperacji w = WykonajOperacje(plan);
     if (w.stan != WynikOperacji::Stan::Wykonana) {
         wynik.blad = w.blad->numer();
+        wynik.opisBledu = OpisBleduPliku(*w.blad).value_or(QString());
         wynik.pozostawiona = w.dalej;
         wynik.pozostale = historia.wpisy;
         return wynik;

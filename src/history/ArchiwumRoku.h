@@ -13,6 +13,10 @@ struct WynikArchiwizacji {
     int blad = 0;       // 0; 53 or 76 no history file; 62 or 13 a damaged entry at liniaBledu of plikBledu,
     int liniaBledu = 0; // the history file or the archive (nothing is changed then); any other number a read
     QString plikBledu;  // or rewrite that failed
+    bool bezBlokady = false; // the data folder could not be held: the lock's own box said why, nothing done
+    // After a failure of the run's writes: its file and what to do (OpisBleduPliku), empty where the program
+    // cannot explain it.
+    QString opisBledu;
     // After a failure that could not be taken back whole now: which file is not as before, and that the
     // next start takes the run back.
     QString pozostawiona;

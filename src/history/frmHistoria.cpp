@@ -196,13 +196,17 @@ std::optional<FiltrHistorii> frmHistoria::FiltrZOkna() const {
     return filtr;
 }
 
-void frmHistoria::ZglosBladPliku(const QString& sciezka, int blad, int linia, int krok) const {
+void frmHistoria::ZglosBladPliku(const QString& sciezka, int blad, int linia, int krok, bool lista) const {
     if (blad == NrBledu::BrakPliku || blad == NrBledu::BrakSciezki)
         KomunikatBledu(NrBledu::BrakPliku);
     else if (linia > 0)
-        MsgBox(OpisDoPoprawy({sciezka, linia, blad}), Ikona::Krytyczna, Przyciski::OK, TytulBledu);
+        MsgBox(OpisDoPoprawy({sciezka, linia, blad}) +
+                   (lista ? QStringLiteral("\nLista i jej suma pokazują tylko wpisy zapisane przed tą linią.")
+                          : QString()),
+               Ikona::Krytyczna, Przyciski::OK, TytulBledu);
     else
-        MsgBox(BladWLinii(blad, krok), Ikona::Krytyczna, Przyciski::OK, TytulBledu);
+        MsgBox(OpisBleduPliku(BladPliku(blad, sciezka)).value_or(BladWLinii(blad, krok)), Ikona::Krytyczna,
+               Przyciski::OK, TytulBledu);
 }
 
 void frmHistoria::PokazListe(const QString& sciezka, ListaHistorii lista, bool koloruj) {
@@ -222,7 +226,7 @@ void frmHistoria::PokazListe(const QString& sciezka, ListaHistorii lista, bool k
     }
     PokazWiersze();
     PokazSume();
-    if (lista_.blad != 0) ZglosBladPliku(sciezka, lista_.blad, lista_.liniaBledu, KrokListy);
+    if (lista_.blad != 0) ZglosBladPliku(sciezka, lista_.blad, lista_.liniaBledu, KrokListy, true);
 }
 
 void frmHistoria::PokazWiersze() {

@@ -31,9 +31,10 @@ class frmHistoria : public OknoBazowe {
     std::optional<FiltrHistorii> FiltrZOkna() const;
     // Shows a listing: its rows, coloured or not, and its total; a file that could not be read leaves the
     // list empty and the total blank, a damaged entry keeps the rows before it. Both are reported.
-    // A missing file as "Brak zbioru !", a damaged entry with its line, anything else with the step of the
-    // operation it stopped.
-    void ZglosBladPliku(const QString& sciezka, int blad, int linia, int krok) const;
+    // A missing file as "Brak zbioru !", a damaged entry with its line (for the list, `lista`: that the list
+    // and its total stop there), anything else by its file and what to do, or the step where that says
+    // nothing.
+    void ZglosBladPliku(const QString& sciezka, int blad, int linia, int krok, bool lista = false) const;
     void PokazListe(const QString& sciezka, ListaHistorii lista, bool koloruj);
     // The grid over the rows of `lista_`, drawn from its bytes when shown.
     void PokazWiersze();

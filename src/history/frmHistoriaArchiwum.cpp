@@ -10,9 +10,9 @@
 
 namespace {
 constexpr int KrokOdczytuArchiwum = 3;
-const QString NieWykonana = QStringLiteral("Archiwizacja roku %1 nie została wykonana (błąd nr %2).\n"
+const QString NieWykonana = QStringLiteral("Archiwizacja roku %1 nie została wykonana.\n%2\n"
                                            "Plik historii i archiwum roku pozostały bez zmian.");
-const QString Pozostawiona = QStringLiteral("Archiwizacja roku %1 nie została wykonana (błąd nr %2).\n%3");
+const QString Pozostawiona = QStringLiteral("Archiwizacja roku %1 nie została wykonana.\n%2\n%3");
 
 QString TytulArchiwizacji(const QString& rok) {
     return QStringLiteral(" Archiwizacja Roku ") + rok;
@@ -42,14 +42,17 @@ void frmHistoria::cmdArchiwizacjaRoku_Click() {
     // 3. to 5. The history list is left as it is: its records stay in the file.
     const QString historia = sciezki->biezacy();
     const WynikArchiwizacji wynik = ArchiwizujRok(historia, *archiwum, rok);
+    if (wynik.bezBlokady) return;
     if (wynik.blad == NrBledu::BrakPliku || wynik.blad == NrBledu::BrakSciezki || wynik.liniaBledu > 0) {
         ZglosBladPliku(wynik.plikBledu.isEmpty() ? historia : wynik.plikBledu, wynik.blad, wynik.liniaBledu,
                        KrokOdczytuArchiwum);
         return;
     }
     if (wynik.blad != 0) {
-        MsgBox(!wynik.pozostawiona.isEmpty() ? Pozostawiona.arg(rok).arg(wynik.blad).arg(wynik.pozostawiona)
-                                             : NieWykonana.arg(rok).arg(wynik.blad),
+        const QString opis =
+            wynik.opisBledu.isEmpty() ? QStringLiteral("Błąd nr %1.").arg(wynik.blad) : wynik.opisBledu;
+        MsgBox(!wynik.pozostawiona.isEmpty() ? Pozostawiona.arg(rok, opis, wynik.pozostawiona)
+                                             : NieWykonana.arg(rok, opis),
                Ikona::Krytyczna, Przyciski::OK, TytulArchiwizacji(rok));
         return;
     }

@@ -106,7 +106,7 @@ Faktura znajdz(const KolmarFirmy& kolmar, const QString& nazwa) {
     if (!sciezka) return {{}, QStringLiteral("nieprawidłowa nazwa pliku")};
     // The file the transfer was chosen from, and no other: a header naming another file is not marked.
     const PlikFakturyZakupu plik = CzytajFaktureZakupu(*sciezka);
-    if (plik.blad != 0) return {{}, opisBledu(BladPliku(plik.blad, *sciezka))};
+    if (plik.blad != 0) return {{}, opisBledu(BladFaktury(plik))};
     const QString klucz = plik.naglowek->tekst(NaglowekKlucz).right(NazwaPlikuFaktury);
     if (klucz.compare(nazwa, Qt::CaseInsensitive) != 0)
         return {{}, QStringLiteral("nagłówek wskazuje inny plik (%1)").arg(klucz)};

@@ -1,6 +1,7 @@
 #include "invoices/StanFaktury.h"
 
 #include "kolmar/ZnacznikPlatnosci.h"
+#include "shared/BladPliku.h"
 #include "shared/GroszeDoZapisu.h"
 #include "shared/Kodowanie.h"
 #include "shared/Kwota.h"
@@ -259,7 +260,8 @@ std::optional<StanFaktury> ObliczStanFaktury(const PlikFakturyZakupu& plik, cons
 
 QString OpisBleduPliku(const UszkodzonaLinia& blad) {
     if (blad.linia > 0) return OpisUszkodzonejLinii(blad);
-    return QStringLiteral("Błąd nr %1 pliku %2").arg(blad.numer).arg(QDir::toNativeSeparators(blad.plik));
+    return ::OpisBleduPliku(BladPliku(blad.numer, blad.plik))
+        .value_or(QStringLiteral("Błąd nr %1 pliku %2").arg(blad.numer).arg(QDir::toNativeSeparators(blad.plik)));
 }
 
 WierszFaktury WierszBrakujacejFaktury(const QString& nazwa) {

@@ -3,6 +3,7 @@
 #include "invoices/NumerNowejPaczki.h"
 #include "shared/BladPliku.h"
 #include "shared/PlikDanych.h"
+#include "shared/ProceduryPlikowe.h"
 #include "shared/Sciezki.h"
 #include "shared/DokonczenieOperacji.h"
 #include "shared/OperacjaNaPlikach.h"
@@ -24,9 +25,11 @@ constexpr int KrokFolderu = 50;
 constexpr int KrokRekordow = 51;
 constexpr int KrokNumeracji = 76;
 
-Komunikat blad(int numer, int krok, const QString& opis = {}) {
-    QString tresc = QStringLiteral(" Błąd nr %1 w Linii %2").arg(numer).arg(krok);
-    if (!opis.isEmpty()) tresc += QLatin1Char('\n') + opis;
+// A failure told by its file and what to do; the step's number only where the program cannot explain it.
+Komunikat blad(const BladPliku& b, int krok) {
+    if (const std::optional<QString> opis = OpisBleduPliku(b)) return {*opis, Ikona::Krytyczna};
+    QString tresc = QStringLiteral(" Błąd nr %1 w Linii %2").arg(b.numer()).arg(krok);
+    if (!b.opis().isEmpty()) tresc += QLatin1Char('\n') + b.opis();
     return {tresc};
 }
 
@@ -73,7 +76,8 @@ ZapisPaczkiPlatnosci::Przygotowanie ZapisPaczkiPlatnosci::przygotuj(qsizetype pr
         const int krok = numer.blad == NrBledu::KoniecPliku    ? KrokOdczytuNumeracji
                          : numer.blad == NrBledu::NiezgodnyTyp ? KrokNumeru
                                                                : KrokOtwarciaNumeracji;
-        p.odmowa = numer.opis.isEmpty() ? blad(numer.blad, krok) : Komunikat{numer.opis, Ikona::Krytyczna};
+        p.odmowa = numer.opis.isEmpty() ? blad(BladPliku(numer.blad, SciezkaNumeracji(folder_, dzis_.year())), krok)
+                                        : Komunikat{numer.opis, Ikona::Krytyczna};
         return p;
     }
     p.numer = numer.numer;
@@ -94,7 +98,7 @@ std::optional<Komunikat> ZapisPaczkiPlatnosci::zapisz(const Przygotowanie& p,
     try {
         UtworzFolder(FolderPaczek(folder_));
     } catch (const BladPliku& b) {
-        return blad(b.numer(), KrokFolderu, b.opis());
+        return blad(b, KrokFolderu);
     }
     const QByteArray paczka = ZlozRekordy(Rekordy(przelewy, p.numer), Uklad::RekordWLinii);
     const QString numeracja = SciezkaNumeracji(folder_, dzis_.year());
@@ -111,15 +115,14 @@ std::optional<Komunikat> ZapisPaczkiPlatnosci::zapisz(const Przygotowanie& p,
         plan.zmiany.append(
             ZmianaZastapienia(numeracja, stara, NumeracjaPoZmianie(numeracja, stara, dzis_.month(), zmiana)));
     } catch (const BladPliku& b) {
-        return blad(b.numer(), KrokNumeracji, b.opis());
+        return blad(b, KrokNumeracji);
     }
     plan.zmiany.append(ZatwierdzenieNowegoPliku(p.sciezka, paczka, tymczasowa));
     const WynikOperacji wynik = WykonajOperacje(plan);
     if (wynik.stan == WynikOperacji::Stan::Wykonana) return std::nullopt;
     Komunikat k = wynik.blad->numer() == NrBledu::PlikJuzIstnieje && wynik.zmiana == 1
                       ? juzIstnieje(p.sciezka)
-                      : blad(wynik.blad->numer(), wynik.zmiana == 0 ? KrokNumeracji : KrokRekordow,
-                             wynik.blad->opis());
+                      : blad(*wynik.blad, wynik.zmiana == 0 ? KrokNumeracji : KrokRekordow);
     DopiszDoOdmowy(k, wynik);
     return k;
 }

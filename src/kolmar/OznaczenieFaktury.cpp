@@ -5,6 +5,7 @@
 #include "shared/DowiazaniaPlikow.h"
 #include "shared/OperacjaNaPlikach.h"
 #include "shared/PlikDanych.h"
+#include "shared/ProceduryPlikowe.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -14,11 +15,7 @@ namespace {
 QByteArray czytajCala(const QString& sciezka) {
     const QByteArray dane = CzytajPlik(sciezka);
     const PlikFakturyZakupu plik = RozbierzFaktureZakupu(dane, sciezka);
-    if (plik.blad != 0) throw BladPliku(plik.blad, sciezka);
-    if (!plik.uszkodzone.isEmpty()) {
-        const UszkodzonaLinia& l = plik.uszkodzone.first();
-        throw BladPliku(l.numer, sciezka, OpisUszkodzonejLinii(l));
-    }
+    if (plik.blad != 0 || !plik.uszkodzone.isEmpty()) throw BladFaktury(plik);
     return dane;
 }
 } // namespace
@@ -50,5 +47,5 @@ QString OpisNieoznaczonejFaktury(const BladPliku& b, const QString& brakPliku) {
     if (b.numer() == NrBledu::BrakPliku || b.numer() == NrBledu::BrakSciezki) return brakPliku;
     if (b.numer() == NrBledu::KoniecPliku && !b.opis().isEmpty())
         return QStringLiteral("uszkodzona: ") + b.opis();
-    return QStringLiteral("błąd nr %1").arg(b.numer());
+    return OpisBleduPliku(b).value_or(QStringLiteral("błąd nr %1").arg(b.numer()));
 }

@@ -50,6 +50,14 @@ PlikFakturyZakupu CzytajFaktureZakupu(const QString& sciezka) {
     }
 }
 
+BladPliku BladFaktury(const PlikFakturyZakupu& plik) {
+    if (!plik.uszkodzone.isEmpty()) {
+        const UszkodzonaLinia& l = plik.uszkodzone.first();
+        return BladPliku(l.numer, plik.sciezka, OpisDoPoprawy(l), l.linia);
+    }
+    return BladPliku(plik.blad, plik.sciezka);
+}
+
 QString NazwaFakturyZakupu(int rok, int miesiac, int numer) {
     return QStringLiteral("Fz%1%2%3.dat")
         .arg(rok % 100, 2, 10, QLatin1Char('0'))

@@ -81,6 +81,10 @@ struct PlikFakturyZakupu {
 };
 
 PlikFakturyZakupu CzytajFaktureZakupu(const QString& sciezka);
+class BladPliku;
+// Why an invoice that does not read whole cannot be used: its first damaged line, named with what to mend,
+// where it has one; otherwise its error (a missing file, no header at all).
+BladPliku BladFaktury(const PlikFakturyZakupu& plik);
 PlikFakturyZakupu RozbierzFaktureZakupu(const QByteArray& dane, const QString& sciezka = {});
 
 // "Fz240700012.dat" for invoice 12 of July 2024.

@@ -6,6 +6,7 @@
 #include "shared/OperacjaNaPlikach.h"
 #include "shared/PlikDanych.h"
 #include "shared/PlikMojejFirmy.h"
+#include "shared/ProceduryPlikowe.h"
 #include "shared/Sciezki.h"
 
 #include <QDir>
@@ -30,10 +31,7 @@ QString lista(const QStringList& pozycje) {
 }
 
 QString powod(const BladPliku& b) {
-    if (!b.opis().isEmpty()) return b.opis();
-    if (b.numer() == NrBledu::BrakPliku || b.numer() == NrBledu::BrakSciezki)
-        return QStringLiteral("brak pliku %1").arg(plik(b.sciezka()));
-    return QStringLiteral("plik %1 - błąd nr %2").arg(plik(b.sciezka())).arg(b.numer());
+    return OpisBleduPliku(b).value_or(QStringLiteral("plik %1 - błąd nr %2").arg(plik(b.sciezka())).arg(b.numer()));
 }
 
 bool jestPlik(const QString& sciezka) {
@@ -178,8 +176,9 @@ WynikDokonczenia dokoncz(const DziennikOperacji& d) {
     } catch (const BladPliku& b) {
         return pozostala(naglowek(d) +
                          QStringLiteral("\nZostała wykonana do końca przed przerwaniem, ale program nie może teraz "
-                                        "usunąć jej dziennika (%1), więc niczego nie zmienił. Usunie go przy "
-                                        "następnym uruchomieniu w folderze, w którym może zapisywać.")
+                                        "usunąć jej dziennika, więc niczego nie zmienił:\n%1\nUsunie go przy "
+                                        "pierwszym uruchomieniu, przy którym będzie mógł zapisywać w folderze "
+                                        "danych.")
                              .arg(powod(b)));
     }
     for (const ZmianaPliku& z : d.zmiany)
@@ -224,8 +223,8 @@ WynikDokonczenia DokonczPrzerwanaOperacje(const QString& folderDanych) {
     try {
         d = RozbierzDziennik(CzytajPlik(sciezka));
     } catch (const BladPliku& b) {
-        return pozostala(QStringLiteral("Nie można odczytać dziennika przerwanej operacji %1 (%2), więc program "
-                                        "niczego nie zmienił. Dokończy ją albo cofnie, gdy dziennik da się "
+        return pozostala(QStringLiteral("Nie można odczytać dziennika przerwanej operacji %1, więc program "
+                                        "niczego nie zmienił:\n%2\nDokończy ją albo cofnie, gdy dziennik da się "
                                         "odczytać.")
                              .arg(plik(sciezka), powod(b)));
     }

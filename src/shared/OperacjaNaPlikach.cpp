@@ -259,7 +259,10 @@ QString OpisPozostawionej(const WynikCofniecia& c, const QString& folderDanych) 
     if (!c.zmienione.isEmpty())
         t = QStringLiteral("Tych plików nikt nie powinien był zmieniać, a nie są ani takie, jak przed operacją, "
                            "ani takie, jak po niej - program nie zmienił żadnego pliku:") +
-            lista(c.zmienione);
+            lista(c.zmienione) +
+            QStringLiteral("\nOperacja nie doszła do swojego ostatniego kroku, więc żaden jej skutek nie wyszedł "
+                           "jeszcze poza te pliki. Usuń z nich to, co dopisano lub zmieniono po przerwaniu, a "
+                           "program cofnie ją przy następnym uruchomieniu.");
     else if (!c.niecofniete.isEmpty())
         t = QStringLiteral("Nie udało się przywrócić poprzedniej treści plików:") + lista(c.niecofniete);
     else

@@ -3,6 +3,7 @@
 #include "shared/BladPliku.h"
 #include "shared/Komunikaty.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -65,8 +66,63 @@ std::optional<QString> TrescUszkodzenia(const BladPliku& blad) {
     return blad.opis();
 }
 
+namespace {
+QString natywna(const QString& sciezka) {
+    return QDir::toNativeSeparators(sciezka);
+}
+} // namespace
+
+std::optional<QString> OpisBleduPliku(const BladPliku& b) {
+    if (const std::optional<QString> uszkodzenie = TrescUszkodzenia(b)) return *uszkodzenie;
+    if (b.sciezka().isEmpty()) return std::nullopt;
+    const QString plik = natywna(b.sciezka());
+    QString opis;
+    switch (b.numer()) {
+    case NrBledu::BrakPliku:
+        opis = QStringLiteral("Brak pliku %1 - sprawdź, czy nie został przeniesiony albo usunięty.").arg(plik);
+        break;
+    case NrBledu::BrakSciezki:
+        opis = QStringLiteral("Brak folderu %1 - sprawdź, czy folder jest dostępny i czy nie zmienił nazwy.")
+                   .arg(natywna(QFileInfo(b.sciezka()).path()));
+        break;
+    case NrBledu::PelnyDysk:
+        opis = QStringLiteral("Na dysku z plikiem %1 zabrakło miejsca - zwolnij na nim miejsce i spróbuj "
+                              "ponownie.")
+                   .arg(plik);
+        break;
+    case NrBledu::BladDostepu:
+        // The file layer's words say more where it has them: a link, a file changed since it was read.
+        if (!b.opis().isEmpty()) return b.opis();
+        opis = QStringLiteral("Program nie może zapisać pliku %1: plik albo jego folder jest tylko do odczytu, brak "
+                              "do nich prawa albo plik jest otwarty w innym programie - sprawdź to i spróbuj "
+                              "ponownie.")
+                   .arg(plik);
+        break;
+    case NrBledu::PlikJuzIstnieje:
+        if (!b.opis().isEmpty()) return b.opis();
+        opis = QStringLiteral("Plik %1 już istnieje - program go nie nadpisze.").arg(plik);
+        break;
+    case NrBledu::KoniecPliku:
+    case NrBledu::NiezgodnyTyp:
+        // Damage without its line, or a file shorter than a window shows: only the file layer's words
+        // can tell which.
+        if (!b.opis().isEmpty()) return b.opis();
+        return std::nullopt;
+    case NrBledu::PlikJuzOtwarty:
+        opis = QStringLiteral("Plik %1 jest otwarty w innym programie - zamknij go i spróbuj ponownie.").arg(plik);
+        break;
+    case NrBledu::ZaDuzyPlik:
+        if (!b.opis().isEmpty()) return b.opis();
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+    if (!b.opis().isEmpty()) opis += QLatin1Char('\n') + b.opis();
+    return opis;
+}
+
 QString TrescBledu(const BladPliku& blad, int krok) {
-    if (const std::optional<QString> uszkodzenie = TrescUszkodzenia(blad)) return *uszkodzenie;
+    if (const std::optional<QString> opis = OpisBleduPliku(blad)) return *opis;
     const QString tresc = QLatin1Char(' ') + BladWLinii(blad.numer(), krok);
     return blad.opis().isEmpty() ? tresc : tresc + QLatin1Char('\n') + blad.opis();
 }

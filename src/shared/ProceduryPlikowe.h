@@ -31,7 +31,12 @@ QString BladWLinii(int numer, int krok);
 // failure, which each window tells in its own form.
 std::optional<QString> TrescUszkodzenia(const BladPliku& blad);
 
-// The program's form of a file failure that the window has no repair for: " Błąd nr N w linii K", with
-// the file layer's own words on the next line when it has any (a record that may be partial, a folder
-// that could not be made); damage at a line of a file as TrescUszkodzenia.
+// A file failure told so that the user can act on it: the file named, what happened and what to do, with
+// the file layer's own words where it has them (a link out of the data folder, a record that may be
+// partial); damage at a line of a file as TrescUszkodzenia. std::nullopt for a failure that names no file
+// or whose number the program cannot explain: only then a window shows the step number.
+std::optional<QString> OpisBleduPliku(const BladPliku& blad);
+
+// The program's form of a file failure that the window has no repair for: OpisBleduPliku, or where that
+// has nothing to say " Błąd nr N w linii K", with the file layer's own words on the next line.
 QString TrescBledu(const BladPliku& blad, int krok);

@@ -88,7 +88,8 @@ DodawanieDoPaczki::Wynik DodawanieDoPaczki::dodaj(const Dane& d) {
     const std::optional<LiniaNumeracji> linia = LiniaMiesiaca(numeracja.linie, miesiac);
     if (numeracja.blad != 0 || !linia) {
         w.komunikaty.append(
-            KomunikatBleduPaczki(numeracja.blad ? numeracja.blad : NrBledu::NiezgodnyTyp, KrokNumeracji));
+            KomunikatBleduPaczki(BladPliku(numeracja.blad ? numeracja.blad : NrBledu::NiezgodnyTyp, plikNumeracji),
+                                 KrokNumeracji));
         return w;
     }
 

@@ -127,7 +127,7 @@ EdycjaKomorkiPaczki::Wynik EdycjaKomorkiPaczki::zapisz(const PokazanaPaczka& pac
         OdczytRekordow odczyt = RozbierzPaczke(CzytajPlik(paczka.sciezka));
         if (odczyt.blad != 0) throw BladOdczytu(odczyt, paczka.sciezka);
         if (wiersz < 1 || wiersz > odczyt.rekordy.size())
-            throw BladPliku(NrBledu::KoniecPliku, paczka.sciezka);
+            throw BladPliku(NrBledu::KoniecPliku, paczka.sciezka, PaczkaKrotszaNizPokazana(paczka.sciezka));
         if (StanPaczki(odczyt.rekordy) != StatusPaczki::Otwarta) {
             w.komunikat = Zamknieta();
             w.pokazPonownie = true;

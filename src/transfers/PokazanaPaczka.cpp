@@ -9,6 +9,7 @@
 #include "transfers/PlikPaczki.h"
 #include "transfers/SciezkaPlikuPaczki.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -97,9 +98,16 @@ Komunikat KomunikatBleduPaczki(int numer, int krok) {
 
 Komunikat KomunikatBleduPaczki(const BladPliku& blad, int krok) {
     if (const std::optional<QString> uszkodzenie = TrescUszkodzenia(blad)) return {*uszkodzenie};
+    if (const std::optional<QString> opis = OpisBleduPliku(blad)) return {*opis, Ikona::Krytyczna};
     Komunikat k = KomunikatBleduPaczki(blad.numer(), krok);
     if (!blad.opis().isEmpty()) k.tresc += QLatin1Char('\n') + blad.opis();
     return k;
+}
+
+QString PaczkaKrotszaNizPokazana(const QString& sciezka) {
+    return QStringLiteral("Plik paczki %1 ma mniej przelewów, niż pokazano - paczka jest pokazana ponownie z "
+                          "pliku; wskaż przelew jeszcze raz.")
+        .arg(QDir::toNativeSeparators(sciezka));
 }
 
 Komunikat KomunikatBrakuPaczki() {

@@ -155,9 +155,11 @@ WidokPaczki CzytajWidokPaczki(const QString& sciezka, const NumerPaczki& nr, boo
 
 // "Błąd nr N w linii K": a failure of a package operation at step K, OK only, under the program's name.
 Komunikat KomunikatBleduPaczki(int numer, int krok);
-// The same for a file error, with what the file layer says of it (a partial record, a file too large);
-// damage at a line of the file by that line alone (TrescUszkodzenia).
+// The same for a file error: told by its file and what to do (OpisBleduPliku), critical; damage at a line of
+// the file by that line alone (TrescUszkodzenia); the step number only where the program cannot explain it.
 Komunikat KomunikatBleduPaczki(const BladPliku& blad, int krok);
+// The grid shows a row the package's file no longer has: the words for such a refusal.
+QString PaczkaKrotszaNizPokazana(const QString& sciezka);
 // The shown package has no file (any more).
 Komunikat KomunikatBrakuPaczki();
 // An operation on the package shown, with none shown.

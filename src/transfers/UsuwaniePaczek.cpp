@@ -139,7 +139,7 @@ UsuwaniePaczek::WynikRekordu UsuwaniePaczek::usunRekord(const QString& folderDan
         const OdczytRekordow odczyt = RozbierzPaczke(przed);
         if (odczyt.blad != 0) throw BladOdczytu(odczyt, paczka->sciezka);
         rekordy = odczyt.rekordy;
-        if (wiersz > rekordy.size()) throw BladPliku(NrBledu::KoniecPliku, paczka->sciezka);
+        if (wiersz > rekordy.size()) throw BladPliku(NrBledu::KoniecPliku, paczka->sciezka, PaczkaKrotszaNizPokazana(paczka->sciezka));
     } catch (const BladPliku& b) {
         w.komunikaty.append(Brak(b.numer()) ? KomunikatBrakuPaczki() : KomunikatBleduPaczki(b, KrokPaczki));
         w.pokazPonownie = true;
@@ -163,7 +163,8 @@ UsuwaniePaczek::WynikRekordu UsuwaniePaczek::usunRekord(const QString& folderDan
     const OdczytNumeracji numeracja = CzytajNumeracje(plikNumeracji);
     if (numeracja.blad != 0 || !LiniaMiesiaca(numeracja.linie, paczka->nr.miesiac)) {
         w.komunikaty.append(
-            KomunikatBleduPaczki(numeracja.blad ? numeracja.blad : NrBledu::NiezgodnyTyp, KrokNumeracji));
+            KomunikatBleduPaczki(BladPliku(numeracja.blad ? numeracja.blad : NrBledu::NiezgodnyTyp, plikNumeracji),
+                                 KrokNumeracji));
         return w;
     }
     // 5-7. The rest, renumbered, one item a line.

@@ -3,6 +3,7 @@
 #include "shared/BladPliku.h"
 #include "shared/DataDzis.h"
 #include "shared/Komunikaty.h"
+#include "shared/ProceduryPlikowe.h"
 #include "shared/Procedury.h"
 #include "shared/Sciezki.h"
 #include "shared/Zegar.h"
@@ -45,7 +46,7 @@ const QString TytulBlednegoNumeru = QStringLiteral("Błędny numer");
 const QString NiepelnaTabela =
     QStringLiteral("Tabela numeracji %1 nie została wczytana w całości (wczytano miesięcy: %2 z 12).\n"
                    "Zapis całej tabeli z okna mógłby ją zniszczyć - zmiany nie zostały zapisane.");
-const QString NieZapisana = QStringLiteral("Tabela numeracji %1 nie została zapisana (błąd nr %2).\n"
+const QString NieZapisana = QStringLiteral("Tabela numeracji %1 nie została zapisana.\n%2\n"
                                            "Plik pozostaje taki, jaki był przed zapisem.");
 const QString TytulNieZapisanej = QStringLiteral("Numeracja nie zapisana");
 
@@ -210,7 +211,9 @@ void frmNumeracjaMM::cmdZapiszZmiany_Click() {
     try {
         ZapiszNumeracje(Zm().PlikNumeracji, linie);
     } catch (const BladPliku& b) {
-        MsgBox(NieZapisana.arg(Zm().PlikNumeracji).arg(b.numer()), Ikona::Krytyczna, Przyciski::OK,
+        MsgBox(NieZapisana.arg(Zm().PlikNumeracji,
+                               OpisBleduPliku(b).value_or(QStringLiteral("Błąd nr %1.").arg(b.numer()))),
+               Ikona::Krytyczna, Przyciski::OK,
                TytulNieZapisanej);
         return;
     }

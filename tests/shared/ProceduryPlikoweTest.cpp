@@ -101,8 +101,10 @@ TEST(ProceduryPlikowe, KomunikatBleduShowsTheTwoFileMessages) {
 }
 
 // A damaged file was reported as "Błąd nr 62 w linii 12" with the step of the operation, and the damaged
-// line only after it: two line numbers in one box, the file's line the second.
-TEST(ProceduryPlikowe, DamageIsToldByItsFileAndLineAloneOtherFailuresByTheirStep) {
+// line only after it: two line numbers in one box, the file's line the second. Any other failure showed a
+// step number alone ("Błąd nr 75 w linii 13"), with no file and nothing to do: it names the file and says
+// what to do, and the step number stays only for what the program cannot explain.
+TEST(ProceduryPlikowe, EveryFileFailureNamesItsFileAndWhatToDoAndOnlyTheUnknownItsStep) {
     const QString plik = QStringLiteral("dane/kontrah.dta");
     const QString wLinii =
         QStringLiteral("Błąd nr 62 w linii %1 pliku dane/kontrah.dta - popraw plik w tej linii !");
@@ -115,13 +117,32 @@ TEST(ProceduryPlikowe, DamageIsToldByItsFileAndLineAloneOtherFailuresByTheirStep
          BladOdczytu(RozbierzRekordy("\"a\",1\r\n\"b \"c\" d\",2\r\n", 2), plik), wLinii.arg(2)},
         {"record cut short", BladOdczytu(RozbierzRekordy("\"a\",1\r\n\"b\",2\r\n\"c\"\r\n", 2), plik),
          wLinii.arg(3)},
-        {"failure of its own", BladPliku(NrBledu::BladDostepu, plik),
-         QStringLiteral(" Błąd nr 75 w linii 12")},
-        {"with the file layer's words",
+        {"no access", BladPliku(NrBledu::BladDostepu, plik),
+         QStringLiteral("Program nie może zapisać pliku dane/kontrah.dta: plik albo jego folder jest tylko do "
+                        "odczytu, brak do nich prawa albo plik jest otwarty w innym programie - sprawdź to i "
+                        "spróbuj ponownie.")},
+        {"no access, the file layer's own words",
+         BladPliku(NrBledu::BladDostepu, plik, QStringLiteral("Folder dane jest dowiązaniem.")),
+         QStringLiteral("Folder dane jest dowiązaniem.")},
+        {"full disk, with the file layer's words",
          BladPliku(NrBledu::PelnyDysk, plik, QStringLiteral("Zapis przerwano.")),
-         QStringLiteral(" Błąd nr 61 w linii 12\nZapis przerwano.")},
-        {"file too large", BladOdczytu(NrBledu::ZaDuzyPlik, 0, plik),
-         QStringLiteral(" Błąd nr 7 w linii 12")},
+         QStringLiteral("Na dysku z plikiem dane/kontrah.dta zabrakło miejsca - zwolnij na nim miejsce i spróbuj "
+                        "ponownie.\nZapis przerwano.")},
+        {"missing file", BladPliku(NrBledu::BrakPliku, plik),
+         QStringLiteral("Brak pliku dane/kontrah.dta - sprawdź, czy nie został przeniesiony albo usunięty.")},
+        {"missing folder", BladPliku(NrBledu::BrakSciezki, plik),
+         QStringLiteral("Brak folderu dane - sprawdź, czy folder jest dostępny i czy nie zmienił nazwy.")},
+        {"name taken", BladPliku(NrBledu::PlikJuzIstnieje, plik),
+         QStringLiteral("Plik dane/kontrah.dta już istnieje - program go nie nadpisze.")},
+        {"open elsewhere", BladPliku(NrBledu::PlikJuzOtwarty, plik),
+         QStringLiteral("Plik dane/kontrah.dta jest otwarty w innym programie - zamknij go i spróbuj ponownie.")},
+        {"file too large", BladOdczytu(NrBledu::ZaDuzyPlik, 0, plik), QStringLiteral(" Błąd nr 7 w linii 12")},
+        // Damage without its line may be a file shorter than a window shows: only its own words can say.
+        {"past the end, no words", BladPliku(NrBledu::KoniecPliku, plik), QStringLiteral(" Błąd nr 62 w linii 12")},
+        {"past the end, its words", BladPliku(NrBledu::KoniecPliku, plik, QStringLiteral("Pokaż paczkę ponownie.")),
+         QStringLiteral("Pokaż paczkę ponownie.")},
+        {"no file named", BladPliku(NrBledu::PelnyDysk, QString()), QStringLiteral(" Błąd nr 61 w linii 12")},
+        {"a number of no file", BladPliku(NrBledu::Przepelnienie, plik), QStringLiteral(" Błąd nr 6 w linii 12")},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
