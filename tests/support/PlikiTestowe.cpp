@@ -3,6 +3,7 @@
 
 #include "shared/BladPliku.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -28,4 +29,15 @@ int NumerBleduPliku(const std::function<void()>& operacja) {
         return b.numer();
     }
     return 0;
+}
+
+QString TekstPelnegoDysku(const QString& sciezka) {
+    return QStringLiteral("Na dysku z plikiem %1 zabrakło miejsca - zwolnij na nim miejsce i spróbuj ponownie.")
+        .arg(QDir::toNativeSeparators(sciezka));
+}
+
+QString TekstBrakuDostepu(const QString& sciezka) {
+    return QStringLiteral("Program nie może zmienić pliku %1: plik albo jego folder jest tylko do odczytu, brak do "
+                          "nich prawa albo plik jest otwarty w innym programie - sprawdź to i spróbuj ponownie.")
+        .arg(QDir::toNativeSeparators(sciezka));
 }

@@ -24,3 +24,7 @@ class FolderyZapisuTestu {
   private:
     FolderyZapisu poprzednie_;
 };
+
+// The words a box gives the two failures tests make most often, the file named as the program names it.
+QString TekstPelnegoDysku(const QString& sciezka);
+QString TekstBrakuDostepu(const QString& sciezka);

@@ -88,14 +88,14 @@ TEST_F(DodawanieDoPaczkiTest, TableThatCannotBeRewrittenTakesTheRecordBack) {
     EXPECT_FALSE(w.zapisano);
     EXPECT_FALSE(w.potwierdzenie);
     ASSERT_EQ(w.komunikaty.size(), 1);
-    EXPECT_EQ(w.komunikaty[0].tresc, "Błąd nr 75 w linii 13\nPrzelewu nie dopisano do paczki.");
+    EXPECT_EQ(w.komunikaty[0].tresc, TekstBrakuDostepu(numeracja) + "\nPrzelewu nie dopisano do paczki.");
     EXPECT_EQ(BajtyPliku(paczka(1)), przed);
     EXPECT_EQ(BajtyPliku(numeracja), tabela);
 
     // A package started by the transfer is not left behind either.
     ZapiszPlik(paczka(1), BajtyPliku(Fixture("transfers/paczka_mieszana_zamknieta.dta")));
     w = dodawanie.dodaj(dane_());
-    EXPECT_EQ(w.komunikaty.value(0).tresc, "Błąd nr 75 w linii 13\nPrzelewu nie dopisano do paczki.");
+    EXPECT_EQ(w.komunikaty.value(0).tresc, TekstBrakuDostepu(numeracja) + "\nPrzelewu nie dopisano do paczki.");
     EXPECT_FALSE(QFile::exists(paczka(2)));
     EXPECT_EQ(BajtyPliku(numeracja), tabela);
     EXPECT_EQ(QDir(QFileInfo(numeracja).path()).entryList({"Tramel.*", "*.tmp"}, QDir::Files | QDir::Hidden),

@@ -146,7 +146,7 @@ TEST_F(EdycjaKomorkiPaczkiTest, FailedRewriteLeavesTheFileAndAsksForTheGridAgain
     const EdycjaKomorkiPaczki::Wynik w = edycja.zapisz(paczka, 1, 7, wiersz(1), QStringLiteral("Nowy"));
     EXPECT_FALSE(w.zapisano);
     EXPECT_TRUE(w.pokazPonownie);
-    EXPECT_EQ(w.komunikat->tresc, "Błąd nr 61 w linii 6");
+    EXPECT_EQ(w.komunikat->tresc, TekstPelnegoDysku(plik));
     EXPECT_EQ(BajtyPliku(plik), przed);
 }
 
@@ -167,6 +167,6 @@ TEST_F(EdycjaKomorkiPaczkiTest, RowPastTheFileAsksForTheGridAgain) {
     EdycjaKomorkiPaczki edycja(zapisy);
     const EdycjaKomorkiPaczki::Wynik w = edycja.zapisz(paczka, 4, 7, wiersz(1), QStringLiteral("Nowy"));
     EXPECT_TRUE(w.pokazPonownie);
-    EXPECT_EQ(w.komunikat->tresc, "Błąd nr 62 w linii 6");
+    EXPECT_EQ(w.komunikat->tresc, PaczkaKrotszaNizPokazana(plik));
 }
 } // namespace

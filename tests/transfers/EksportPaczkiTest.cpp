@@ -276,7 +276,7 @@ TEST_F(EksportPaczkiTest, RefusalsChangeNothing) {
              ZapiszPlik(faktura, cala.left(cala.size() - 8));
          },
          NieDoOznaczenia.arg(QString::fromUtf8("Fz240700012.dat - uszkodzona: Błąd nr 62 w linii 3 pliku ") +
-                             QDir::toNativeSeparators(faktura)),
+                             QDir::toNativeSeparators(faktura) + QStringLiteral(" - popraw plik w tej linii !")),
          "Paczka nie została przeniesiona"},
         {"invoice a link out of the Kolmar folder",
          [this](DaneEksportu&) {
@@ -285,7 +285,12 @@ TEST_F(EksportPaczkiTest, RefusalsChangeNothing) {
              QFile::remove(faktura);
              ASSERT_TRUE(QFile::link(QDir(gdzieIndziej.path()).filePath("Fz240700012.dat"), faktura));
          },
-         NieDoOznaczenia.arg(QString::fromUtf8("Fz240700012.dat - błąd nr 75")),
+         // The link is named, and where it leads.
+         NieDoOznaczenia.arg(QString::fromUtf8("Fz240700012.dat - Plik ") + QDir::toNativeSeparators(faktura) +
+                             QStringLiteral(" prowadzi przez dowiązanie symboliczne poza folder danych i folder "
+                                            "Kolmar (do ") +
+                             QDir::toNativeSeparators(QDir(gdzieIndziej.path()).filePath("Fz240700012.dat")) +
+                             QStringLiteral("). Program nie zapisuje plików poza tymi folderami.")),
          "Paczka nie została przeniesiona"},
         {"a name that is no invoice's, never opened",
          [](DaneEksportu& d) { d.przelewy[0][PaczkaNrKolFakt] = "../Fz240700012.dat"; },
@@ -384,7 +389,9 @@ TEST_F(EksportPaczkiTest, ADoECorponetLinkedOutOfTheDataFolderIsRefusedBeforeAny
     ASSERT_TRUE(QFile::link(bank.path(), QDir(dane).filePath("DoECorponet")));
     const QMap<QString, QByteArray> przed = pliki();
     pytanie();
-    okna.komunikatZawierajacy(QString::fromUtf8("Błąd nr 75"));
+    // The folder is named, and where it leads.
+    okna.komunikatZawierajacy(QDir::toNativeSeparators(QDir(dane).filePath("DoECorponet")) +
+                              QStringLiteral(" jest dowiązaniem symbolicznym do ") + bank.path());
     EXPECT_FALSE(eksportuj(daneEksportu()).wyslana);
     EXPECT_EQ(pliki(), przed);
     EXPECT_EQ(wFolderze(bank.path()), QStringList{});
@@ -399,12 +406,13 @@ TEST_F(EksportPaczkiTest, AFailureAnywhereSendsNothingAndLeavesEveryFileAsItWas)
         const char* plik;
         QString komunikat;
     } przypadki[] = {
-        {"the journal", KrokZapisu::Zapis, "Tramel.dziennik", "Błąd nr 61 w linii 9" + Nic},
-        {"the bank file's copy", KrokZapisu::Oproznienie, "FIRMA202407_03.TXT.tmp", "Błąd nr 61 w linii 9" + Nic},
-        {"the history", KrokZapisu::Zapis, "FIRMA.dat", "Błąd nr 61 w linii 10" + Nic},
-        {"the package", KrokZapisu::Zapis, "Paczka202407_03.dta", "Błąd nr 61 w linii 12" + Nic},
-        {"the invoice", KrokZapisu::Zatwierdzenie, "Fz240700012.dat", "Błąd nr 75 w linii 13" + Nic},
-        {"the bank file's name", KrokZapisu::Przeniesienie, "FIRMA202407_03.TXT", "Błąd nr 75 w linii 9" + Nic},
+        {"the journal", KrokZapisu::Zapis, "Tramel.dziennik", TekstPelnegoDysku(SciezkaDziennika(dane)) + Nic},
+        {"the bank file's copy", KrokZapisu::Oproznienie, "FIRMA202407_03.TXT.tmp",
+         TekstPelnegoDysku(QDir(dane).filePath("FIRMA202407_03.TXT.tmp")) + Nic},
+        {"the history", KrokZapisu::Zapis, "FIRMA.dat", TekstPelnegoDysku(plikHistorii) + Nic},
+        {"the package", KrokZapisu::Zapis, "Paczka202407_03.dta", TekstPelnegoDysku(plikPaczki) + Nic},
+        {"the invoice", KrokZapisu::Zatwierdzenie, "Fz240700012.dat", TekstBrakuDostepu(faktura) + Nic},
+        {"the bank file's name", KrokZapisu::Przeniesienie, "FIRMA202407_03.TXT", TekstBrakuDostepu(plikBanku) + Nic},
     };
     for (const bool bezHistorii : {false, true}) {
         for (const auto& p : przypadki) {

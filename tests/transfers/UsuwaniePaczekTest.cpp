@@ -39,12 +39,12 @@ TEST_F(UsuwaniePaczekTest, AFailedWriteLeavesThePackageAndTheTableAsTheyWere) {
     const struct {
         KrokZapisu krok;
         const char* nazwa;
-        const char* tresc;
+        QString tresc;
     } przypadki[] = {
-        {KrokZapisu::Zapis, "Tramel.dziennik", "Błąd nr 61 w linii 8"},
-        {KrokZapisu::Zapis, "NumP20.dat.tmp", "Błąd nr 61 w linii 8"},
-        {KrokZapisu::Zapis, "Paczka202007_01.dta", "Błąd nr 61 w linii 6"},
-        {KrokZapisu::Przeniesienie, "NumP20.dat", "Błąd nr 75 w linii 8"},
+        {KrokZapisu::Zapis, "Tramel.dziennik", TekstPelnegoDysku(QDir(dane).filePath("Tramel.dziennik"))},
+        {KrokZapisu::Zapis, "NumP20.dat.tmp", TekstPelnegoDysku(numeracja + ".tmp")},
+        {KrokZapisu::Zapis, "Paczka202007_01.dta", TekstPelnegoDysku(plik)},
+        {KrokZapisu::Przeniesienie, "NumP20.dat", TekstBrakuDostepu(numeracja)},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
@@ -53,7 +53,7 @@ TEST_F(UsuwaniePaczekTest, AFailedWriteLeavesThePackageAndTheTableAsTheyWere) {
         const UsuwaniePaczek::WynikRekordu w = usuwanie.usunRekord(dane, &paczka, 2, "08-07-2020");
         EXPECT_FALSE(w.usunieto);
         EXPECT_TRUE(w.pokazPonownie);
-        EXPECT_EQ(w.komunikaty.value(0).tresc, QString::fromUtf8(p.tresc) + "\nPrzelewu nie usunięto z paczki.");
+        EXPECT_EQ(w.komunikaty.value(0).tresc, p.tresc + "\nPrzelewu nie usunięto z paczki.");
         EXPECT_EQ(BajtyPliku(plik), przed);
         EXPECT_EQ(BajtyPliku(numeracja), tabela);
         EXPECT_EQ(QDir(dane).entryList(QDir::Files | QDir::Hidden), QStringList{"NumP20.dat"});
@@ -66,7 +66,8 @@ TEST_F(UsuwaniePaczekTest, TableWithoutTheMonthLeavesThePackageUntouched) {
     UsuwaniePaczek usuwanie(zapisy);
     const UsuwaniePaczek::WynikRekordu w = usuwanie.usunRekord(dane, &paczka, 2, "08-07-2020");
     EXPECT_FALSE(w.usunieto);
-    EXPECT_EQ(w.komunikaty.value(0).tresc, "Błąd nr 53 w linii 4");
+    EXPECT_EQ(w.komunikaty.value(0).tresc, "Brak pliku " + QDir::toNativeSeparators(numeracja) +
+                                               " - sprawdź, czy nie został przeniesiony albo usunięty.");
     EXPECT_EQ(BajtyPliku(plik), przed);
     EXPECT_FALSE(QFile::exists(numeracja));
 }
@@ -76,7 +77,7 @@ TEST_F(UsuwaniePaczekTest, FailedPackageDeletionIsReported) {
     UsuwaniePaczek usuwanie(awaria);
     const UsuwaniePaczek::Wynik w = usuwanie.usunPaczke(dane, plik);
     EXPECT_FALSE(w.usunieto);
-    EXPECT_EQ(w.komunikaty.value(0).tresc, "Błąd nr 75 w linii 4");
+    EXPECT_EQ(w.komunikaty.value(0).tresc, TekstBrakuDostepu(plik));
     EXPECT_TRUE(QFile::exists(plik));
 }
 
@@ -175,10 +176,8 @@ TEST_F(UsuwaniePaczekTest, ADeletionThroughAFolderLinkedOutIsRefusedAndTheFileSt
             EXPECT_EQ(BajtyPliku(naprawde), bajty);
             ASSERT_EQ(w.komunikaty.size(), 1);
             EXPECT_TRUE(w.komunikaty[0].tresc.startsWith(
-                QStringLiteral("Błąd nr 75 w linii %1\nFolder %2 jest dowiązaniem symbolicznym do %3,")
-                    .arg(u.krok)
-                    .arg(QDir::toNativeSeparators(folder),
-                         QDir::toNativeSeparators(d.canonicalPath() + "/" + p.cel))))
+                QStringLiteral("Folder %1 jest dowiązaniem symbolicznym do %2,")
+                    .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(d.canonicalPath() + "/" + p.cel))))
                 << w.komunikaty[0].tresc.toStdString();
         }
     }
@@ -192,15 +191,16 @@ TEST_F(UsuwaniePaczekTest, ADeletionTheDiskRefusesIsReportedAndTheFileStays) {
     UsuwaniePaczek usuwanie(zapisy);
     {
         PelnyDyskTestowy odmowa{KrokZapisu::Usuniecie};
-        EXPECT_EQ(usuwanie.usunPaczke(dane, plik).komunikaty.value(0).tresc, "Błąd nr 75 w linii 4");
+        EXPECT_EQ(usuwanie.usunPaczke(dane, plik).komunikaty.value(0).tresc, TekstBrakuDostepu(plik));
         EXPECT_EQ(usuwanie.usunPlikEksportu(dane, "FIRMA202007_01.TXT").komunikaty.value(0).tresc,
-                  "Błąd nr 75 w linii 2");
+                  TekstBrakuDostepu(bank));
     }
     EXPECT_TRUE(QFile::exists(plik));
     EXPECT_EQ(BajtyPliku(bank), "bank");
     // A file gone meanwhile is still 53.
     EXPECT_EQ(usuwanie.usunPlikEksportu(dane, "BRAK202007_01.TXT").komunikaty.value(0).tresc,
-              "Błąd nr 53 w linii 2");
+              "Brak pliku " + QDir::toNativeSeparators(QDir(dane).filePath("DoECorponet/BRAK202007_01.TXT")) +
+                  " - sprawdź, czy nie został przeniesiony albo usunięty.");
 }
 
 // A name from the folder's list never reaches outside the folder.
