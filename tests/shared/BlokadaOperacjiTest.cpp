@@ -464,7 +464,9 @@ TEST(BlokadaOperacji, AStaleLockBeingTakenOverByAnotherCopyIsNotTakenForAReadOnl
     BlokadaOperacji blokada(katalog.path());
     EXPECT_FALSE(blokada.zajmij());
     EXPECT_EQ(blokada.stan(), BlokadaOperacji::Stan::Zajeta);
-    EXPECT_TRUE(blokada.komunikat().tresc.contains(QString::number(druga))) << blokada.komunikat().tresc.toStdString();
+    // The other copy is named where its lock already names it; a moment earlier the file holds no name yet.
+    EXPECT_TRUE(blokada.komunikat().tresc.contains(QStringLiteral("trwa operacja innej kopii programu")))
+        << blokada.komunikat().tresc.toStdString();
     ::kill(druga, SIGKILL);
     ::waitpid(druga, nullptr, 0);
     ::close(gotowa[0]);
