@@ -16,6 +16,12 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -38,23 +44,16 @@ bool folderZapisywalny(const QString& folder) {
     return proba.open();
 }
 
-// Whether the lock file names a holder that is gone from this computer: judged as Qt judges it, by the
+// Whether a lock file's bytes name a holder that is gone from this computer: judged as Qt judges it, by the
 // machine's id where the file has one (names repeat and change), a boot id other than this start's, and a
 // process number no process has. QLockFile keeps the verdict to itself, and needs it only where it can
 // remove the file.
-bool porzucona(const QString& sciezka) {
-    QFile plik(sciezka);
-    if (!plik.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
-    const auto linia = [&plik] {
-        QByteArray l = plik.readLine();
-        if (l.endsWith('\n')) l.chop(1);
-        return l;
-    };
+bool tworcaZniknal(QByteArray tresc) {
+    const QList<QByteArray> linie = tresc.replace("\r", "").split('\n');
     bool liczba = false;
-    const qint64 proces = linia().toLongLong(&liczba);
-    linia(); // the program
-    const QString komputer = QString::fromUtf8(linia());
-    const QByteArray idKomputera = linia(), idStartu = linia();
+    const qint64 proces = linie.value(0).toLongLong(&liczba);
+    const QString komputer = QString::fromUtf8(linie.value(2));
+    const QByteArray idKomputera = linie.value(3), idStartu = linie.value(4);
     if (!liczba || proces <= 0) return false;
 
     const QByteArray naszKomputer = QSysInfo::machineUniqueId();
@@ -69,6 +68,48 @@ bool porzucona(const QString& sciezka) {
     return ::kill(static_cast<pid_t>(proces), 0) == -1 && errno == ESRCH;
 #else
     return false;
+#endif
+}
+
+bool porzucona(const QString& sciezka) {
+    QFile plik(sciezka);
+    return plik.open(QIODevice::ReadOnly) && tworcaZniknal(plik.read(4096));
+}
+
+// A lock file naming no holder is what a power cut leaves of one; but a copy taking the lock this very
+// moment has made its file and not yet written it, so only an old one is abandoned.
+constexpr qint64 WiekPustejBlokady = 5; // seconds
+
+// Removes an abandoned lock file, and only that one: it is held as every holder and every remover holds it
+// (so no live copy holds it and no other copy is removing it), read through that one handle, and removed
+// only while its name still names it. A copy that judged an older file abandoned a moment ago never removes
+// the new lock another copy has made in its place.
+bool usunPorzucona(const QString& sciezka) {
+#ifdef Q_OS_UNIX
+    const QByteArray nazwa = QFile::encodeName(sciezka);
+    const int fd = ::open(nazwa.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const struct Zamknij {
+        int fd;
+        ~Zamknij() { ::close(fd); }
+    } zamknij{fd};
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return false;
+    struct stat trzymany {}, podNazwa {};
+    if (::fstat(fd, &trzymany) != 0 || ::stat(nazwa.constData(), &podNazwa) != 0 ||
+        trzymany.st_ino != podNazwa.st_ino || trzymany.st_dev != podNazwa.st_dev)
+        return false;
+    char bufor[4096];
+    const ssize_t przeczytane = ::pread(fd, bufor, sizeof bufor, 0);
+    if (przeczytane < 0) return false;
+    const QByteArray tresc(bufor, przeczytane);
+    bool nazwany = false;
+    tresc.left(tresc.indexOf('\n')).toLongLong(&nazwany);
+    if (nazwany ? !tworcaZniknal(tresc)
+                : std::abs(qint64(::time(nullptr)) - qint64(trzymany.st_mtime)) < WiekPustejBlokady)
+        return false;
+    return ::unlink(nazwa.constData()) == 0;
+#else
+    return porzucona(sciezka) && QFile::remove(sciezka);
 #endif
 }
 } // namespace
@@ -126,11 +167,10 @@ bool BlokadaOperacji::zajmij() {
         // A lock file naming no holder: a power cut kept its name but not its contents, and without a process
         // to look for it would never go stale. A holder gone from this computer: Qt removes its file only
         // after writing a second lock file beside it, which a full disk refuses. Either way the file goes
-        // here: a live holder keeps the file's system lock, and Qt's removal gives way to that lock.
+        // here (usunPorzucona), as safely as Qt removes it.
         if (!wziety && plik_->error() == QLockFile::LockFailedError &&
             (!plik_->getLockInfo(&proces, &komputer, &program) || porzucona(sciezka_))) {
-            plik_->removeStaleLockFile();
-            wziety = plik_->tryLock(0);
+            if (usunPorzucona(sciezka_)) wziety = plik_->tryLock(0);
         }
         if (wziety) {
             stan_ = Stan::Nasza;
@@ -138,7 +178,7 @@ bool BlokadaOperacji::zajmij() {
         }
         if (plik_->error() != QLockFile::LockFailedError || !porzucona(sciezka_)) break;
         const bool zapisywalny = folderZapisywalny(QFileInfo(sciezka_).absolutePath());
-        if (zapisywalny && proba < 40) {
+        if (zapisywalny && proba < 200) {
             QThread::msleep(25);
             continue;
         }

@@ -205,6 +205,13 @@ TEST(BlokadaOperacji, OnlyALockOfAProcessGoneFromThisComputerIsTakenOver) {
         }
         if (p.pusta) {
             ASSERT_TRUE(QFile::resize(plik, 0));
+            // A crash's empty lock is from before; one made a moment ago may be a copy still writing it.
+            if (!p.zyje) {
+                QFile f(plik);
+                ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                          QFileDevice::FileModificationTime));
+            }
         }
         const QByteArray zostawiona = BajtyPliku(plik);
 
@@ -457,10 +464,28 @@ TEST(BlokadaOperacji, AStaleLockBeingTakenOverByAnotherCopyIsNotTakenForAReadOnl
     BlokadaOperacji blokada(katalog.path());
     EXPECT_FALSE(blokada.zajmij());
     EXPECT_EQ(blokada.stan(), BlokadaOperacji::Stan::Zajeta);
-    EXPECT_TRUE(blokada.komunikat().tresc.contains(QString::number(druga))) << blokada.komunikat().tresc.toStdString();
+    // The other copy is named where its lock already names it; a moment earlier the file holds no name yet.
+    EXPECT_TRUE(blokada.komunikat().tresc.contains(QStringLiteral("trwa operacja innej kopii programu")))
+        << blokada.komunikat().tresc.toStdString();
     ::kill(druga, SIGKILL);
     ::waitpid(druga, nullptr, 0);
     ::close(gotowa[0]);
     ::close(gotowa[1]);
+}
+} // namespace
+
+namespace {
+// Two copies started together: one had just made its lock file and not yet written its name in it, the
+// other took the empty file for one a power cut had left, removed it and took a lock of its own, and both
+// went on. An empty lock file counts as abandoned only once it is old.
+TEST(BlokadaOperacji, ALockFileMadeAMomentAgoIsNotTakenForOneAPowerCutLeft) {
+    QTemporaryDir katalog;
+    const QString plik = SciezkaBlokadyOperacji(katalog.path());
+    ZapiszPlik(plik, QByteArray());
+    BlokadaOperacji blokada(katalog.path());
+    EXPECT_FALSE(blokada.zajmij());
+    EXPECT_EQ(blokada.stan(), BlokadaOperacji::Stan::Zajeta);
+    EXPECT_TRUE(QFileInfo::exists(plik));
+    EXPECT_EQ(BajtyPliku(plik), QByteArray());
 }
 } // namespace
