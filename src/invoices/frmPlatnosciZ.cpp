@@ -20,12 +20,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <array>
 
 // The window, its load, the lists it shows, the sort options and the buttons that open other windows.
 
 namespace {
 constexpr quint32 Czarny = 0x000000;
 constexpr quint32 Czerwony = 0x0000FF;
+
+// The package grid's widths in twips, by column. Its columns are the transfer window's contents grid's, but
+// its name column is as wide as the invoice list's above it, not the 3500 of the contents grid.
+constexpr std::array<int, KolumnSiatkiPaczki> SzerokosciPrzelewow = {
+    400,  3000, 2000, 2500, 950,  800,  1000, 4500, 900, 900,  900, 900, 900, 1100,
+    1500, 600,  1500, 600,  1200, 2500, 1200, 600,  600, 1200, 800, 500, 500, 800};
 
 QLabel* Opis(const char* tekst, QWidget* rodzic) {
     return new QLabel(QString::fromUtf8(tekst), rodzic);
@@ -225,7 +232,7 @@ void frmPlatnosciZ::ustawSiatki() {
     MSFlexGrid1->setCols(KolumnSiatkiPaczki);
     for (int c = 0; c < KolumnSiatkiPaczki; ++c) {
         MSFlexGrid1->setTextMatrix(0, c, NaglowekKolumnyPaczki(c));
-        MSFlexGrid1->setColWidth(c, KolumnySiatkiPaczki[c].szerokosc);
+        MSFlexGrid1->setColWidth(c, SzerokosciPrzelewow[size_t(c)]);
     }
     Naglowek(MSFlexGrid1, KolumnaPolaPaczki(PaczkaKwotaB), KolumnaPolaPaczki(PaczkaKwotaB));
     for (PolePaczki pole : {PaczkaKonto, PaczkaNrDomu, PaczkaKod, PaczkaBank, PaczkaNip, PaczkaKodIden})

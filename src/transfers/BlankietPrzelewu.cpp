@@ -1,6 +1,7 @@
 #include "transfers/BlankietPrzelewu.h"
 
 #include "shared/Procedury.h"
+#include "shared/TekstPliku.h"
 
 namespace {
 constexpr int WciecieKrzyza = 15;
@@ -30,15 +31,16 @@ PolaPrzelewu PolaBlankietuPrzelewu(const DanePrzelewuDoDruku& d, const NadawcaPr
     p.kwota = PoleKwoty(d.brutto);
     p.kontoWlasne = Szerokosc(n.konto, 52);
     p.adresWlasny = LiniaAdresu(w.kod, w.miejscowosc, w.ulica, w.numerDomu, 1);
-    p.wlasna1 = Szerokosc((skarbowy ? w.nazwa1 + QLatin1Char(' ') + w.nazwa2 : w.nazwa1).toUpper(), 52);
-    p.wlasna2 = Szerokosc(skarbowy ? p.adresWlasny : w.nazwa2.toUpper(), 52);
-    p.tytul = Szerokosc(d.tytul.toUpper(), 52);
+    p.wlasna1 =
+        Szerokosc(WielkieLitery1250(skarbowy ? w.nazwa1 + QLatin1Char(' ') + w.nazwa2 : w.nazwa1), 52);
+    p.wlasna2 = Szerokosc(skarbowy ? p.adresWlasny : WielkieLitery1250(w.nazwa2), 52);
+    p.tytul = Szerokosc(WielkieLitery1250(d.tytul), 52);
     p.identyfikator = Szerokosc(Rozstrzel(Szerokosc(n.nipPesel, 14)), 27);
     p.typIdentyfikatora = n.typIdentyfikatora;
-    p.rok = Rozstrzel(d.rok.toUpper());
-    p.okres = d.okres.toUpper();
+    p.rok = Rozstrzel(WielkieLitery1250(d.rok));
+    p.okres = WielkieLitery1250(d.okres);
     p.nrOkresu = Rozstrzel(d.nrOkresu);
-    p.symbol = Szerokosc(d.symbol.toUpper(), 6);
+    p.symbol = Szerokosc(WielkieLitery1250(d.symbol), 6);
     return p;
 }
 

@@ -3,6 +3,7 @@
 #include "shared/Drukarka.h"
 #include "shared/Kwota.h"
 #include "shared/KwotaSlownie.h"
+#include "shared/TekstPliku.h"
 
 namespace {
 constexpr const char* PodpisyMalych[WierszyBanknotow] = {"    1zł * ", "    2zł * ", "    5zł * ",
@@ -43,10 +44,10 @@ PolaWplaty PolaBlankietuWplaty(const DanePrzelewuDoDruku& d, const DaneWlasne& w
     p.konto = Szerokosc(d.konto, 52);
     p.kwota = PoleKwoty(d.kwota);
     p.slownie = KwotaSlownie(GroszeNaTekst(grosze));
-    p.wlasna1 = Szerokosc(w.nazwa1.toUpper(), 52);
-    p.wlasna2 = Szerokosc(w.nazwa2.toUpper(), 52);
+    p.wlasna1 = Szerokosc(WielkieLitery1250(w.nazwa1), 52);
+    p.wlasna2 = Szerokosc(WielkieLitery1250(w.nazwa2), 52);
     p.adresWlasny = LiniaAdresu(w.kod, w.miejscowosc, w.ulica, w.numerDomu, 1);
-    p.tytul = Szerokosc(d.tytul.toUpper(), 70);
+    p.tytul = Szerokosc(WielkieLitery1250(d.tytul), 70);
     for (int k = 0; k < WierszyBanknotow; ++k)
         p.banknoty[size_t(k)] = WierszBanknotow(d, k);
     p.razem = QStringLiteral("Razem :     szt= ") + d.razemSztuk + QStringLiteral("     Ogólem = ") +

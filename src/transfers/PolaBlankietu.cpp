@@ -1,19 +1,21 @@
 #include "transfers/PolaBlankietu.h"
 
 #include "shared/Drukarka.h"
+#include "shared/TekstPliku.h"
 
 QString Szerokosc(const QString& tekst, int szerokosc) {
     return tekst.leftJustified(szerokosc, QLatin1Char(' '), true);
 }
 
 QString LiniaNazwy(const QString& nazwa1, const QString& nazwa2) {
-    return Szerokosc((nazwa1 + QLatin1Char(' ') + nazwa2).toUpper(), 50);
+    return Szerokosc(WielkieLitery1250(nazwa1 + QLatin1Char(' ') + nazwa2), 50);
 }
 
 QString LiniaAdresu(const QString& kod, const QString& miejscowosc, const QString& ulica,
                     const QString& numerDomu, int odstep) {
     const QString blanki(odstep, QLatin1Char(' '));
-    return Szerokosc(kod + blanki + miejscowosc.toUpper() + blanki + ulica.toUpper() + blanki + numerDomu,
+    return Szerokosc(kod + blanki + WielkieLitery1250(miejscowosc) + blanki + WielkieLitery1250(ulica) +
+                         blanki + numerDomu,
                      50);
 }
 

@@ -44,7 +44,8 @@ inline constexpr int SzerokoscKwoty = 14; // the amount field holds a star and 1
 
 // The text followed by blanks, then cut to exactly `szerokosc` characters.
 QString Szerokosc(const QString& tekst, int szerokosc);
-// Name lines 1 and 2 joined by a blank, upper case, 50 characters.
+// Name lines 1 and 2 joined by a blank, upper case, 50 characters. Every upper case on the slips is
+// WielkieLitery1250's: a µ on a card or in a title prints as µ, never as the Greek capital Mu.
 QString LiniaNazwy(const QString& nazwa1, const QString& nazwa2);
 // Postal code, town, street and house number with `odstep` blanks between them, town and street upper
 // case, 50 characters.

@@ -107,6 +107,18 @@ TEST_F(frmPlatnosciZTest, OpeningListsTheMonthWithItsStateColoursAndTotals) {
     EXPECT_EQ(kontrolka<QGroupBox>("framePrzelewyDoPaczki").title(), "Przelewy do paczki");
 }
 
+// The package grid opened its name column 3500 twips wide, the transfer window's contents grid's width,
+// where this window lays it out at 3000.
+TEST_F(frmPlatnosciZTest, PackageGridOpensWithItsOwnColumnWidths) {
+    pokaz();
+    Siatka& p = przelewy();
+    const int szerokosci[] = {400,  3000, 2000, 2500, 950,  800,  1000, 4500, 900, 900,  900, 900, 900, 1100,
+                              1500, 600,  1500, 600,  1200, 2500, 1200, 600,  600, 1200, 800, 500, 500, 800};
+    ASSERT_EQ(p.Cols(), int(std::size(szerokosci)));
+    for (int c = 0; c < p.Cols(); ++c)
+        EXPECT_EQ(p.ColWidth(c), szerokosci[c]) << p.TextMatrix(0, c).toStdString();
+}
+
 TEST_F(frmPlatnosciZTest, WithoutAKolmarFolderNothingIsListed) {
     Zm().SciezkaKolmar.clear();
     okna.komunikat("Brak ustalonego dostepu do Kolmar")

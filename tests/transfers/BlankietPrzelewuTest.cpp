@@ -82,6 +82,32 @@ TEST_F(BlankietPrzelewuTest, TaxOfficeLayout) {
     EXPECT_EQ(drukarka.linia(44).rozmiar, 12);
 }
 
+// A µ typed on a contractor card or in a title printed as the Greek capital Mu: the slip's upper case
+// must keep to the letters windows-1250 holds, as the files do.
+TEST_F(BlankietPrzelewuTest, MicroSignInANameAndATitlePrintsAsTyped) {
+    dane.nazwa1 = QStringLiteral("Zakład µ-Tech");
+    dane.tytul = QStringLiteral("Faktura 12/2020 za µ-czujniki");
+    ASSERT_TRUE(DrukujBlankiet(dane, RodzajPrzelewu::Przelew));
+    // The page of OrdinaryPageRowByRow, but for the name and the title in both slips and both copies.
+    QStringList oczekiwana = Wzorzec("transfers/blankiet_przelewu.txt");
+    oczekiwana.replaceInStrings(QStringLiteral("ZAKŁAD USŁUG RÓŻNYCH JAN ŻURAW"),
+                                QStringLiteral("ZAKŁAD µ-TECH JAN ŻURAW").leftJustified(30));
+    oczekiwana.replaceInStrings(QStringLiteral("FAKTURA 12/2020 ZA USŁUGI    "),
+                                QStringLiteral("FAKTURA 12/2020 ZA µ-CZUJNIKI"));
+    EXPECT_EQ(strona(), oczekiwana);
+    // Character by character: the sign printed is windows-1250's µ (U+00B5), never U+039C.
+    const QString nazwa = drukarka.tekstLinii(1);
+    const QString tytul = drukarka.tekstLinii(18);
+    ASSERT_EQ(nazwa.size(), 57 + 50);
+    ASSERT_EQ(tytul.size(), 57 + 52);
+    for (int kopia : {0, 57}) {
+        EXPECT_EQ(nazwa.at(kopia + 7), QChar(0x00B5)) << kopia;
+        EXPECT_EQ(tytul.at(kopia + 19), QChar(0x00B5)) << kopia;
+    }
+    for (const QString& t : drukarka.tekst())
+        EXPECT_FALSE(t.contains(QChar(0x039C))) << t.toStdString();
+}
+
 // Each field keeps its width whatever is typed: a longer text loses its end, never shifts the boxes after it.
 TEST(PolaBlankietuPrzelewu, FieldsKeepTheirWidths) {
     DanePrzelewuDoDruku d;

@@ -71,6 +71,21 @@ TEST_F(BlankietWplatyTest, WordsPastTheFieldGoOnToItsNextLine) {
     EXPECT_EQ(s.size(), 50); // the rows of any deposit page
 }
 
+// The deposit slip upper-cased a µ in the depositor's name or the title into the Greek capital Mu.
+TEST_F(BlankietWplatyTest, MicroSignInANameAndATitlePrintsAsTyped) {
+    dane.nazwa1 = QStringLiteral("Zakład µ-Tech");
+    dane.tytul = QStringLiteral("Wpłata za µ-czujniki");
+    ASSERT_TRUE(DrukujBlankiet(dane, RodzajPrzelewu::Wplata));
+    QStringList oczekiwana = Wzorzec("transfers/blankiet_wplaty.txt");
+    oczekiwana.replaceInStrings(QStringLiteral("ZAKŁAD USŁUG RÓŻNYCH JAN ŻURAW"),
+                                QStringLiteral("ZAKŁAD µ-TECH JAN ŻURAW").leftJustified(30));
+    oczekiwana.replaceInStrings(QStringLiteral("WPŁATA WŁASNA 2020-07-08"),
+                                QStringLiteral("WPŁATA ZA µ-CZUJNIKI").leftJustified(24));
+    EXPECT_EQ(strona(), oczekiwana);
+    for (const QString& t : drukarka.tekst())
+        EXPECT_FALSE(t.contains(QChar(0x039C))) << t.toStdString();
+}
+
 // 430 gives one star, 430 and eleven stars, and its words from the pattern 430,00.
 TEST_F(BlankietWplatyTest, AmountFieldAndWordsOf430) {
     dane.sztuki = {};
