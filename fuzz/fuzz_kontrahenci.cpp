@@ -1,14 +1,19 @@
-// The contractor register under its three writers, the input being the register (or an old one) after four
-// bytes that choose the operation and its texts: the card's append lands one whole record numbered after the
-// records read, the ones before it untouched; a change of one contractor leaves every other record and the
-// file's tail byte for byte; the old layout's conversion gives each taken contractor its fields as written.
+// The contractor register under its writers, the input being the register (or an old one) after four bytes
+// that choose the operation and its texts: each writer takes the register exactly when the list reads it
+// whole, and refuses it naming the line where the list stops; the card's append lands one whole record
+// numbered after the records read, the ones before it untouched; a change of one contractor leaves every
+// other record and the file's tail byte for byte; the sort, the duplicate removal and the delete leave a
+// register numbered 1 to n; the old layout's conversion gives each taken contractor its fields as written.
 #include "Wspolne.h"
 #include "contractors/KartaKontrahenta.h"
+#include "contractors/KolumnyKontrahentow.h"
 #include "contractors/KonwersjaKontrahentow.h"
 #include "contractors/PlikKontrahentow.h"
+#include "contractors/RejestrKontrahentow.h"
 #include "shared/BladPliku.h"
 #include "shared/Kodowanie.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -39,23 +44,61 @@ QString Tekst(const QByteArray& plik, int wybor) {
                                : Dekoduj1250(QByteArrayView(plik).first(qMin(plik.size(), 16)));
 }
 
-// Runs an operation on the register; true when it refused, which it may only do for the reader's own error
-// or a character windows-1250 lacks, and always leaving the file as it was. Not refused, the file read
-// whole.
+// Where the contractor list stops, written out again for the oracle: at the reader's own error, or before
+// that at the first record that does not open with its number (digits, blanks around them), shifted by a
+// line too many or too few above it: error 13 at the line that record starts on.
+struct Zatrzymanie {
+    int blad = 0;
+    int linia = 0;
+    qsizetype rekordow = 0;
+};
+Zatrzymanie GdzieStajeLista(const OdczytRekordow& odczyt) {
+    for (qsizetype i = 0; i < odczyt.rekordy.size(); ++i) {
+        const QString numer = odczyt.rekordy[i][0].tekst().trimmed();
+        if (numer.isEmpty() ||
+            !std::all_of(numer.begin(), numer.end(), [](QChar z) { return z >= u'0' && z <= u'9'; }))
+            return {13, odczyt.rekordy[i][0].linia() + 1, i};
+    }
+    return {odczyt.blad, odczyt.liniaBledu, odczyt.rekordy.size()};
+}
+
+// The list itself, read as the window reads it, stops there.
+Zatrzymanie Lista(const QString& sciezka, const QByteArray& plik) {
+    const Zatrzymanie z = GdzieStajeLista(RozbierzRekordy(plik, ElementowKontrahenta));
+    QByteArray dane;
+    QList<MiejsceElementu> miejsca;
+    const OdczytRekordow lista = CzytajKontrahentow(sciezka, dane, miejsca);
+    WYMAGAJ(lista.blad == z.blad && lista.liniaBledu == z.linia && lista.rekordy.size() == z.rekordow);
+    WYMAGAJ(miejsca.size() == z.rekordow * ElementowKontrahenta);
+    WYMAGAJ(ZlozSurowo(lista) == plik);
+    return z;
+}
+
+// Runs an operation on the register; true when it refused, which it may only do for the list's own stop,
+// named by its error and line, or for a character windows-1250 lacks, and always leaving the file as it
+// was. Not refused, the list read the file whole.
 template <class F>
-bool Odmowiona(F&& operacja, const QString& sciezka, const QByteArray& plik, int bladOdczytu) {
+bool Odmowiona(F&& operacja, const QString& sciezka, const QByteArray& plik, Zatrzymanie lista) {
     try {
         operacja();
     } catch (const BladPliku& b) {
-        WYMAGAJ(bladOdczytu != 0 && b.numer() == bladOdczytu);
+        WYMAGAJ(lista.blad != 0 && b.numer() == lista.blad && b.linia() == lista.linia);
         WYMAGAJ(CzytajRoboczy(sciezka) == plik);
         return true;
     } catch (const BladZnakuKontrahenta&) {
         WYMAGAJ(CzytajRoboczy(sciezka) == plik);
         return true;
     }
-    WYMAGAJ(bladOdczytu == 0);
+    WYMAGAJ(lista.blad == 0);
     return false;
+}
+
+// What a writer left, read by the list whole, numbered as the register's writers number it.
+OdczytRekordow ZapisanyCaly(const QString& sciezka) {
+    const OdczytRekordow po = RozbierzRekordy(CzytajRoboczy(sciezka), ElementowKontrahenta);
+    WYMAGAJ(po.blad == 0);
+    WYMAGAJ(GdzieStajeLista(po).blad == 0);
+    return po;
 }
 
 bool TeSameBajty(const Rekord& a, const Rekord& b) {
@@ -70,12 +113,12 @@ void Dopisanie(const QString& sciezka, const QByteArray& plik, int wybor) {
     for (int i = 1; i <= ElementowKontrahenta; ++i)
         k[PoleK(i)] = Tekst(plik, wybor + i);
     Rekord nowy;
-    if (Odmowiona([&] { nowy = DopiszNowegoKontrahenta(sciezka, k); }, sciezka, plik, przed.blad)) return;
+    if (Odmowiona([&] { nowy = DopiszNowegoKontrahenta(sciezka, k); }, sciezka, plik, Lista(sciezka, plik)))
+        return;
     const QByteArray zapisany = CzytajRoboczy(sciezka);
     // Only the tail goes: what the records were stays in front.
     WYMAGAJ(zapisany.startsWith(plik.first(plik.size() - przed.ogon.size())));
-    const OdczytRekordow po = RozbierzRekordy(zapisany, ElementowKontrahenta);
-    WYMAGAJ(po.blad == 0);
+    const OdczytRekordow po = ZapisanyCaly(sciezka);
     WYMAGAJ(po.rekordy.size() == przed.rekordy.size() + 1);
     for (qsizetype i = 0; i < przed.rekordy.size(); ++i)
         WYMAGAJ(TeSameBajty(przed.rekordy[i], po.rekordy[i]));
@@ -103,7 +146,7 @@ void Zmiana(const QString& sciezka, const QByteArray& plik, int wybor, int ktory
                 zmieniony =
                     ZmienKontrahenta(sciezka, zaladowany, [&](Rekord& r) { UstawPole(r, pole, tekst); });
             },
-            sciezka, plik, przed.blad))
+            sciezka, plik, Lista(sciezka, plik)))
         return;
     // One contractor is meant when exactly one record holds the loaded texts as they are written.
     int tychSamych = 0;
@@ -122,6 +165,8 @@ void Zmiana(const QString& sciezka, const QByteArray& plik, int wybor, int ktory
     const QByteArray zapisany = CzytajRoboczy(sciezka);
     const OdczytRekordow po = RozbierzRekordy(zapisany, ElementowKontrahenta);
     WYMAGAJ(po.blad == 0);
+    // No window changes a contractor's number: any other field changed leaves the register whole.
+    if (pole != PoleK::NrKol) WYMAGAJ(GdzieStajeLista(po).blad == 0);
     WYMAGAJ(po.rekordy.size() == przed.rekordy.size());
     WYMAGAJ(po.ogon == przed.ogon);
     const bool bezZmiany = JakZapisany(Pole(przed.rekordy[k], pole)) == JakZapisany(tekst);
@@ -141,6 +186,45 @@ void Zmiana(const QString& sciezka, const QByteArray& plik, int wybor, int ktory
             WYMAGAJ(a[j].separator() == b[j].separator() || ostatniPliku);
         }
     }
+}
+
+// The list's rewrites of the whole register: the sort, the duplicate removal and the delete of row `ktory`.
+void Przepisanie(const QString& sciezka, const QByteArray& plik, int wybor, int ktory) {
+    const OdczytRekordow przed = RozbierzRekordy(plik, ElementowKontrahenta);
+    const qsizetype n = przed.rekordy.size();
+    qsizetype zostaje = n;
+    switch (wybor % 3) {
+    case 0:
+        if (Odmowiona([&] { SortujKontrahentow(sciezka); }, sciezka, plik, Lista(sciezka, plik))) return;
+        break;
+    case 1: {
+        int usunietych = 0;
+        if (Odmowiona([&] { usunietych = UsunPodwojneWpisy(sciezka); }, sciezka, plik, Lista(sciezka, plik)))
+            return;
+        WYMAGAJ(usunietych >= 0 && usunietych < qMax<qsizetype>(n, 1));
+        zostaje = n - usunietych;
+        break;
+    }
+    default: {
+        const int wiersz = n == 0 ? 1 : 1 + ktory % int(n);
+        const QString nazwa =
+            n == 0 ? QString() : TekstKomorki(Pole(przed.rekordy[wiersz - 1], PoleK::Nazwa));
+        bool usuniety = false;
+        if (Odmowiona([&] { usuniety = UsunKontrahenta(sciezka, wiersz, nazwa); }, sciezka, plik,
+                      Lista(sciezka, plik)))
+            return;
+        if (!usuniety) {
+            WYMAGAJ(CzytajRoboczy(sciezka) == plik);
+            return;
+        }
+        zostaje = n - 1;
+        break;
+    }
+    }
+    const OdczytRekordow po = ZapisanyCaly(sciezka);
+    WYMAGAJ(po.rekordy.size() == zostaje);
+    for (qsizetype i = 0; i < po.rekordy.size(); ++i)
+        WYMAGAJ(Pole(po.rekordy[i], PoleK::NrKol) == QString::number(i + 1));
 }
 
 void Konwersja(const QString& sciezka, const QByteArray& plik) {
@@ -178,15 +262,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     const QByteArray plik = Bajty(dane + 4, rozmiar - 4);
     const QString sciezka = ZapiszRoboczy(QStringLiteral("kontrah.dta"), plik);
     const int wybor = dane[1] | dane[2] << 8;
-    switch (dane[0] % 3) {
+    switch (dane[0] % 4) {
     case 0:
         Dopisanie(sciezka, plik, wybor);
         break;
     case 1:
         Zmiana(sciezka, plik, wybor, dane[3]);
         break;
-    default:
+    case 2:
         Konwersja(sciezka, plik);
+        break;
+    default:
+        Przepisanie(sciezka, plik, wybor, dane[3]);
         break;
     }
     return 0;

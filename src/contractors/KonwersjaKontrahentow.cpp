@@ -3,7 +3,6 @@
 #include "shared/Sciezki.h"
 
 #include <QFileInfo>
-#include <algorithm>
 
 namespace {
 constexpr int NajkrotszeKonto = 26;
@@ -21,17 +20,12 @@ constexpr int StareKonto = 10;
 constexpr int StarySkrot = 2;
 constexpr int StaraNazwa = 3;
 
-bool JestNumerem(const Element& e) {
-    const QString t = e.tekst().trimmed();
-    return !t.isEmpty() && std::ranges::all_of(t, [](QChar z) { return z.isDigit() && z.unicode() < 128; });
-}
-
-// Read as records of `elementow` items by the file layer, whose tail rule the register's readers share:
-// every record whole and numbered.
+// Read as records of `elementow` items by the file layer, whose tail rule the register's readers share, and
+// judged by the register's own check: every record whole and opening with its number.
 bool NumeryCo(const QByteArray& dane, int elementow) {
-    const OdczytRekordow odczyt = RozbierzRekordy(dane, elementow);
-    return odczyt.blad == 0 &&
-           std::ranges::all_of(odczyt.rekordy, [](const Rekord& r) { return JestNumerem(r[0]); });
+    OdczytRekordow odczyt = RozbierzRekordy(dane, elementow);
+    OdetnijPrzesuniete(odczyt);
+    return odczyt.blad == 0;
 }
 } // namespace
 

@@ -14,8 +14,9 @@ inline const QString NazwaKopiiStaregoRejestru = QStringLiteral("kontrahStary");
 enum class UkladRejestru { Biezacy, Stary, Nieznany };
 
 // Record numbers stand at items 1, 30, 59, ... in the current layout and at items 1, 20, 39, ... in the
-// old one, every record whole once the file's tail is cut; an empty register is current. A register that
-// reads both ways counts as current, so a current register is never converted.
+// old one, every record whole once the file's tail is cut (the register's own check, OdetnijPrzesuniete);
+// an empty register is current. A register that reads both ways counts as current, so a current register
+// is never converted; one that reads neither way is one the register's reading refuses.
 UkladRejestru RozpoznajUklad(const QByteArray& dane);
 
 bool KontoDoPrzeniesienia(const QString& konto);

@@ -158,12 +158,54 @@ void Ponumeruj(QList<Rekord>& rekordy, int od) {
         r[Indeks(PoleK::NrKol)].zamien(Element::Liczba(qint64(od++)));
 }
 
+bool OtwieraNumerem(const Rekord& rekord) {
+    if (rekord.isEmpty()) return false;
+    const Element& numer = rekord.first();
+    // A number read from the file is checked in its bytes, so that the list of a large register makes no
+    // text for each record; a byte beyond ASCII goes the slow way, as the text the user sees.
+    if (numer.zPliku()) {
+        QByteArrayView b = numer.bajtyTekstu();
+        if (std::ranges::all_of(b, [](char z) { return uchar(z) < 0x80; })) {
+            b = b.trimmed();
+            return !b.isEmpty() && std::ranges::all_of(b, [](char z) { return z >= '0' && z <= '9'; });
+        }
+    }
+    const QString t = numer.tekst().trimmed();
+    return !t.isEmpty() && std::ranges::all_of(t, [](QChar z) { return z.isDigit() && z.unicode() < 128; });
+}
+
+void OdetnijPrzesuniete(OdczytRekordow& odczyt, QList<MiejsceElementu>* miejsca) {
+    QList<Rekord>& rekordy = odczyt.rekordy;
+    const auto przesuniety = std::ranges::find_if_not(rekordy, OtwieraNumerem);
+    if (przesuniety == rekordy.end()) return;
+    const qsizetype zostaje = przesuniety - rekordy.begin();
+    if (miejsca) miejsca->resize(zostaje * rekordy.first().size());
+    odczyt.blad = NrBledu::NiezgodnyTyp;
+    odczyt.liniaBledu = przesuniety->first().linia() + 1;
+    Rekord reszta;
+    for (auto it = przesuniety; it != rekordy.end(); ++it)
+        reszta.append(std::move(*it));
+    reszta.append(std::move(odczyt.reszta));
+    odczyt.reszta = std::move(reszta);
+    rekordy.resize(zostaje);
+}
+
+OdczytRekordow RozbierzKontrahentow(const QByteArray& dane) {
+    OdczytRekordow odczyt = RozbierzRekordy(dane, ElementowKontrahenta);
+    OdetnijPrzesuniete(odczyt);
+    return odczyt;
+}
+
 OdczytRekordow CzytajKontrahentow(const QString& sciezka) {
-    return CzytajRekordy(sciezka, ElementowKontrahenta);
+    OdczytRekordow odczyt = CzytajRekordy(sciezka, ElementowKontrahenta);
+    OdetnijPrzesuniete(odczyt);
+    return odczyt;
 }
 
 OdczytRekordow CzytajKontrahentow(const QString& sciezka, QByteArray& dane, QList<MiejsceElementu>& miejsca) {
-    return CzytajRekordy(sciezka, ElementowKontrahenta, dane, miejsca);
+    OdczytRekordow odczyt = CzytajRekordy(sciezka, ElementowKontrahenta, dane, miejsca);
+    OdetnijPrzesuniete(odczyt, &miejsca);
+    return odczyt;
 }
 
 QList<Rekord> CalyRejestr(const QString& sciezka) {

@@ -98,12 +98,25 @@ class BladZnakuKontrahenta : public std::exception {
     QChar znak_;
 };
 
-// Every complete record; a missing file is 53, a record cut at the end 62 with the complete ones kept.
+// The register's own check, by which the list shows it and every writer takes it: each record opens with
+// its number. A line too many or too few inside a record moves every item after it, so the next record
+// opens with another field ("PLN", a name) where its number stands; a second such line further on can make
+// the records come out whole again, shifted in between. From the first record that fails, the records go
+// into the reading's rest (a raw rewrite of the reading still gives the file back) and the reading fails
+// with 13 at the line where that record starts: the first line where the damage shows, ahead of a cut
+// record the reader met at the end. The places of the items kept (`miejsca`) are cut to match.
+bool OtwieraNumerem(const Rekord& rekord);
+void OdetnijPrzesuniete(OdczytRekordow& odczyt, QList<MiejsceElementu>* miejsca = nullptr);
+
+// Every record before the first damage (as OdetnijPrzesuniete); a missing file is 53, a record cut at the
+// end 62 with the complete ones kept.
+OdczytRekordow RozbierzKontrahentow(const QByteArray& dane);
 OdczytRekordow CzytajKontrahentow(const QString& sciezka);
 // The same with the register's bytes and the places of its records' items in them, for the list's search.
 OdczytRekordow CzytajKontrahentow(const QString& sciezka, QByteArray& dane, QList<MiejsceElementu>& miejsca);
-// The whole register for a rewrite: a missing register or a cut record throws BladPliku, since writing
-// back only the complete records would lose the rest.
+// The whole register for a rewrite: a missing register, a cut record or a shifted one throws BladPliku,
+// since writing back only the records before the damage would lose the rest, and writing them all would
+// make the shift permanent.
 QList<Rekord> CalyRejestr(const QString& sciezka);
 // The register's records written back: what was read from it keeps its bytes and separators, a replaced item
 // is written by the writer, an item of the program's own gets a line end; `ogon` follows the last record.
@@ -115,7 +128,8 @@ void ZapiszNowyRejestr(const QString& sciezka, const QList<Rekord>& rekordy);
 // Adds whole records at the end through the file layer's append, creating a missing register: `nowe` builds
 // them, every one complete, from the number of records the reader finds there, so the first new one is
 // numbered that count plus one. A register that ends inside a record is refused (62): a record glued onto
-// it would be read shifted. Returns the records added.
+// it would be read shifted; so is one already shifted (13), whose new record the list would never show.
+// Returns the records added.
 QList<Rekord> DopiszKontrahentow(const QString& sciezka,
                                  const std::function<QList<Rekord>(int obecnych)>& nowe);
 // Rewrites the register with `zmien` applied to the one record that still holds `zaladowany`, every field

@@ -3,8 +3,8 @@
 #include "contractors/PlikKontrahentow.h"
 
 // The contractor list's operations on the whole register. Each reads the register anew, so nothing
-// another window wrote since the list was loaded is lost, refuses a register cut short (BladPliku) and
-// writes the new register in one step.
+// another window wrote since the list was loaded is lost, refuses a register cut short or shifted
+// (BladPliku, CalyRejestr) and writes the new register in one step.
 
 // By name ascending as the list's table sorts: a name that is a number first, as a number; the others in
 // Polish order regardless of case; equal names keep their order.

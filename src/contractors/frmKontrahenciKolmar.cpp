@@ -39,17 +39,10 @@ void frmKontrahenci::cmdPobierzKontrahentow_Click() {
         const QString& rejestr = Zm().SciezkaKontrahentow;
         const QByteArray dane = RejestrDoRozpoznania(rejestr);
         switch (RozpoznajUklad(dane)) {
-        case UkladRejestru::Nieznany: {
-            // Damage the register's own readers meet is named where they meet it: the file wants mending
-            // there, not another layout.
-            const OdczytRekordow odczyt = RozbierzRekordy(dane, ElementowKontrahenta);
-            if (odczyt.blad != 0) throw BladOdczytu(odczyt, rejestr);
-            MsgBox(
-                QStringLiteral("Zbiór kontrahentów nie jest ani w starym, ani w obecnym układzie rekordów - "
-                               "nic nie zmieniono."),
-                Ikona::Krytyczna);
-            return;
-        }
+        case UkladRejestru::Nieznany:
+            // Neither layout: the register's own reading stops in it. The damage is named where it stops (a
+            // cut record, a shifted one), for the file wants mending there, not converting.
+            throw BladOdczytu(RozbierzKontrahentow(dane), rejestr);
         case UkladRejestru::Stary:
             // 2-3.
             if (!konwertujStaryRejestr()) return;

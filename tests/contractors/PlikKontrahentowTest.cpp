@@ -1,6 +1,8 @@
 #include "contractors/PlikKontrahentow.h"
 #include "contractors/KolumnyKontrahentow.h"
+#include "contractors/RejestryPrzesuniete.h"
 #include "shared/BladPliku.h"
+#include "shared/LiniePliku.h"
 #include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
 
@@ -81,6 +83,57 @@ TEST(PlikKontrahentow, CutRegisterIsRefusedByEveryWriterAndStaysAsItWas) {
     const OdczytRekordow odczyt = CzytajKontrahentow(sciezka);
     EXPECT_EQ(odczyt.blad, NrBledu::KoniecPliku);
     EXPECT_EQ(odczyt.rekordy.size(), 2);
+}
+
+// A register whose records a stray or missing line had shifted read as whole records, two of them opening
+// with "PLN" where their number stands, or as cut at the file's end far below the damage.
+TEST(PlikKontrahentow, ShiftedRegisterReadsUpToTheFirstRecordWithoutItsNumber) {
+    QTemporaryDir katalog;
+    const QString sciezka = katalog.filePath("kontrah.dta");
+    QList<RejestrPrzesuniety> rejestry = RejestryPrzesuniete();
+    rejestry.append({"a stray line above the first record", ZmienioneLinie(1, 0), 1, 0});
+    for (const RejestrPrzesuniety& r : rejestry) {
+        SCOPED_TRACE(r.opis);
+        ZapiszPlik(sciezka, r.dane);
+        QByteArray dane;
+        QList<MiejsceElementu> miejsca;
+        const OdczytRekordow listy = CzytajKontrahentow(sciezka, dane, miejsca);
+        for (const OdczytRekordow& o : {CzytajKontrahentow(sciezka), RozbierzKontrahentow(r.dane), listy}) {
+            EXPECT_EQ(o.blad, NrBledu::NiezgodnyTyp);
+            EXPECT_EQ(o.liniaBledu, r.linia);
+            ASSERT_EQ(o.rekordy.size(), r.rekordow);
+            for (int i = 0; i < r.rekordow; ++i)
+                EXPECT_EQ(Pole(o.rekordy[i], PoleK::Nazwa), NazwyRejestruPrzesunietego[i]);
+            // What was cut off is the reading's rest: written back raw, the file comes back whole.
+            EXPECT_EQ(ZlozSurowo(o), r.dane);
+        }
+        EXPECT_EQ(miejsca.size(), r.rekordow * ElementowKontrahenta);
+        EXPECT_EQ(BladOdczytu(listy, sciezka).opis(),
+                  OpisDoPoprawy({sciezka, r.linia, NrBledu::NiezgodnyTyp}));
+    }
+    ZapiszPlik(sciezka, RejestrDziewieciu());
+    const OdczytRekordow caly = CzytajKontrahentow(sciezka);
+    EXPECT_EQ(caly.blad, 0);
+    EXPECT_EQ(caly.rekordy.size(), 9);
+}
+
+TEST(PlikKontrahentow, ARecordOpensWithItsNumberBareOrQuotedAndNothingElse) {
+    const struct {
+        QByteArray numer;
+        bool otwiera;
+    } przypadki[] = {{"7", true}, {"\"12\"", true}, {" 3 ", true},  {"\" 4\"", true}, {"\"PLN\"", false},
+                     {"", false}, {"\"\"", false},  {"1.5", false}, {"-1", false},    {"\"\xb9\"", false}};
+    for (const auto& p : przypadki) {
+        const OdczytRekordow o = RozbierzRekordy(Rekord29(p.numer, {"\"A\""}), ElementowKontrahenta);
+        ASSERT_EQ(o.rekordy.size(), 1) << p.numer.toStdString();
+        EXPECT_EQ(OtwieraNumerem(o.rekordy[0]), p.otwiera) << p.numer.toStdString();
+    }
+    // A number the program wrote itself is judged by its text.
+    Rekord r(ElementowKontrahenta);
+    r[0] = Element::Liczba(qint64(8));
+    EXPECT_TRUE(OtwieraNumerem(r));
+    r[0] = Element::Tekst("PLN");
+    EXPECT_FALSE(OtwieraNumerem(r));
 }
 
 TEST(PlikKontrahentow, TextWindows1250CannotHoldIsRefusedNamingTheField) {

@@ -1,4 +1,5 @@
 #include "contractors/frmFirmaKontrahenta.h"
+#include "contractors/RejestryPrzesuniete.h"
 #include "contractors/frmKontrahenci.h"
 #include "shared/platforma/SiatkaWirtualna.h"
 #include "support/TestOkna.h"
@@ -223,27 +224,40 @@ TEST_F(frmFirmaKontrahentaTest, EditSaveWritesNothingWhenTheRegisterNoLongerHold
 }
 
 // A save into a register damaged by a quote inside a quoted text was refused as "Bład nr 62 w linii 0" (a new
-// contractor) or "w linii 2" (an edit): the step, never the file or the damaged line.
+// contractor) or "w linii 2" (an edit): the step, never the file or the damaged line. One shifted by a stray
+// or missing line took the new contractor behind records the list no longer shows whole, or the edit.
 TEST_F(frmFirmaKontrahentaTest, SaveIntoADamagedRegisterNamesItsFileAndLine) {
-    QByteArray uszkodzony = BajtyPliku(Fixture(Baza));
-    uszkodzony.insert(uszkodzony.indexOf("\"Adamski\"") + 4, "\"x\" ");
+    QByteArray cytat = BajtyPliku(Fixture(Baza));
+    cytat.insert(cytat.indexOf("\"Adamski\"") + 4, "\"x\" ");
+    struct Uszkodzony {
+        const char* opis;
+        QByteArray rejestr;
+        int linia;
+        int numer = 62;
+    };
+    QList<Uszkodzony> rejestry{{"quote inside a quoted text", cytat, 31}};
+    for (const RejestrPrzesuniety& r : RejestryPrzesuniete())
+        rejestry.append({r.opis, r.dane, r.linia, 13});
     const struct {
         const char* opis;
         qint16 tryb;
         int wiersz;
     } przypadki[] = {{"new", 4, 0}, {"edit", 0, 1}};
-    for (const auto& p : przypadki) {
-        SCOPED_TRACE(p.opis);
-        RejestrOkien::ZwolnijWszystkie();
-        kopiuj(Baza, Rejestr);
-        otworz(p.tryb, p.wiersz);
-        zapisz(Rejestr, uszkodzony);
-        ustaw({{"txtNazwiskoK", "Nowak"}, {"txtUwagiK", "x"}});
-        okna.komunikat("Błąd nr 62 w linii 31 pliku " + QDir::toNativeSeparators(tu(Rejestr)) +
-                       " - popraw plik w tej linii !");
-        kliknij("cmdZmianyK");
-        okna.sprawdzWszystkie();
-        EXPECT_EQ(bajty(Rejestr), uszkodzony);
+    for (const Uszkodzony& u : rejestry) {
+        for (const auto& p : przypadki) {
+            SCOPED_TRACE(std::string(u.opis) + " / " + p.opis);
+            RejestrOkien::ZwolnijWszystkie();
+            // The register the card was opened over, whose first record it edits.
+            zapisz(Rejestr, RejestrDziewieciu());
+            otworz(p.tryb, p.wiersz);
+            zapisz(Rejestr, u.rejestr);
+            ustaw({{"txtNazwiskoK", "Nowak"}, {"txtUwagiK", "x"}});
+            okna.komunikat(QStringLiteral("Błąd nr %1 w linii %2 pliku ").arg(u.numer).arg(u.linia) +
+                           QDir::toNativeSeparators(tu(Rejestr)) + " - popraw plik w tej linii !");
+            kliknij("cmdZmianyK");
+            okna.sprawdzWszystkie();
+            EXPECT_EQ(bajty(Rejestr), u.rejestr);
+        }
     }
 }
 

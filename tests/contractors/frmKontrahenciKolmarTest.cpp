@@ -1,4 +1,5 @@
 #include "contractors/PlikKontrahentow.h"
+#include "contractors/RejestryPrzesuniete.h"
 #include "contractors/frmKontrahenci.h"
 #include "shared/platforma/SiatkaWirtualna.h"
 #include "support/TestOkna.h"
@@ -35,8 +36,9 @@ class frmKontrahenciKolmarTest : public TestOkna<frmKontrahenci> {
                 " jest w starym układzie rekordów - zamień go przyciskiem \"Dodaj kontrahentow z Kolmar\".")
             .ikona(Ikona::Krytyczna);
     }
-    QString wLinii(int linia, const QString& plik) {
-        return QStringLiteral("Błąd nr 62 w linii %1 pliku %2 - popraw plik w tej linii !")
+    QString wLinii(int linia, const QString& plik, int numer = 62) {
+        return QStringLiteral("Błąd nr %1 w linii %2 pliku %3 - popraw plik w tej linii !")
+            .arg(numer)
             .arg(linia)
             .arg(QDir::toNativeSeparators(plik));
     }
@@ -158,18 +160,23 @@ TEST_F(frmKontrahenciKolmarTest, MergeRefusedWithoutKolmar) {
     EXPECT_EQ(okna.pokazane()[2].komunikat.tytul, "Wprowadź sciezke w Moja Firma");
 }
 
-// A register damaged by a quote inside a quoted text was said to be "ani w starym, ani w obecnym układzie".
+// A register damaged by a quote inside a quoted text, or shifted by a stray or missing line, was said to be
+// "ani w starym, ani w obecnym układzie", naming no line to mend.
 TEST_F(frmKontrahenciKolmarTest, DamagedRegisterIsNeitherConvertedNorAppendedToAndNamedWithItsLine) {
     QByteArray cytat = BajtyPliku(Fixture("contractors/kontrah_baza.dta"));
     cytat.insert(cytat.indexOf("\"Adamski\"") + 4, "\"x\" ");
-    const struct {
+    struct Przypadek {
         const char* opis;
         QByteArray rejestr;
         int linia;
-    } przypadki[] = {
+        int numer = 62;
+    };
+    QList<Przypadek> przypadki{
         {"last record cut", BajtyPliku(Fixture("contractors/kontrah_uciety.dta")), 59},
         {"quote inside a quoted text", cytat, 31},
     };
+    for (const RejestrPrzesuniety& r : RejestryPrzesuniete())
+        przypadki.append({r.opis, r.dane, r.linia, 13});
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
         RejestrOkien::ZwolnijWszystkie();
@@ -177,7 +184,7 @@ TEST_F(frmKontrahenciKolmarTest, DamagedRegisterIsNeitherConvertedNorAppendedToA
         okna.komunikatZawierajacy("przed jego uszkodzeniem");
         pokaz();
         pytanieStartowe(Odpowiedz::Tak);
-        okna.komunikat(wLinii(p.linia, tu(Rejestr))).ikona(Ikona::Krytyczna);
+        okna.komunikat(wLinii(p.linia, tu(Rejestr), p.numer)).ikona(Ikona::Krytyczna);
         kliknij("cmdPobierzKontrahentow");
         pytanieStartowe(Odpowiedz::Nie);
         kliknij("cmdPobierzKontrahentow");

@@ -1,4 +1,5 @@
 #include "contractors/frmKontrahenci.h"
+#include "contractors/RejestryPrzesuniete.h"
 #include "contractors/frmFirmaKontrahenta.h"
 #include "shared/platforma/SiatkaWirtualna.h"
 #include "support/TestOkna.h"
@@ -233,20 +234,26 @@ TEST_F(frmKontrahenciTest, DamagedRegisterIsToldOnceAndEveryChangeRefusedNamingI
     uszkodzony.insert(uszkodzony.indexOf("\"Bartek\"") + 4, "\"x\" ");
     const QByteArray uciety = BajtyPliku(Fixture("contractors/kontrah_uciety.dta"));
     const QString plik = QDir::toNativeSeparators(tu(Rejestr));
-    const auto wLinii = [&](int linia) {
-        return QStringLiteral("Błąd nr 62 w linii %1 pliku %2 - popraw plik w tej linii !")
+    const auto wLinii = [&](int numer, int linia) {
+        return QStringLiteral("Błąd nr %1 w linii %2 pliku %3 - popraw plik w tej linii !")
+            .arg(numer)
             .arg(linia)
             .arg(plik);
     };
-    const struct {
+    struct Uszkodzony {
         const char* opis;
         QByteArray rejestr;
         int wierszy; // rows shown
         int linia;   // the damaged line
-    } rejestry[] = {
+        int numer = 62;
+    };
+    QList<Uszkodzony> rejestry{
         {"quote inside a quoted text of record 2", uszkodzony, 1, 31},
         {"last record cut", uciety, 2, 59},
     };
+    // Shifted records were shown as if whole and sorted, cleared of duplicates and deleted from for good.
+    for (const RejestrPrzesuniety& r : RejestryPrzesuniete())
+        rejestry.append({r.opis, r.dane, r.rekordow, r.linia, 13});
     const struct {
         const char* przycisk;
         const char* pytanie;
@@ -263,7 +270,7 @@ TEST_F(frmKontrahenciTest, DamagedRegisterIsToldOnceAndEveryChangeRefusedNamingI
         okna.komunikat(QStringLiteral("Lista pokazuje tylko kontrahentów zapisanych w zbiorze przed jego "
                                       "uszkodzeniem (%1).\n")
                            .arg(r.wierszy) +
-                       wLinii(r.linia))
+                       wLinii(r.numer, r.linia))
             .ikona(Ikona::Krytyczna);
         pokaz();
         okna.sprawdzWszystkie();
@@ -271,7 +278,7 @@ TEST_F(frmKontrahenciTest, DamagedRegisterIsToldOnceAndEveryChangeRefusedNamingI
         for (const auto& z : zmiany) {
             SCOPED_TRACE(z.przycisk);
             okna.komunikat(QString::fromUtf8(z.pytanie)).odpowiedz(Odpowiedz::Tak);
-            okna.komunikat(wLinii(r.linia)).ikona(Ikona::Krytyczna);
+            okna.komunikat(wLinii(r.numer, r.linia)).ikona(Ikona::Krytyczna);
             kliknij(z.przycisk);
             okna.sprawdzWszystkie();
             EXPECT_EQ(bajty(Rejestr), r.rejestr);

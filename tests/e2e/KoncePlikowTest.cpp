@@ -2,7 +2,12 @@
 // an append leaves, read back with the program's own reader. A reader or writer that judged a file's end on
 // its own would shift records after a stray line, read a final Ctrl-Z as damage, or glue a new record onto
 // a cut one.
+#include "contractors/KartaKontrahenta.h"
+#include "contractors/KontrahentWPrzelewie.h"
+#include "contractors/KonwersjaKontrahentow.h"
 #include "contractors/PlikKontrahentow.h"
+#include "contractors/RejestrKontrahentow.h"
+#include "contractors/RejestryPrzesuniete.h"
 #include "history/ArchiwumRoku.h"
 #include "history/ListaHistorii.h"
 #include "history/UsuwanieRekordu.h"
@@ -245,6 +250,63 @@ TEST_F(KoncePlikowTest, EveryKindReadsAndAppendsAlikeAtEveryEnding) {
                 EXPECT_EQ(NumerBleduPliku([&] { r.dopisz(plik()); }), NrBledu::KoniecPliku);
                 EXPECT_EQ(BajtyPliku(plik()), bajty);
             }
+        }
+    }
+}
+
+// A register shifted by a stray or missing line inside a record: sorting, removing duplicates and deleting
+// rewrote it with a success message, making the shift permanent, where the records came out whole. Every
+// writer of the register refuses it at every ending, by the check the list reads it by, naming the file and
+// the line where the first shifted record starts, and writes nothing.
+TEST_F(KoncePlikowTest, ShiftedRegisterIsRefusedByEveryWriterNamingTheFirstShiftedLine) {
+    const auto pierwszy = [](const QString& p) { return Kontrahent(CzytajKontrahentow(p).rekordy.value(0)); };
+    const struct {
+        const char* nazwa;
+        std::function<void(const QString&)> zapisz;
+    } zapisy[] = {
+        {"sortowanie", [](const QString& p) { SortujKontrahentow(p); }},
+        {"usunięcie podwójnych", [](const QString& p) { UsunPodwojneWpisy(p); }},
+        {"usunięcie", [](const QString& p) { UsunKontrahenta(p, 1, "Adam"); }},
+        {"karta: edycja",
+         [&](const QString& p) {
+             const Kontrahent k = pierwszy(p);
+             ZapiszZmianyKontrahenta(p, k, WartosciDoZapisu(k, false));
+         }},
+        {"karta: nowy", [](const QString& p) { DopiszNowegoKontrahenta(p, WartosciDoZapisu({}, true)); }},
+        {"przelew: zapis kontrahenta",
+         [&](const QString& p) {
+             ZmienKontrahenta(p, pierwszy(p), [](Rekord& r) {
+                 ZmienZPrzelewu(r, {{PolePrzelewu::Tytulem1, "FV 1"}, {PolePrzelewu::KwotaK, "10"}});
+             });
+         }},
+        {"scalenie z Kolmarem",
+         [](const QString& p) {
+             const QList<Rekord> kolmar =
+                 CzytajKontrahentowKolmar(Fixture("kolmar/kontrah_kolmar.dta")).rekordy;
+             DopiszKontrahentow(
+                 p, [&](int obecnych) { return KontrahenciKolmarDoDopisania(kolmar, obecnych + 1).rekordy; });
+         }},
+    };
+    for (const RejestrPrzesuniety& r : RejestryPrzesuniete()) {
+        for (const Koniec& k : Konce) {
+            const QByteArray bajty = k.zrob(r.dane);
+            for (const auto& z : zapisy) {
+                SCOPED_TRACE(std::string(r.opis) + " / " + k.nazwa + " / " + z.nazwa);
+                ZapiszPlik(plik(), bajty);
+                std::optional<BladPliku> odmowa;
+                try {
+                    z.zapisz(plik());
+                } catch (const BladPliku& b) {
+                    odmowa = b;
+                }
+                ASSERT_TRUE(odmowa);
+                EXPECT_EQ(odmowa->numer(), NrBledu::NiezgodnyTyp);
+                EXPECT_EQ(odmowa->linia(), r.linia);
+                EXPECT_EQ(odmowa->opis(), OpisDoPoprawy({plik(), r.linia, NrBledu::NiezgodnyTyp}));
+                EXPECT_EQ(BajtyPliku(plik()), bajty);
+            }
+            // The merge's own look at the register finds it in neither layout.
+            EXPECT_EQ(RozpoznajUklad(bajty), UkladRejestru::Nieznany);
         }
     }
 }

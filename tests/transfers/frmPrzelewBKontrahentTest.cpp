@@ -1,6 +1,7 @@
 #include "frmPrzelewBTestBaza.h"
 
 #include "contractors/PlikKontrahentow.h"
+#include "contractors/RejestryPrzesuniete.h"
 #include "contractors/frmFirmaKontrahenta.h"
 #include "contractors/frmKontrahenci.h"
 
@@ -101,18 +102,33 @@ TEST_F(frmPrzelewBKontrahentTest, SearchStopsOnAMissingOrDamagedRegisterNamingIt
     }
 }
 
-// The contractor's save into a register damaged since it was read was refused as "Błąd nr 62 w linii 3".
+// The contractor's save into a register damaged since it was read was refused as "Błąd nr 62 w linii 3"; into
+// one shifted by a stray or missing line it was written, making the shift permanent.
 TEST_F(frmPrzelewBKontrahentTest, SaveIntoADamagedRegisterNamesItsFileAndLine) {
-    znajdz("zuraw");
     QByteArray cytat = bajty(Fixture("contractors/kontrah_baza.dta"));
     cytat.insert(cytat.indexOf("\"Adamski\"") + 4, "\"x\" ");
-    zapisz(Rejestr, cytat);
-    okna.komunikat("Błąd nr 62 w linii 31 pliku " + QDir::toNativeSeparators(tu(Rejestr)) +
-                   " - popraw plik w tej linii !")
-        .ikona(Ikona::Krytyczna);
-    klik("cmdZmianyK");
-    okna.sprawdzWszystkie();
-    EXPECT_EQ(bajty(tu(Rejestr)), cytat);
+    struct Uszkodzony {
+        const char* opis;
+        QByteArray rejestr;
+        int linia;
+        int numer = 62;
+    };
+    QList<Uszkodzony> rejestry{{"quote inside a quoted text", cytat, 31}};
+    for (const RejestrPrzesuniety& r : RejestryPrzesuniete())
+        rejestry.append({r.opis, r.dane, r.linia, 13});
+    for (const Uszkodzony& u : rejestry) {
+        SCOPED_TRACE(u.opis);
+        // The contractor found in the register whole, whose record the save rewrites.
+        zapisz(Rejestr, RejestrDziewieciu());
+        znajdz("adam");
+        zapisz(Rejestr, u.rejestr);
+        okna.komunikat(QStringLiteral("Błąd nr %1 w linii %2 pliku ").arg(u.numer).arg(u.linia) +
+                       QDir::toNativeSeparators(tu(Rejestr)) + " - popraw plik w tej linii !")
+            .ikona(Ikona::Krytyczna);
+        klik("cmdZmianyK");
+        okna.sprawdzWszystkie();
+        EXPECT_EQ(bajty(tu(Rejestr)), u.rejestr);
+    }
 }
 
 TEST_F(frmPrzelewBKontrahentTest, SaveWritesTheTransferIntoTheContractorsRecordOnce) {
