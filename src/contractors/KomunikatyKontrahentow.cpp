@@ -14,9 +14,9 @@ bool Brak(int numer) {
     return numer == NrBledu::BrakPliku || numer == NrBledu::BrakSciezki;
 }
 
-// The step, then the path, where the failure is not damage at a line.
+// The file and what to do; the step, then the path, only where the program cannot explain the failure.
 QString TrescZeSciezka(const BladPliku& b, int krok) {
-    if (const std::optional<QString> uszkodzenie = TrescUszkodzenia(b)) return *uszkodzenie;
+    if (const std::optional<QString> opis = OpisBleduPliku(b)) return *opis;
     return BladWLinii(b.numer(), krok) + QLatin1Char('\n') +
            (b.opis().isEmpty() ? QDir::toNativeSeparators(b.sciezka()) : b.opis());
 }
@@ -63,7 +63,7 @@ void ZglosBladRejestru(const BladPliku& blad, int krok) {
         KomunikatBledu(blad.numer());
         return;
     }
-    MsgBox(BladWLinii(blad.numer(), krok), Ikona::Krytyczna);
+    MsgBox(OpisBleduPliku(blad).value_or(BladWLinii(blad.numer(), krok)), Ikona::Krytyczna);
 }
 
 bool ZapisZeZgloszeniem(const std::function<void()>& zapis,

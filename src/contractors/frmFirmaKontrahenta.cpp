@@ -78,8 +78,7 @@ QLabel* Etykieta(const char* tekst) {
 // A failed save: what failed and where, as the card reports it; damage of the register by its line.
 std::function<void(const BladPliku&)> ZglosBladZapisu(int krok) {
     return [krok](const BladPliku& b) {
-        MsgBox(
-            TrescUszkodzenia(b).value_or(QStringLiteral("Bład nr %1 w linii %2").arg(b.numer()).arg(krok)));
+        MsgBox(OpisBleduPliku(b).value_or(QStringLiteral("Bład nr %1 w linii %2").arg(b.numer()).arg(krok)));
     };
 }
 } // namespace

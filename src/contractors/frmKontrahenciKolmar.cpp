@@ -113,7 +113,7 @@ bool frmKontrahenci::dopiszZKolmar() {
     }
     if (kolmar.blad != 0) {
         const BladPliku b = BladOdczytu(kolmar, *sciezka);
-        MsgBox(TrescUszkodzenia(b).value_or(BladWLinii(b.numer(), 5)) +
+        MsgBox(OpisBleduPliku(b).value_or(BladWLinii(b.numer(), 5)) +
                    QStringLiteral("\nNie dopisano żadnego kontrahenta z Kolmar."),
                Ikona::Krytyczna);
         return false;

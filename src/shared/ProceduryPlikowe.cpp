@@ -93,7 +93,7 @@ std::optional<QString> OpisBleduPliku(const BladPliku& b) {
     case NrBledu::BladDostepu:
         // The file layer's words say more where it has them: a link, a file changed since it was read.
         if (!b.opis().isEmpty()) return b.opis();
-        opis = QStringLiteral("Program nie może zmienić pliku %1: plik albo jego folder jest tylko do odczytu, brak "
+        opis = QStringLiteral("Program nie ma dostępu do pliku %1: plik albo jego folder jest tylko do odczytu, brak "
                               "do nich prawa albo plik jest otwarty w innym programie - sprawdź to i spróbuj "
                               "ponownie.")
                    .arg(plik);

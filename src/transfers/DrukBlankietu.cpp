@@ -43,13 +43,18 @@ void ZglosBlad(int numer, int krok) {
     MsgBox(QLatin1Char(' ') + BladWLinii(numer, krok));
 }
 
+// A file's failure by the file and what to do; the step's number only where that says nothing.
+void ZglosBlad(const BladPliku& b, int krok) {
+    MsgBox(TrescBledu(b, krok));
+}
+
 // A damaged history is named with its line and what to mend, in place of the step's number.
 void ZglosBladHistorii(const BladPliku& b, int krok) {
     if (const std::optional<QString> uszkodzona = OdmowaUszkodzonejHistorii(b))
         MsgBox(*uszkodzona + QStringLiteral("\nBlankietu nie wydrukowano."), Ikona::Krytyczna, Przyciski::OK,
                QStringLiteral("Uszkodzony plik historii"));
     else
-        ZglosBlad(b.numer(), krok);
+        ZglosBlad(b, krok);
 }
 
 // The error an append to the file would meet, 0 when none is foreseen.
@@ -94,7 +99,7 @@ bool DrukujIZapisz(const Kroki& kroki, const WpisWydruku& wpis,
         return false;
     }
     if (const int blad = BladDopisania(*historia)) {
-        ZglosBlad(blad, kroki.wpis);
+        ZglosBlad(BladPliku(blad, *historia), kroki.wpis);
         return false;
     }
     // The whole history is checked to take the entry before the page goes out; the entry is then appended
@@ -136,7 +141,7 @@ std::optional<DaneWlasne> CzytajDaneWlasne(int krok) {
     try {
         return DaneWlasneDoDruku();
     } catch (const BladPliku& b) {
-        ZglosBlad(b.numer(), krok);
+        ZglosBlad(b, krok);
         return std::nullopt;
     }
 }

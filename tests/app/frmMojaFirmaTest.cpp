@@ -319,7 +319,9 @@ TEST_F(frmMojaFirmaTest, SaveOnAFullDiskIsReportedAndLeavesTheFileAsItWas) {
                                 otworz();
                                 pole("txtNazwaM").setText("Nowa nazwa, która się nie zmieści");
                                 const std::shared_ptr<void> pelny = dysk.zapelnij();
-                                okna.komunikat(" Błąd nr 61 w linii 2").ikona(Ikona::Brak).tytul("Tramel");
+                                okna.komunikat(TekstPelnegoDysku(QDir(dysk.folder).filePath("MojaFirma.txt")))
+                                    .ikona(Ikona::Brak)
+                                    .tytul("Tramel");
                                 kliknij("cmdZmianyM");
                                 okna.sprawdzWszystkie();
                                 RejestrOkien::ZwolnijWszystkie();
@@ -513,7 +515,8 @@ TEST_F(frmMojaFirmaTest, AFileThatCannotBeReadIsReportedAndNothingChanges) {
             else
                 zapisz(dane);
             p.pytania(okna);
-            okna.komunikat(QStringLiteral(" Błąd nr %1 w linii 2").arg(numer))
+            // A missing file is named; a cut one is told by its step, the reader giving no line.
+            okna.komunikat(numer == 53 ? TekstBrakuPliku(plik()) : QStringLiteral(" Błąd nr %1 w linii 2").arg(numer))
                 .ikona(Ikona::Brak)
                 .przyciski(Przyciski::OK)
                 .tytul("Tramel");

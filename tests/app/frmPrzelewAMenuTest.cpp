@@ -205,7 +205,11 @@ TEST_F(frmPrzelewAFolderTylkoDoOdczytuTest, OwnCompanyAndFolderMenusReportAndWri
     const auto klik = [&](const char* przycisk) {
         mojaFirma.findChild<QAbstractButton*>(QString::fromUtf8(przycisk))->click();
     };
-    const auto bladZapisu = [&](SkryptOkien& s) { s.komunikatZawierajacy(" Błąd nr 75 w linii "); };
+    // The file is named, and what to check.
+    const auto bladZapisu = [&](SkryptOkien& s) {
+        s.komunikatZawierajacy(QStringLiteral("Program nie ma dostępu do pliku ") +
+                               QDir::toNativeSeparators(QDir(folder).filePath("MojaFirma.txt")));
+    };
     {
         SkryptOkien s;
         bladZapisu(s);

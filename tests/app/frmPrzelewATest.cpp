@@ -608,13 +608,13 @@ TEST_F(frmPrzelewATest, FolderMenuWithoutTheCurrentRecordWritesNothing) {
     EXPECT_EQ(Zm().SciezkaKolmar, "");
 }
 
-TEST_F(frmPrzelewATest, FolderMenuWithoutTheFileReportsTheStep) {
+TEST_F(frmPrzelewATest, FolderMenuWithoutTheFileNamesIt) {
     przygotuj();
     okno();
     QFile::remove(tu("MojaFirma.txt"));
     SkryptOkien skrypt;
     skrypt.zapytanieZawierajace("Ecorponet").wpisz("/e");
-    skrypt.komunikat(QString::fromUtf8(" Błąd nr 53 w linii 1"))
+    skrypt.komunikat(TekstBrakuPliku(tu("MojaFirma.txt")))
         .ikona(Ikona::Brak)
         .przyciski(Przyciski::OK)
         .tytul("Tramel");

@@ -191,6 +191,11 @@ class frmMiesiacFirmyTest : public ::testing::Test {
     // refuses before it reads anything.
     static inline const QString BrakBlokady = QStringLiteral("Nie można założyć blokady Tramel.blokada");
 
+    // Over a read-only folder a write names its file: the words of OpisBleduPliku for no access.
+    QString bezDostepu(const QString& plik) const {
+        return QStringLiteral("nie ma dostępu do pliku ") + QDir::toNativeSeparators(QDir(f.dane).filePath(plik));
+    }
+
     void wynik(const QString& potwierdzenie, const QString& odmowa,
                const QString& tytul = QStringLiteral("Tramel")) {
         if (tylkoDoOdczytu)
@@ -206,7 +211,7 @@ class frmMiesiacFirmyTest : public ::testing::Test {
                        "Akceptuj ?")
             .tytul("Brak zbioru Instalka.dat")
             .odpowiedz(Odpowiedz::Tak);
-        if (tylkoDoOdczytu) okna.komunikat(" Błąd nr 75 w linii 3");
+        if (tylkoDoOdczytu) okna.komunikatZawierajacy(bezDostepu("instalka.dat"));
         uruchom();
         okna.sprawdzWszystkie();
 
@@ -214,14 +219,14 @@ class frmMiesiacFirmyTest : public ::testing::Test {
         kontrolka<frmPrzelewA, ListaFolderow>("dirFolder").setPath(f.dane);
         okna.komunikat("Brak pliku Instalacyjnego w wybranej lokalizacji!  Czy Zapisać Nowy ?")
             .odpowiedz(Odpowiedz::Tak);
-        if (tylkoDoOdczytu) okna.komunikat(" Błąd nr 75 w linii 5");
+        if (tylkoDoOdczytu) okna.komunikatZawierajacy(bezDostepu("instalka.dat"));
         kliknij<frmPrzelewA>("cmdAkceptuj");
         okna.sprawdzWszystkie();
         EXPECT_EQ(Zm().SciezkaDanych, f.dane);
 
         // No own company yet: the window asks for its short name and makes the file.
         okna.zapytanie(" Podaj skrót nazwy swojej firmy ").tytul("Brak nazwy własnej firmy").wpisz("firma");
-        if (tylkoDoOdczytu) okna.komunikat(" Błąd nr 75 w linii 3");
+        if (tylkoDoOdczytu) okna.komunikatZawierajacy(bezDostepu("MojaFirma.txt"));
         menu("Mój");
         okna.sprawdzWszystkie();
         wpisz<frmMojaFirma>({{"txtNazwaM", "Sklep \"Łąka\" s.c."},
@@ -252,7 +257,7 @@ class frmMiesiacFirmyTest : public ::testing::Test {
 
     void kartaKontrahenta(std::initializer_list<std::pair<const char*, QString>> pola, const QString& nazwa) {
         wpisz<frmFirmaKontrahenta>(pola);
-        wynik(" Rekord " + nazwa + " został dopisany na końcu zbioru !", "Bład nr 75 w linii 0",
+        wynik(" Rekord " + nazwa + " został dopisany na końcu zbioru !", bezDostepu("kontrah.dta"),
               "Posortuj kontrahentów");
         kliknij<frmFirmaKontrahenta>("cmdZmianyK");
         okna.sprawdzWszystkie();
@@ -297,7 +302,7 @@ class frmMiesiacFirmyTest : public ::testing::Test {
         okna.komunikat("Czy chcesz pobrać kontrahentów z Kolmar ? ").odpowiedz(Odpowiedz::Tak);
         okna.komunikat("Zbiór jest już w nowym formacie. Czy chcesz go połaczyć ze zbiorem z Kolmar?  ")
             .odpowiedz(Odpowiedz::Tak);
-        wynik("Zrobione ! :) Posortuj !", "Błąd nr 75 w linii 5");
+        wynik("Zrobione ! :) Posortuj !", bezDostepu("kontrah.dta"));
         kliknij<frmKontrahenci>("cmdPobierzKontrahentow");
         okna.sprawdzWszystkie();
         const QAbstractItemView& lista = kontrolka<frmKontrahenci, QAbstractItemView>("MSFlexGrid4");
@@ -375,7 +380,7 @@ class frmMiesiacFirmyTest : public ::testing::Test {
         okna.zapytanie("Poz.1.Aktualny nr Konta = 230\nWpisz nową stawke VAT !")
             .tytul(" Zmiana stawki VATa poz.1")
             .wpisz("8");
-        wynik("Dane w paczce zostaly zmienione", "Błąd nr 75 w linii 6", " Sukces");
+        wynik("Dane w paczce zostaly zmienione", bezDostepu("Paczki/Paczka202407_01.dta"), " Sukces");
         kliknijKomorke<frmPrzelewB>("MSFlexGrid1", 1, KolumnaPolaPaczki(PaczkaVat));
         okna.sprawdzWszystkie();
 
@@ -444,7 +449,7 @@ class frmMiesiacFirmyTest : public ::testing::Test {
         znajdz("zuraw");
         wpisz<frmPrzelewB>({{"txtTytulem1", "Zaliczka na dostawę cementu"}});
         kwoty("150", "0");
-        if (tylkoDoOdczytu) okna.komunikat(" Błąd nr 75 w linii 8");
+        if (tylkoDoOdczytu) okna.komunikatZawierajacy(bezDostepu("FIRMA.dat"));
         kliknij<frmPrzelewB>("cmdDRUKUJ");
         okna.sprawdzWszystkie();
 
@@ -452,7 +457,7 @@ class frmMiesiacFirmyTest : public ::testing::Test {
         rodzaj("opRodzaj3");
         wpiszOdbiorce(FirmaSama);
         wpisz<frmPrzelewB>({{"txt200zl", "2"}, {"txt50zl", "1"}, {"txt10zl", "3"}});
-        if (tylkoDoOdczytu) okna.komunikat(" Błąd nr 75 w linii 7");
+        if (tylkoDoOdczytu) okna.komunikatZawierajacy(bezDostepu("FIRMA.dat"));
         kliknij<frmPrzelewB>("cmdDRUKUJ");
         okna.sprawdzWszystkie();
         EXPECT_EQ(drukarka->wyslane(), tylkoDoOdczytu ? 0 : 2);
@@ -518,9 +523,8 @@ class frmMiesiacFirmyTest : public ::testing::Test {
         wpisz<frmHistoria>({{"txtROKA", "2024"}});
         okna.komunikat("Czy chcesz archiwizować wybrany rok - z usunieciem z aktualnych wpisów ?")
             .odpowiedz(Odpowiedz::OK);
-        if (tylkoDoOdczytu) okna.komunikatZawierajacy(BrakBlokady);
-        wynik(" Wykonane ", "Archiwizacja roku 2024 nie została wykonana (błąd nr 75).",
-              " Archiwizacja Roku 2024");
+        // Refused by its lock, the archive says no more.
+        wynik(" Wykonane ", BrakBlokady, " Archiwizacja Roku 2024");
         kliknij<frmHistoria>("cmdArchiwizacjaRoku");
         okna.sprawdzWszystkie();
     }

@@ -199,7 +199,8 @@ TEST_F(frmHistoriaTest, HistoryFileFoundInAnotherLetterCase) {
 TEST_F(frmHistoriaTest, DamagedEntryStopsTheListWithAMessageKeepingTheRowsRead) {
     const QList<QByteArray> linie = BajtyPliku(Fixture(Mieszana)).split('\n');
     zapisz("AB.dat", linie.mid(0, 13).join('\n') + "\n\"x\",1\r\n" + linie.mid(13).join('\n'));
-    okna.komunikat(OpisDoPoprawy({tu("AB.dat"), 14, 13})).ikona(Ikona::Krytyczna).tytul("Błąd");
+    // The list says that it and its total stop there.
+    okna.komunikat(OpisDoPoprawy({tu("AB.dat"), 14, 13}) + "\nLista i jej suma pokazują tylko wpisy zapisane przed tą linią.").ikona(Ikona::Krytyczna).tytul("Błąd");
     pokaz();
     EXPECT_EQ(kolumna(0), QStringList({"1", "2", "3"}));
     EXPECT_EQ(suma(), "6 234,56");
@@ -214,7 +215,7 @@ TEST_F(frmHistoriaTest, DamageHighInTheHistoryIsNamedByEveryReaderAndNothingChan
         RejestrOkien::ZwolnijWszystkie();
         zapisz("AB.dat", p.dane);
         const QString blad = OpisDoPoprawy({tu("AB.dat"), p.linia, 13});
-        okna.komunikat(blad).ikona(Ikona::Krytyczna).tytul("Błąd");
+        okna.komunikat(blad + "\nLista i jej suma pokazują tylko wpisy zapisane przed tą linią.").ikona(Ikona::Krytyczna).tytul("Błąd");
         pokaz();
         okna.sprawdzWszystkie();
         EXPECT_EQ(kolumna(0), QStringList({"1", "2"})); // the records above the damage
@@ -379,7 +380,7 @@ TEST_F(frmHistoriaTest, ArchiveThatFailsSaysSoAndLeavesBothFiles) {
     AwariaPlikow awaria({KrokZapisu::Przeniesienie}, {"AB.dat"});
     pole("txtROKA").setText("2020");
     okna.komunikat(Pytanie);
-    okna.komunikat("Archiwizacja roku 2020 nie została wykonana (błąd nr 75).\n"
+    okna.komunikat("Archiwizacja roku 2020 nie została wykonana.\n" + TekstBrakuDostepu(tu("AB.dat")) + "\n"
                    "Plik historii i archiwum roku pozostały bez zmian.")
         .ikona(Ikona::Krytyczna)
         .tytul(" Archiwizacja Roku 2020");

@@ -164,8 +164,8 @@ TEST_F(ListaFakturTest, AMissingInvoiceFolderEndsTheListingAndNamesIt) {
     QDir(kolmar.sciezka("FIRMA/Faktury")).removeRecursively();
     const ListaFaktur l = lista(RodzajListy::Otwarcie);
     EXPECT_TRUE(l.wiersze.isEmpty());
-    EXPECT_EQ(OpisPrzerwaniaListy(l), "Błąd nr 76 pliku " +
-                                          QDir::toNativeSeparators(kolmar.faktura("Fz240700001.dat")) +
+    EXPECT_EQ(OpisPrzerwaniaListy(l), "Brak folderu " + QDir::toNativeSeparators(kolmar.sciezka("FIRMA/Faktury")) +
+                                          " - sprawdź, czy folder jest dostępny i czy nie zmienił nazwy."
                                           "\nLista faktur kończy się przed tym plikiem.");
 }
 

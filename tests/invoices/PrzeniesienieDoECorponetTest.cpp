@@ -88,7 +88,7 @@ TEST_F(PrzeniesienieDoECorponetTest, TheSameTransfersCannotGoTwice) {
 TEST_F(PrzeniesienieDoECorponetTest, AHistoryThatCannotBeWrittenSendsNothingAndMarksNothing) {
     folder.mkdir("FIRMA.dat"); // a folder where the history file should be
     bool wyslano = true;
-    EXPECT_EQ(przenies(dane_(), &wyslano), QStringList{" Błąd nr 75 w linii 7"});
+    EXPECT_EQ(przenies(dane_(), &wyslano), QStringList{TekstBrakuDostepu(tu("FIRMA.dat"))});
     EXPECT_FALSE(wyslano);
     EXPECT_EQ(QDir(tu("DoECorponet")).entryList(QDir::Files), QStringList{});
     EXPECT_EQ(BajtyPliku(kolmar.faktura("Fz240700001.dat")), BajtyPliku(Fixture("invoices/Fz240700001.dat")));
@@ -128,7 +128,7 @@ TEST_F(PrzeniesienieDoECorponetTest, AnInvoiceThatCannotBeMarkedRefusesTheWholeM
         {"gone meanwhile", [&] { QFile::remove(kolmar.faktura("Fz240700005.dat")); }, "brak pliku"},
         {"a line cut", [&] { ZapiszPlik(kolmar.faktura("Fz240700005.dat"), cala.left(cala.size() - 8)); },
          QString::fromUtf8("uszkodzona: Błąd nr 62 w linii 2 pliku ") +
-             QDir::toNativeSeparators(kolmar.faktura("Fz240700005.dat"))},
+             QDir::toNativeSeparators(kolmar.faktura("Fz240700005.dat")) + " - popraw plik w tej linii !"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);

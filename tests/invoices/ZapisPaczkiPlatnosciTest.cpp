@@ -116,13 +116,14 @@ TEST_F(ZapisPaczkiPlatnosciTest, AFailedWriteLeavesNoPackageAndTheTableAsItWas) 
         const char* plik;
         QString tresc;
     } przypadki[] = {
-        {"the journal cannot be written", KrokZapisu::Zapis, "Tramel.dziennik", " Błąd nr 61 w Linii 51"},
+        {"the journal cannot be written", KrokZapisu::Zapis, "Tramel.dziennik",
+         TekstPelnegoDysku(tu("Tramel.dziennik"))},
         {"the package's temporary cannot be written", KrokZapisu::Zapis, "PaczkaT202407_01.dta",
-         " Błąd nr 61 w Linii 51"},
-        {"the table cannot be written", KrokZapisu::Zapis, "NumP24.dat", " Błąd nr 61 w Linii 76"},
+         TekstPelnegoDysku(tu("Paczki/PaczkaT202407_01.dta"))},
+        {"the table cannot be written", KrokZapisu::Zapis, "NumP24.dat", TekstPelnegoDysku(tu("NumP24.dat"))},
         // The table was written: it is put back when the package cannot be given its name.
         {"the package cannot be given its name", KrokZapisu::Przeniesienie, "Paczka202407_01.dta",
-         " Błąd nr 75 w Linii 51"},
+         TekstBrakuDostepu(tu("Paczki/Paczka202407_01.dta"))},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -148,7 +149,8 @@ TEST_F(ZapisPaczkiPlatnosciTest, ASaveThatCannotBeTakenBackIsLeftToTheNextStart)
             return paczka || (pelny && krok == KrokZapisu::Zapis);
         });
         const QString tresc = zapisz();
-        EXPECT_TRUE(tresc.startsWith(" Błąd nr 75 w Linii 51\n")) << tresc.toStdString();
+        EXPECT_TRUE(tresc.startsWith(TekstBrakuDostepu(tu("Paczki/Paczka202407_01.dta")) + "\n"))
+            << tresc.toStdString();
         EXPECT_TRUE(tresc.contains(QDir::toNativeSeparators(tu("NumP24.dat")))) << tresc.toStdString();
         EXPECT_TRUE(tresc.contains("program cofnie ją przy następnym uruchomieniu")) << tresc.toStdString();
     }

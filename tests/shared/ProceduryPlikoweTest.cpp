@@ -118,7 +118,7 @@ TEST(ProceduryPlikowe, EveryFileFailureNamesItsFileAndWhatToDoAndOnlyTheUnknownI
         {"record cut short", BladOdczytu(RozbierzRekordy("\"a\",1\r\n\"b\",2\r\n\"c\"\r\n", 2), plik),
          wLinii.arg(3)},
         {"no access", BladPliku(NrBledu::BladDostepu, plik),
-         QStringLiteral("Program nie może zmienić pliku dane/kontrah.dta: plik albo jego folder jest tylko do "
+         QStringLiteral("Program nie ma dostępu do pliku dane/kontrah.dta: plik albo jego folder jest tylko do "
                         "odczytu, brak do nich prawa albo plik jest otwarty w innym programie - sprawdź to i "
                         "spróbuj ponownie.")},
         {"no access, the file layer's own words",

@@ -37,7 +37,12 @@ QString TekstPelnegoDysku(const QString& sciezka) {
 }
 
 QString TekstBrakuDostepu(const QString& sciezka) {
-    return QStringLiteral("Program nie może zmienić pliku %1: plik albo jego folder jest tylko do odczytu, brak do "
+    return QStringLiteral("Program nie ma dostępu do pliku %1: plik albo jego folder jest tylko do odczytu, brak do "
                           "nich prawa albo plik jest otwarty w innym programie - sprawdź to i spróbuj ponownie.")
+        .arg(QDir::toNativeSeparators(sciezka));
+}
+
+QString TekstBrakuPliku(const QString& sciezka) {
+    return QStringLiteral("Brak pliku %1 - sprawdź, czy nie został przeniesiony albo usunięty.")
         .arg(QDir::toNativeSeparators(sciezka));
 }

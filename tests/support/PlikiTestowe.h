@@ -28,3 +28,4 @@ class FolderyZapisuTestu {
 // The words a box gives the two failures tests make most often, the file named as the program names it.
 QString TekstPelnegoDysku(const QString& sciezka);
 QString TekstBrakuDostepu(const QString& sciezka);
+QString TekstBrakuPliku(const QString& sciezka);

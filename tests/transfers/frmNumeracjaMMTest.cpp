@@ -365,9 +365,9 @@ TEST_F(frmNumeracjaMMTest, TableThatCannotBeRewrittenIsReportedAndTheEditsStay) 
     // Something of the table's name that is no file stands in the way of the new copy.
     ASSERT_TRUE(QFile::remove(plik()));
     ASSERT_TRUE(QDir(katalog.path()).mkdir("NumP24.dat"));
-    okna.komunikat(QStringLiteral("Tabela numeracji %1 nie została zapisana (błąd nr 75).\n"
+    okna.komunikat(QStringLiteral("Tabela numeracji %1 nie została zapisana.\n%2\n"
                                   "Plik pozostaje taki, jaki był przed zapisem.")
-                       .arg(plik()))
+                       .arg(plik(), TekstBrakuDostepu(plik())))
         .ikona(Ikona::Krytyczna)
         .tytul("Numeracja nie zapisana");
     kliknij("cmdZapiszZmiany");
@@ -385,9 +385,10 @@ TEST_F(frmNumeracjaMMTest, SaveOnAFullDiskIsReportedAndTheTableStaysAsItWas) {
             okna.zapytanieZawierajace("\n3.").wpisz("5");
             kliknijKomorke(3, 2);
             const std::shared_ptr<void> pelny = dysk.zapelnij();
-            okna.komunikat(QStringLiteral("Tabela numeracji %1 nie została zapisana (błąd nr 61).\n"
+            okna.komunikat(QStringLiteral("Tabela numeracji %1 nie została zapisana.\n%2\n"
                                           "Plik pozostaje taki, jaki był przed zapisem.")
-                               .arg(QDir(dysk.folder).filePath("NumP24.dat")))
+                               .arg(QDir(dysk.folder).filePath("NumP24.dat"),
+                                    TekstPelnegoDysku(QDir(dysk.folder).filePath("NumP24.dat"))))
                 .ikona(Ikona::Krytyczna)
                 .tytul("Numeracja nie zapisana");
             kliknij("cmdZapiszZmiany");

@@ -199,7 +199,7 @@ TEST_F(frmPrzelewBDoPaczkiTest, TableThatCannotBeWrittenIsReportedWithoutConfirm
     okno();
     AwariaPlikow awaria({KrokZapisu::Zapis}, {"NumP20.dat.tmp"});
     wpiszPrzelew("Firma");
-    okna.komunikat("Błąd nr 61 w linii 13\nPrzelewu nie dopisano do paczki.");
+    okna.komunikat(TekstPelnegoDysku(tu("NumP20.dat.tmp")) + "\nPrzelewu nie dopisano do paczki.");
     nacisnij("cmdDoPaczki");
     okna.sprawdzWszystkie();
     EXPECT_EQ(bajty(paczka(3)), fixture("transfers/paczka_mieszana.dta"));

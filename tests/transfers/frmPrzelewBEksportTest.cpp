@@ -128,7 +128,7 @@ TEST_F(frmPrzelewBEksportTest, FailedExportLeavesThePackageOpenOnScreen) {
     pokazZListy(1);
     AwariaPlikow awaria({KrokZapisu::Zapis}, {"FIRMA.dat"});
     pytanie();
-    okna.komunikat("Błąd nr 61 w linii 10\nPaczki nie przeniesiono: nic nie trafiło do banku.");
+    okna.komunikat(TekstPelnegoDysku(tu("FIRMA.dat")) + "\nPaczki nie przeniesiono: nic nie trafiło do banku.");
     nacisnij("cmdDoEcorponet");
     okna.sprawdzWszystkie();
     EXPECT_FALSE(QFile::exists(plikBanku));

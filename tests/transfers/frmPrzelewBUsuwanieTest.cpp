@@ -92,7 +92,7 @@ TEST_F(frmPrzelewBUsuwanieTest, TableThatCannotBeWrittenPutsThePackageBack) {
     pokazZListy(1);
     AwariaPlikow awaria({KrokZapisu::Zapis}, {"NumP20.dat.tmp"});
     zawartosc()->setRow(2);
-    okna.komunikat("Błąd nr 61 w linii 8\nPrzelewu nie usunięto z paczki.");
+    okna.komunikat(TekstPelnegoDysku(tu("NumP20.dat.tmp")) + "\nPrzelewu nie usunięto z paczki.");
     nacisnij("cmdUsunRekord");
     okna.sprawdzWszystkie();
     EXPECT_EQ(bajty(paczka(1)), fixture("transfers/paczka_mieszana.dta"));
@@ -213,7 +213,7 @@ TEST_F(frmPrzelewBUsuwanieTest, FileSentToTheBankThatCannotBeDeletedIsReported) 
     kliknijWyslany("FIRMA202007_03.TXT");
     ZapisyZAwaria awaria(tu("DoECorponet/FIRMA202007_03.TXT"), 75);
     okna.komunikat("Czy napewno chcesz usunąć wskazaną paczkę z Katalogu Paczek  ?").odpowiedz(Odpowiedz::OK);
-    okna.komunikat("Błąd nr 75 w linii 2");
+    okna.komunikat(TekstBrakuDostepu(tu("DoECorponet/FIRMA202007_03.TXT")));
     nacisnij("CmdUsunWskazanPaczke");
     okna.sprawdzWszystkie();
     EXPECT_TRUE(QFile::exists(tu("DoECorponet/FIRMA202007_03.TXT")));

@@ -278,7 +278,7 @@ TEST_F(frmPrzelewBZawartoscTest, FailedRewriteIsReportedAndTheGridShowsTheFileAg
     pokazZListy(1);
     ZapisyZAwaria awaria(paczka(1));
     okna.zapytanieZawierajace("Zwrot kaucji").wpisz("Kaucja");
-    okna.komunikat("Błąd nr 61 w linii 6").przyciski(Przyciski::OK).tytul("Tramel");
+    okna.komunikat(TekstPelnegoDysku(paczka(1))).przyciski(Przyciski::OK).tytul("Tramel");
     kliknijKomorke(zawartosc(), 2, 7);
     okna.sprawdzWszystkie();
     EXPECT_EQ(bajty(paczka(1)), fixture("transfers/paczka_mieszana.dta"));
