@@ -4,10 +4,10 @@
 #include "shared/DowiazaniaPlikow.h"
 #include "shared/ZapisSekwencyjny.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCryptographicHash>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -292,6 +292,7 @@ PlanDopisania PlanujDopisanie(const QString& sciezka,
     plan.dane = std::move(dopisek.dane);
     const qint64 poczatek = poczatekOkolicy(plan.od);
     zapamietajOkolice(plan, QByteArrayView(obecne).sliced(poczatek), poczatek);
+    plan.skrotPoczatku = SkrotBajtow(QByteArrayView(obecne).first(plan.od));
     return plan;
 }
 
@@ -337,11 +338,13 @@ PlanDopisania PlanujDopisanieZaKawalkami(const QString& sciezka, const ObslugaKa
         return plan;
     }
     qint64 zostaje = 0;
+    QCryptographicHash skrot(QCryptographicHash::Sha256); // of the bytes the walk is done with
     const qint64 dlugosc = CzytajKawalkami(
         sciezka,
         [&](QByteArrayView k, qint64 od, bool ostatni) {
-            const qsizetype zuzyte = kawalek(k, od, ostatni);
-            zostaje = od + qBound<qsizetype>(0, zuzyte, k.size());
+            const qsizetype zuzyte = qBound<qsizetype>(0, kawalek(k, od, ostatni), k.size());
+            skrot.addData(k.first(zuzyte));
+            zostaje = od + zuzyte;
             return zuzyte;
         },
         rozmiar);
@@ -356,6 +359,7 @@ PlanDopisania PlanujDopisanieZaKawalkami(const QString& sciezka, const ObslugaKa
     if (koniec.size() != dlugosc - poczatek) bladZmienionego(sciezka);
     plan.dlugosc = dlugosc;
     plan.od = zostaje;
+    plan.skrotPoczatku = skrot.result();
     zapamietajOkolice(plan, koniec, poczatek);
     plan.dane = dane(zostaje, plan.przed.isEmpty() ? '\n' : plan.przed.back());
     return plan;
@@ -421,10 +425,29 @@ StanZmiany StanDopisania(const std::optional<QByteArray>& obecne, const PlanDopi
     const qint64 poczatek = plan.od - plan.przed.size();
     if (poczatek < 0 || b.size() < plan.od || b.sliced(poczatek, plan.przed.size()) != plan.przed)
         return StanZmiany::Inny;
+    if (!plan.skrotPoczatku.isEmpty() && SkrotBajtow(b.first(plan.od)) != plan.skrotPoczatku)
+        return StanZmiany::Inny;
     return stanZaKontekstem(b.sliced(plan.od), b.size(), plan);
 }
 
-StanZmiany StanDopisaniaPliku(const QString& sciezka, const PlanDopisania& plan) {
+namespace {
+// Whether the file's first `dlugosc` bytes, read in pieces, hash to `skrot`.
+bool poczatekMaSkrot(QFile& plik, qint64 dlugosc, const QByteArray& skrot, const QString& sciezka) {
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    QByteArray bufor(DlugoscKawalka, Qt::Uninitialized);
+    if (!plik.seek(0)) throw BladPliku(NrBledu::BladDostepu, sciezka);
+    for (qint64 zostalo = dlugosc; zostalo > 0;) {
+        const qint64 r = plik.read(bufor.data(), std::min<qint64>(zostalo, bufor.size()));
+        if (r < 0) throw BladPliku(NrBledu::BladDostepu, sciezka);
+        if (r == 0) return false;
+        h.addData(QByteArrayView(bufor.constData(), r));
+        zostalo -= r;
+    }
+    return h.result() == skrot;
+}
+} // namespace
+
+StanZmiany StanDopisaniaPliku(const QString& sciezka, const PlanDopisania& plan, bool calyPoczatek) {
     const QFileInfo info(sciezka);
     if (!info.exists() && !info.isSymLink()) return StanDopisania(std::nullopt, plan);
     if (plan.dlugosc < 0) return StanDopisania(CzytajPlik(sciezka), plan);
@@ -436,6 +459,9 @@ StanZmiany StanDopisaniaPliku(const QString& sciezka, const PlanDopisania& plan)
     if (poczatek < 0 || dlugosc < plan.od) return StanZmiany::Inny;
     const QByteArray koniec = czytajOd(plik, poczatek, dlugosc, sciezka);
     if (koniec.size() != dlugosc - poczatek || !koniec.startsWith(plan.przed)) return StanZmiany::Inny;
+    if (calyPoczatek && !plan.skrotPoczatku.isEmpty() &&
+        !poczatekMaSkrot(plik, plan.od, plan.skrotPoczatku, sciezka))
+        return StanZmiany::Inny;
     return stanZaKontekstem(QByteArrayView(koniec).sliced(plan.przed.size()), dlugosc, plan);
 }
 
