@@ -10,6 +10,7 @@
 #include "invoices/WyborPlatnosci.h"
 #include "invoices/ZapisPaczkiPlatnosci.h"
 #include "kolmar/PlikFakturyZakupu.h"
+#include "shared/DokonczenieOperacji.h"
 #include "shared/DowiazaniaPlikow.h"
 #include "shared/DziennikOperacji.h"
 #include "shared/PlikDanych.h"
@@ -18,8 +19,9 @@
 #include "support/DaneTestowe.h"
 #include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
-#include "shared/DokonczenieOperacji.h"
+#include "transfers/DodawanieDoPaczki.h"
 #include "transfers/EksportPaczki.h"
+#include "transfers/NumeracjaPaczek.h"
 #include "transfers/PlikHistorii.h"
 #include "transfers/SciezkaPlikuPaczki.h"
 
@@ -118,12 +120,14 @@ void skopiuj(const QString& fixture, const QString& cel) {
     ZapiszPlik(cel, BajtyPliku(Fixture(fixture)));
 }
 
-// Package 03 of July 2024, exported as EksportPaczkiTest does; its first transfer pays a supplier's invoice,
-// or, without it, names none, so that nothing of the export lies in the Kolmar folder.
-std::function<void()> eksport(const QString& folder, bool zFaktura) {
+// Package 03 of July 2024, exported as EksportPaczkiTest does. With invoices, its first row pays part of a
+// supplier's invoice and its third the rest, so that the invoice is marked once, with the third row's
+// marker; without, no row names an invoice, so that nothing of the export lies in the Kolmar folder.
+std::function<void()> eksport(const QString& folder, bool zFakturami) {
     const QString paczka = *SciezkaPlikuPaczki(dane(folder), 2024, 7, 3);
-    QByteArray bajty = BajtyPliku(Fixture("transfers/eksport_paczka.dta"));
-    if (!zFaktura) {
+    QByteArray bajty =
+        BajtyPliku(Fixture(zFakturami ? "e2e/awarie/Paczka202407_03.dta" : "transfers/eksport_paczka.dta"));
+    if (!zFakturami) {
         EXPECT_EQ(bajty.count("\"Fz240700012.dat\""), 1);
         bajty.replace("\"Fz240700012.dat\"", "");
     }
@@ -148,7 +152,8 @@ std::function<void()> eksport(const QString& folder, bool zFaktura) {
     };
 }
 
-// Invoice 1 in full and part of invoice 5 moved straight to the bank, as PrzeniesienieDoECorponetTest does.
+// Part of invoice 5, invoice 1 in full, then the rest of invoice 5, moved straight to the bank as
+// PrzeniesienieDoECorponetTest does: invoice 5 is marked once, with the third row's marker.
 std::function<void()> przeniesienie(const QString& folder) {
     const QDate dzis(2024, 7, 16);
     for (const char* nazwa : {"Fz240600001.dat", "Fz240700001.dat", "Fz240700002.dat", "Fz240700004.dat",
@@ -159,19 +164,20 @@ std::function<void()> przeniesienie(const QString& folder) {
     const std::optional<KolmarFirmy> firma = KolmarFirmy::Utworz(kolmar(folder), "FIRMA");
     WyborPlatnosci wybor;
     wybor.ustawListe(CzytajListeFaktur(*firma, {RodzajListy::Otwarcie, 2024, 7, dzis, {}}));
-    for (const auto& [wiersz, kwota] : {std::pair{0, "203,75"}, std::pair{4, "100"}}) {
+    // No amount: the rest the offer names.
+    for (const auto& [wiersz, kwota] : {std::pair{4, "100"}, std::pair{0, "203,75"}, std::pair{4, ""}}) {
         const WyborPlatnosci::Oferta o = wybor.przygotuj(wiersz, firma, dane(folder), dzis);
         EXPECT_FALSE(o.odmowa);
-        wybor.przyjmij(wiersz, QString(kwota), o, dzis);
+        wybor.przyjmij(wiersz, *kwota ? QString(kwota) : o.kwota, o, dzis);
     }
-    EXPECT_EQ(wybor.przelewy().size(), 2);
+    EXPECT_EQ(wybor.przelewy().size(), 3);
     const DanePrzeniesieniaDoECorponet d{
         dane(folder), "FIRMA", {"11112222333344445555666677", "Nazwa FIRMA|Druga|32-400 Myslenice Dluga 5"},
         firma,        dzis,    wybor.przelewy()};
     return [d] { PrzeniesDoECorponet(d); };
 }
 
-// The same two transfers saved as today's new package: the package file, then the numbering table's line.
+// Invoice 1 paid in full, saved as today's new package: the package file, then the numbering table's line.
 std::function<void()> zapisPaczki(const QString& folder) {
     przeniesienie(folder); // the payments move's folder
     const QDate dzis(2024, 7, 16);
@@ -199,6 +205,31 @@ std::function<void()> archiwum(const QString& folder) {
     };
 }
 
+// A transfer typed in the transfer window and added with "Do Paczki": to July's open package 03, or as the
+// month's first package where July has none yet.
+std::function<void()> doPaczki(const QString& folder, bool doOtwartej) {
+    skopiuj("transfers/historia_wydruki.dat", QDir(dane(folder)).filePath("FIRMA.dat"));
+    QList<LiniaNumeracji> linie = NowaNumeracja(TypNumeracji::Ciagla);
+    if (doOtwartej) {
+        linie[6] = {7, 1, 3, 1, 4, "c"};
+        skopiuj("transfers/eksport_paczka.dta", *SciezkaPlikuPaczki(dane(folder), 2024, 7, 3));
+    }
+    ZapiszNumeracje(SciezkaNumeracji(dane(folder), 2024), linie);
+    return [folder] {
+        DodawanieDoPaczki::Dane d;
+        d.folderDanych = dane(folder);
+        d.dzis = QDate(2024, 7, 15);
+        d.dataDzis = "15-07-2024";
+        d.przelew.nazwa1 = "Firma";
+        d.przelew.konto = "12345678901234567890123456";
+        d.przelew.kwotaNetto = "100";
+        d.przelew.vat = "23";
+        d.przelew.kwotaBrutto = "123";
+        d.przelew.tytul = "Zapłata";
+        DodawanieDoPaczki().dodaj(d);
+    };
+}
+
 // One operation over a folder of its own: `przygotuj` fills the folder and returns the run, made ready
 // before the process forks so that the child only writes.
 struct Operacja {
@@ -209,16 +240,25 @@ struct Operacja {
     bool plikBanku;    // it writes a bank file into DoECorponet
     bool plikPaczki;   // it rewrites or creates a package file
     bool faktury;      // it marks invoices paid
+    // The invoice two of its rows pay, part and then the rest, and the marker of the later row, the one the
+    // invoice must carry once the operation is done; nullptr where no invoice is paid twice.
+    const char* fakturaDwuWierszy = nullptr;
+    const char* znacznikOstatniego = nullptr;
 };
 
 const Operacja Operacje[] = {
-    {"export of a package with an invoice", "Eksport", [](const QString& f) { return eksport(f, true); },
-     "FIRMA", true, true, true},
+    {"export of a package with invoices", "Eksport", [](const QString& f) { return eksport(f, true); },
+     "FIRMA", true, true, true, "kolmar/FIRMA/FAKTURY/Fz240700012.dat", "03    234,562024-07-15"},
     {"export of a package without invoices", "EksportBezFaktur",
      [](const QString& f) { return eksport(f, false); }, "FIRMA", true, true, false},
-    {"payments move", "Przeniesienie", przeniesienie, "FIRMA", true, false, true},
+    {"payments move", "Przeniesienie", przeniesienie, "FIRMA", true, false, true,
+     "kolmar/FIRMA/Faktury/Fz240700005.dat", "01 123356,782024-07-16"},
     {"package save from the payments window", "ZapisPaczki", zapisPaczki, "FIRMA", false, true, false},
     {"year archive", "Archiwum", archiwum, "AB", false, false, false},
+    {"transfer added to the open package", "DoPaczkiOtwartej",
+     [](const QString& f) { return doPaczki(f, true); }, "FIRMA", false, true, false},
+    {"transfer starting the month's first package", "DoPaczkiPierwszej",
+     [](const QString& f) { return doPaczki(f, false); }, "FIRMA", false, true, false},
 };
 
 // What a user's next start finds besides the operation's files: the settings naming the data folder, and
@@ -392,6 +432,13 @@ TEST_P(AwarieOperacji, EveryKillPointEndsDoneOrAsBeforeAtTheNextStart) {
     ASSERT_EQ(!w.paczka.isEmpty(), op.plikPaczki) << w.paczka.toStdString();
     ASSERT_TRUE(w.przed.count(w.historia));
     ASSERT_EQ(!w.faktury.isEmpty(), op.faktury) << w.faktury.join(", ").toStdString();
+    if (op.fakturaDwuWierszy) {
+        const QByteArray znacznik = QByteArray("\"") + op.znacznikOstatniego + "\",";
+        ASSERT_TRUE(w.gotowe.count(op.fakturaDwuWierszy));
+        EXPECT_TRUE(w.gotowe.at(op.fakturaDwuWierszy).startsWith(znacznik))
+            << "the invoice paid by two rows does not carry the later row's marker: "
+            << w.gotowe.at(op.fakturaDwuWierszy).left(40).toStdString();
+    }
 
     int gotowych = 0, jakPrzed = 0, sprawdzonych = 0;
     for (int zabij = 1; zabij <= w.punktow; ++zabij) {
@@ -480,7 +527,13 @@ TEST_P(AwarieOperacji, EveryKillPointEndsDoneOrAsBeforeAtTheNextStart) {
                                                            : Stan::Pomiedzy;
             const QByteArray jest = po.count(reczny) ? po.at(reczny) : QByteArray("<missing>");
             if (wariant == Wariant::PaczkaRecznie) {
-                EXPECT_TRUE(jest == przedStartem.at(reczny))
+                // A package replaced whole is left as the hand left it; one appended to may lose the
+                // operation's record, never the hand's change.
+                const auto zReka = [&](const Drzewo& koniec) {
+                    return koniec.count(reczny) && jest == zmienionaLitera(koniec.at(reczny));
+                };
+                EXPECT_TRUE(jest == przedStartem.at(reczny) || (stan == Stan::Gotowa && zReka(gotowe)) ||
+                            (stan == Stan::JakPrzed && zReka(przed)))
                     << "the package changed by hand was written over";
             } else {
                 const QByteArray wpis = wpisReczny(op.skrot);
