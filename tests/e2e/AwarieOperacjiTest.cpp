@@ -1,8 +1,10 @@
-// The operations over several files stopped by SIGKILL at every write point of the file layer, then the
-// program started over the data folder as a user's next start starts it, knowing only what the folder's own
-// files say: every folder must end as after the operation or exactly as before it, never between, with one
-// message to the user when there was something to finish; also when the bank has taken its file since, when
-// a file was changed by hand since, and when two copies start at once.
+// The operations over several files stopped by SIGKILL at every write point of the file layer, or failing a
+// write at any point as on a full disk, then the program started over the data folder as a user's next start
+// starts it, knowing only what the folder's own files say: every folder must end as after the operation or
+// exactly as before it, never between, with one true message to the user when there was something to finish;
+// also when the bank takes its file the moment it appears or before the start, when a file was changed by
+// hand since, and when two copies start at once. While the operation runs, the bank file must never appear
+// before every other change is in place.
 
 #include "e2e/StartProgramu.h"
 #include "history/ArchiwumRoku.h"
@@ -29,9 +31,11 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cctype>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <map>
 #include <signal.h>
@@ -86,26 +90,6 @@ class OknaOperacji : public OknaDialogowe {
         return k.przyciski == Przyciski::TakNie ? Odpowiedz::Tak : Odpowiedz::OK;
     }
     std::optional<QString> zapytaj(const Zapytanie& z) override { return z.domyslne; }
-};
-
-// Each write point of the file layer counted; at the one named the process dies as in a power cut.
-class Licznik {
-  public:
-    explicit Licznik(int zabij = 0) : zabij_(zabij) {
-        poprzednia_ = UstawAwarieDysku([this](KrokZapisu, const QString&) {
-            if (++krokow_ == zabij_) ::kill(::getpid(), SIGKILL);
-            return false;
-        });
-    }
-    ~Licznik() { UstawAwarieDysku(poprzednia_); }
-    Licznik(const Licznik&) = delete;
-    Licznik& operator=(const Licznik&) = delete;
-    int krokow() const { return krokow_; }
-
-  private:
-    int zabij_;
-    int krokow_ = 0;
-    AwariaDysku poprzednia_;
 };
 
 QString dane(const QString& folder) {
@@ -295,7 +279,7 @@ void uruchomJakOkno(const QString& folder, const std::function<void()>& operacja
 // The folder before and after the operation, and the files each check looks at, by their names in the tree.
 struct Wzorzec {
     Drzewo przed, gotowe;
-    int punktow = 0;
+    QStringList kroki;   // the write points of the operation run without a fault, in order
     QString bank;        // the bank file, "" when the operation writes none
     QString paczka;      // the package file it rewrites or creates, "" when none
     QString historia;    // the history file of its company
@@ -303,16 +287,24 @@ struct Wzorzec {
     QByteArray dopisek;  // what it appends to the history, "" when it rewrites it or leaves it
 };
 
+// A write point as a failure's message names it: "rename of dane/DoECorponet/FIRMA202407_03.TXT".
+QString opisKroku(KrokZapisu krok, const QString& sciezka, const QString& korzen) {
+    static const char* const Nazwy[] = {"write", "flush", "cut-back", "replacement", "rename", "removal"};
+    return QString::fromLatin1(Nazwy[int(krok)]) + QStringLiteral(" of ") +
+           QDir(korzen).relativeFilePath(sciezka);
+}
+
 Wzorzec wzorzec(const Operacja& op) {
     Wzorzec w;
     QTemporaryDir katalog;
     const std::function<void()> uruchom = przygotujFolder(op, katalog.path());
     w.przed = czytajDrzewo(katalog.path());
-    {
-        Licznik licznik;
-        uruchomJakOkno(katalog.path(), uruchom);
-        w.punktow = licznik.krokow();
-    }
+    const AwariaDysku poprzednia = UstawAwarieDysku([&](KrokZapisu krok, const QString& sciezka) {
+        w.kroki << opisKroku(krok, sciezka, katalog.path());
+        return false;
+    });
+    uruchomJakOkno(katalog.path(), uruchom);
+    UstawAwarieDysku(poprzednia);
     w.gotowe = czytajDrzewo(katalog.path());
     for (const auto& [nazwa, bajty] : w.gotowe) {
         const auto bylo = w.przed.find(nazwa);
@@ -329,24 +321,136 @@ Wzorzec wzorzec(const Operacja& op) {
     return w;
 }
 
-// The folder killed at write point `zabij` of the operation run as its window runs it.
-::testing::AssertionResult przerwij(const QString& folder, const std::function<void()>& operacja, int zabij) {
+void sprawdzWzorzec(const Operacja& op, const Wzorzec& w) {
+    ASSERT_TRUE(w.gotowe != w.przed);
+    ASSERT_GT(w.kroki.size(), 5);
+    ASSERT_EQ(!w.bank.isEmpty(), op.plikBanku) << w.bank.toStdString();
+    ASSERT_EQ(!w.paczka.isEmpty(), op.plikPaczki) << w.paczka.toStdString();
+    ASSERT_TRUE(w.przed.count(w.historia));
+    ASSERT_EQ(!w.faktury.isEmpty(), op.faktury) << w.faktury.join(", ").toStdString();
+    if (op.fakturaDwuWierszy) {
+        const QByteArray znacznik = QByteArray("\"") + op.znacznikOstatniego + "\",";
+        ASSERT_TRUE(w.gotowe.count(op.fakturaDwuWierszy));
+        EXPECT_TRUE(w.gotowe.at(op.fakturaDwuWierszy).startsWith(znacznik))
+            << "the invoice paid by two rows does not carry the later row's marker: "
+            << w.gotowe.at(op.fakturaDwuWierszy).left(40).toStdString();
+    }
+}
+
+// Files of neither end: the journal, and the temporaries of a rewrite (Qt's "<name>.XXXXXX") and of a
+// commit ("<name>.tmp").
+Drzewo bezPomocniczych(Drzewo d) {
+    static const QRegularExpression Tymczasowy(QStringLiteral("(\\.tmp|\\.[A-Za-z0-9]{6})$"));
+    std::erase_if(d, [](const auto& plik) {
+        return plik.first.startsWith(PlikDziennika) || Tymczasowy.match(plik.first).hasMatch();
+    });
+    return d;
+}
+
+// A line appended so that a process killed right after leaves it whole: what the child tells the parent.
+void dopiszLinie(const QString& plik, const QString& linia) {
+    const int fd = ::open(QFile::encodeName(plik).constData(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    if (fd < 0) return;
+    const QByteArray b = linia.toUtf8() + '\n';
+    [[maybe_unused]] const ssize_t n = ::write(fd, b.constData(), size_t(b.size()));
+    ::close(fd);
+}
+
+QStringList linie(const QString& plik) {
+    QFile f(plik);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// What a run keeps outside the folders it judges: the folder the bank's program imports into, the child's
+// reports, and its write points in order.
+struct Poza {
+    QTemporaryDir katalog;
+    QString bank = katalog.filePath(QStringLiteral("bank"));
+    QString raport = katalog.filePath(QStringLiteral("raport"));
+    QString kroki = katalog.filePath(QStringLiteral("kroki"));
+    Poza() { QDir().mkpath(bank); }
+};
+
+// The bank's program as the operation's child meets it at each write point. The first time the bank file
+// is there, every other file of the operation must already be as the operation leaves it: the bank never
+// sees a file whose operation may still be taken back. Where it takes the file, it takes it at once, and
+// the file never appears again.
+class Bank {
+  public:
+    Bank(const QString& korzen, const Wzorzec& w, const Poza& poza, bool zabiera)
+        : plik_(w.bank.isEmpty() ? QString() : QDir(korzen).filePath(w.bank)), korzen_(korzen), w_(w),
+          poza_(poza), zabiera_(zabiera) {}
+
+    void zobacz() {
+        if (plik_.isEmpty() || !QFileInfo::exists(plik_)) return;
+        if (zabral_) {
+            dopiszLinie(poza_.raport, QStringLiteral("the bank file appeared again after the bank took it"));
+            return;
+        }
+        if (!widzial_) {
+            widzial_ = true;
+            const Drzewo teraz = bezPomocniczych(czytajDrzewo(korzen_));
+            const Drzewo gotowe = bezPomocniczych(w_.gotowe);
+            if (teraz != gotowe)
+                dopiszLinie(
+                    poza_.raport,
+                    QStringLiteral("the bank file appeared while other files were not yet as after the "
+                                   "operation (against done):") +
+                        QString::fromStdString(opisRoznic(gotowe, teraz)));
+        }
+        if (zabiera_) zabral_ = QFile::rename(plik_, QDir(poza_.bank).filePath(QFileInfo(plik_).fileName()));
+    }
+
+  private:
+    QString plik_, korzen_;
+    const Wzorzec& w_;
+    const Poza& poza_;
+    bool zabiera_;
+    bool widzial_ = false, zabral_ = false;
+};
+
+// Where the child's file layer fails and where it dies, by the write points of its own run, from 1; 0 for
+// never. A failing write fails as on a full disk and the operation goes on; a kill is a power cut.
+struct Przebieg {
+    int awaria = 0;
+    int zabij = 0;
+};
+
+struct KoniecDziecka {
+    bool zabity = false; // died at its kill point
+    bool sam = false;    // ended by itself
+    int stan = 0;
+};
+
+// The operation run in a child process as its window runs it, each write point logged for the messages.
+KoniecDziecka uruchomDziecko(const QString& korzen, const Wzorzec& w, const std::function<void()>& operacja,
+                             Przebieg p, const Poza& poza, bool bankZabiera) {
     const pid_t dziecko = ::fork();
-    if (dziecko < 0) return ::testing::AssertionFailure() << "fork failed";
+    if (dziecko < 0) return {};
     if (dziecko == 0) {
-        Licznik licznik(zabij);
-        uruchomJakOkno(folder, operacja);
+        Bank bank(korzen, w, poza, bankZabiera);
+        int krokow = 0;
+        UstawAwarieDysku([&](KrokZapisu krok, const QString& sciezka) {
+            bank.zobacz();
+            dopiszLinie(poza.kroki, opisKroku(krok, sciezka, korzen));
+            if (++krokow == p.zabij) ::kill(::getpid(), SIGKILL);
+            return krokow == p.awaria;
+        });
+        uruchomJakOkno(korzen, operacja);
+        bank.zobacz();
         ::_exit(0);
     }
-    int stan = 0;
-    if (::waitpid(dziecko, &stan, 0) != dziecko) return ::testing::AssertionFailure() << "waitpid failed";
-    if (!WIFSIGNALED(stan) || WTERMSIG(stan) != SIGKILL)
-        return ::testing::AssertionFailure() << "the operation was not killed, status " << stan;
-    return ::testing::AssertionSuccess();
+    KoniecDziecka k;
+    if (::waitpid(dziecko, &k.stan, 0) != dziecko) return k;
+    k.zabity = WIFSIGNALED(k.stan) && WTERMSIG(k.stan) == SIGKILL;
+    k.sam = WIFEXITED(k.stan) && WEXITSTATUS(k.stan) == 0;
+    return k;
 }
 
 enum class Wariant {
     Ponowny,         // the program started again, nothing else
+    BankWTrakcie,    // the bank's program takes its file the moment it appears, while the operation runs
     BankZabral,      // the bank's program imported (took away) the bank file before the start
     PaczkaRecznie,   // a letter of the package file changed by hand before the start
     HistoriaRecznie, // a print entry appended to the history by hand before the start
@@ -361,11 +465,16 @@ struct OpisWariantu {
 
 const OpisWariantu Warianty[] = {
     {Wariant::Ponowny, "plain restart", "Ponowny"},
-    {Wariant::BankZabral, "bank file taken", "BankZabral"},
+    {Wariant::BankWTrakcie, "bank file taken as it appears", "BankWTrakcie"},
+    {Wariant::BankZabral, "bank file taken before the start", "BankZabral"},
     {Wariant::PaczkaRecznie, "package changed by hand", "PaczkaRecznie"},
     {Wariant::HistoriaRecznie, "history changed by hand", "HistoriaRecznie"},
     {Wariant::DwieKopie, "two copies at once", "DwieKopie"},
 };
+
+bool recznie(Wariant w) {
+    return w == Wariant::PaczkaRecznie || w == Wariant::HistoriaRecznie;
+}
 
 struct Przypadek {
     const Operacja* operacja;
@@ -382,15 +491,16 @@ void PrintTo(const Przypadek& p, std::ostream* os) {
 std::vector<Przypadek> Przypadki() {
     std::vector<Przypadek> p;
     for (const Operacja& op : Operacje)
-        for (const OpisWariantu& w : Warianty)
-            if ((w.wariant != Wariant::BankZabral || op.plikBanku) &&
-                (w.wariant != Wariant::PaczkaRecznie || op.plikPaczki))
+        for (const OpisWariantu& w : Warianty) {
+            const bool bank = w.wariant == Wariant::BankWTrakcie || w.wariant == Wariant::BankZabral;
+            if ((!bank || op.plikBanku) && (w.wariant != Wariant::PaczkaRecznie || op.plikPaczki))
                 p.push_back({&op, &w});
+        }
     return p;
 }
 
 const QString Przerwana = QStringLiteral("została przerwana");
-const QString InnaKopia = QStringLiteral("trwa operacja innej kopii programu");
+const QString InnaKopia = QStringLiteral("innej kopii");
 
 qsizetype ileZawiera(const QStringList& okna, const QString& tekst) {
     return std::count_if(okna.begin(), okna.end(), [&](const QString& o) { return o.contains(tekst); });
@@ -420,216 +530,270 @@ QByteArray dopisanyRecznie(QByteArray b, const QByteArray& wpis) {
     return b + wpis;
 }
 
+// How one run ended.
+struct Wynik {
+    bool sprawdzony = false; // false: the variant had nothing to act on after this run
+    bool zabity = false;     // the child died at its kill point; otherwise it ended by itself
+    bool zabrany = false;    // the bank took its file
+    Stan stan = Stan::Pomiedzy;
+};
+
+// One run: the operation in a child that fails and dies where `p` says, what the variant does between,
+// then the program started over the folder, and everything the user's next start must leave.
+void sprawdzPrzebieg(const Operacja& op, const Wzorzec& w, Wariant wariant, Przebieg p, Wynik& wynik) {
+    QTemporaryDir katalog;
+    const QString korzen = katalog.path();
+    const std::function<void()> operacja = przygotujFolder(op, korzen);
+    ASSERT_TRUE(czytajDrzewo(korzen) == w.przed) << opisRoznic(w.przed, czytajDrzewo(korzen));
+    const Poza poza;
+    const KoniecDziecka koniec =
+        uruchomDziecko(korzen, w, operacja, p, poza, wariant == Wariant::BankWTrakcie);
+    const QStringList kroki = linie(poza.kroki);
+    const auto punkt = [&](int n) {
+        return std::to_string(n) + " (" + kroki.value(n - 1, QStringLiteral("never reached")).toStdString() +
+               ")";
+    };
+    std::string opis = "the operation";
+    if (p.awaria) opis += ", write point " + punkt(p.awaria) + " failing,";
+    if (koniec.zabity)
+        opis += " killed at write point " + punkt(p.zabij);
+    else
+        opis += " ended by itself after " + std::to_string(kroki.size()) + " write points";
+    SCOPED_TRACE(opis);
+    ASSERT_TRUE(koniec.zabity || koniec.sam) << "the operation's process ended with status " << koniec.stan;
+    if (p.zabij && !p.awaria) {
+        ASSERT_TRUE(koniec.zabity) << "the operation ended before its kill point";
+    }
+    wynik.zabity = koniec.zabity;
+    for (const QString& r : linie(poza.raport))
+        ADD_FAILURE() << "while the operation ran: " << r.toStdString();
+    const bool dziennik = QFileInfo::exists(SciezkaDziennika(dane(korzen)));
+    const auto plik = [&](const QString& nazwa) { return QDir(korzen).filePath(nazwa); };
+    const QString wBanku = QDir(poza.bank).filePath(QFileInfo(w.bank).fileName());
+
+    // What happens between the crash and the start.
+    QString reczny; // the file changed by hand
+    switch (wariant) {
+    case Wariant::BankZabral:
+        if (QFileInfo::exists(plik(w.bank))) {
+            ASSERT_TRUE(QFile::rename(plik(w.bank), wBanku));
+        }
+        break;
+    case Wariant::PaczkaRecznie:
+        if (!QFileInfo::exists(plik(w.paczka))) return; // a package the crash left unwritten
+        reczny = w.paczka;
+        ZapiszPlik(plik(reczny), zmienionaLitera(BajtyPliku(plik(reczny))));
+        break;
+    case Wariant::HistoriaRecznie:
+        reczny = w.historia;
+        ZapiszPlik(plik(reczny), dopisanyRecznie(BajtyPliku(plik(reczny)), wpisReczny(op.skrot)));
+        break;
+    default:
+        break;
+    }
+    wynik.sprawdzony = true;
+    const bool zabrany = wynik.zabrany = !w.bank.isEmpty() && QFileInfo::exists(wBanku);
+    const Drzewo przedStartem = czytajDrzewo(korzen);
+
+    const std::vector<StartProgramu> starty =
+        UruchomProgram(dane(korzen), wariant == Wariant::DwieKopie ? 2 : 1);
+    const Drzewo po = czytajDrzewo(korzen);
+    QStringList okna;
+    std::string pokazane;
+    for (const StartProgramu& s : starty) {
+        EXPECT_TRUE(s.zakonczony) << s.opis.toStdString();
+        okna << s.okna;
+        pokazane += "\n[a copy showed " + std::to_string(s.okna.size()) + " boxes]";
+        for (const QString& o : s.okna)
+            pokazane += "\n<<" + o.toStdString() + ">>";
+    }
+    SCOPED_TRACE("boxes shown:" + pokazane);
+    const bool dziennikZostal = po.count(PlikDziennika) > 0;
+
+    // The ends the operation may reach: with the bank's file gone, done is done without it.
+    const Drzewo gotowe = zabrany ? bez(w.gotowe, w.bank) : w.gotowe;
+    const Drzewo& przed = w.przed;
+    // What the start may take away without judging the operation: the crash's own leftovers, files of
+    // neither end (a journal's or a rewrite's temporary).
+    Drzewo bezResztek = przedStartem;
+    for (const auto& [nazwa, bajty] : przedStartem)
+        if (!przed.count(nazwa) && !w.gotowe.count(nazwa) && nazwa != PlikDziennika && !po.count(nazwa))
+            bezResztek.erase(nazwa);
+    // Without a journal the start has nothing to finish or take back.
+    if (!dziennik) {
+        EXPECT_TRUE(po == bezResztek)
+            << "changed by a start that found no journal:" << opisRoznic(bezResztek, po);
+    }
+    Stan& stan = wynik.stan;
+    if (reczny.isEmpty()) {
+        stan = po == gotowe ? Stan::Gotowa : po == przed ? Stan::JakPrzed : Stan::Pomiedzy;
+    } else if (dziennikZostal) {
+        // Recovery left the operation to the user: then it changes nothing, and says which file stopped
+        // it.
+        stan = Stan::Pozostawiona;
+        EXPECT_TRUE(po == bezResztek)
+            << "the start left the journal but changed:" << opisRoznic(bezResztek, po);
+        EXPECT_EQ(okna.size(), 1);
+        EXPECT_EQ(ileZawiera(okna, QFileInfo(reczny).fileName()), 1)
+            << "the box does not name the file changed by hand";
+    } else {
+        // Every other file at one end, and the one changed by hand keeps what the hand did over that end.
+        stan = bez(po, reczny) == bez(gotowe, reczny)  ? Stan::Gotowa
+               : bez(po, reczny) == bez(przed, reczny) ? Stan::JakPrzed
+                                                       : Stan::Pomiedzy;
+        const QByteArray jest = po.count(reczny) ? po.at(reczny) : QByteArray("<missing>");
+        if (wariant == Wariant::PaczkaRecznie) {
+            // A package replaced whole is left as the hand left it; one appended to may lose the
+            // operation's record, never the hand's change.
+            const auto zReka = [&](const Drzewo& koniec) {
+                return koniec.count(reczny) && jest == zmienionaLitera(koniec.at(reczny));
+            };
+            EXPECT_TRUE(jest == przedStartem.at(reczny) || (stan == Stan::Gotowa && zReka(gotowe)) ||
+                        (stan == Stan::JakPrzed && zReka(przed)))
+                << "the package changed by hand was written over";
+        } else {
+            const QByteArray wpis = wpisReczny(op.skrot);
+            EXPECT_TRUE(jest.endsWith(wpis))
+                << "the entry appended by hand is gone: the history was cut back";
+            if (stan == Stan::Gotowa) {
+                EXPECT_TRUE(jest == dopisanyRecznie(gotowe.at(reczny), wpis))
+                    << "the operation ended done, its history does not: not the done history and the hand's "
+                       "entry";
+            }
+            if (stan == Stan::JakPrzed) {
+                EXPECT_TRUE(jest == dopisanyRecznie(przed.at(reczny), wpis))
+                    << "the operation ended as before, its history does not: not the history before it and "
+                       "the hand's entry";
+            }
+        }
+    }
+    if (stan == Stan::Pomiedzy) {
+        // The file changed by hand is judged on its own above.
+        const auto roznice = [&](const Drzewo& koniec) {
+            return reczny.isEmpty() ? opisRoznic(koniec, po)
+                                    : opisRoznic(bez(koniec, reczny), bez(po, reczny));
+        };
+        ADD_FAILURE() << "between: against done" << roznice(gotowe) << " against before" << roznice(przed)
+                      << (dziennikZostal ? " (the journal stays)" : "");
+    }
+
+    // The boxes: one about the interrupted operation when there was one, saying what became of it.
+    if (stan != Stan::Pozostawiona) {
+        EXPECT_EQ(ileZawiera(okna, Przerwana), dziennik ? 1 : 0);
+        if (wariant == Wariant::DwieKopie) {
+            for (const StartProgramu& s : starty) {
+                const qsizetype inna = ileZawiera(s.okna, InnaKopia);
+                EXPECT_EQ(ileZawiera(s.okna, Przerwana) + inna, s.okna.size()) << "a box of neither kind";
+                EXPECT_LE(inna, 1);
+                if (ileZawiera(s.okna, Przerwana) > 0) {
+                    EXPECT_EQ(inna, 0) << "the copy that finished the operation met another";
+                }
+            }
+        } else {
+            EXPECT_EQ(okna.size(), ileZawiera(okna, Przerwana)) << "a box of another kind";
+        }
+    }
+    if (wariant != Wariant::DwieKopie) {
+        EXPECT_EQ(ileZawiera(okna, InnaKopia), 0) << "a box speaks of another copy where none runs";
+    }
+    EXPECT_EQ(ileZawiera(okna, QStringLiteral("dokończył")), dziennik && stan == Stan::Gotowa ? 1 : 0)
+        << "the box says finished exactly when a start finished the operation";
+    EXPECT_EQ(ileZawiera(okna, QStringLiteral("cofnął")), dziennik && stan == Stan::JakPrzed ? 1 : 0)
+        << "the box says taken back exactly when a start took the operation back";
+
+    // A bank file is written once: never again after the bank took it, never where the operation ended
+    // as before.
+    if (!w.bank.isEmpty()) {
+        if (zabrany) {
+            EXPECT_FALSE(po.count(w.bank)) << "the bank file taken by the bank was written again";
+            EXPECT_NE(stan, Stan::JakPrzed)
+                << "the bank took the file of an operation that was then taken back";
+        }
+        if (po.count(w.bank)) {
+            EXPECT_TRUE(przedStartem.count(w.bank) || stan == Stan::Gotowa)
+                << "a bank file written by a start that did not finish the operation";
+        }
+    }
+    // No invoice stays unmarked while its money went, once the start has ended the operation (while the
+    // journal stays, the start has changed nothing and told the user).
+    if (!dziennikZostal && (zabrany || po.count(w.bank))) {
+        for (const QString& f : w.faktury)
+            EXPECT_TRUE(po.count(f) && po.at(f) == w.gotowe.at(f))
+                << f.toStdString() << " unmarked while its money went";
+    }
+    // History entries never land twice.
+    if (!w.dopisek.isEmpty() && po.count(w.historia)) {
+        EXPECT_LE(po.at(w.historia).count(w.dopisek), 1) << "the operation's history entries doubled";
+    }
+
+    // A second start finds nothing to do.
+    if (!dziennikZostal) {
+        const std::vector<StartProgramu> drugi = UruchomProgram(dane(korzen));
+        EXPECT_TRUE(drugi[0].zakonczony) << drugi[0].opis.toStdString();
+        EXPECT_TRUE(drugi[0].okna.isEmpty()) << drugi[0].okna.join("\n").toStdString();
+        const Drzewo poDrugim = czytajDrzewo(korzen);
+        EXPECT_TRUE(poDrugim == po) << "changed by a second start:" << opisRoznic(po, poDrugim);
+    }
+}
+
+// The runs of one test: how many were judged and which ends they reached.
+struct Konce {
+    int sprawdzonych = 0, gotowych = 0, jakPrzed = 0, zabranych = 0;
+    void dodaj(const Wynik& w) {
+        sprawdzonych += w.sprawdzony;
+        zabranych += w.sprawdzony && w.zabrany;
+        gotowych += w.sprawdzony && w.stan == Stan::Gotowa;
+        jakPrzed += w.sprawdzony && w.stan == Stan::JakPrzed;
+    }
+    // A fault before the journal's ready mark leaves the folder as it was; one after the commit, done. The
+    // bank's program had a file to take.
+    void sprawdzObaKonce(Wariant wariant) const {
+        EXPECT_GT(sprawdzonych, 0);
+        if (wariant == Wariant::BankWTrakcie || wariant == Wariant::BankZabral) {
+            EXPECT_GT(zabranych, 0);
+        }
+        if (!recznie(wariant)) {
+            EXPECT_GT(gotowych, 0);
+            EXPECT_GT(jakPrzed, 0);
+        }
+    }
+};
+
+std::string nazwaPrzypadku(const Przypadek& p) {
+    return std::string(p.operacja->nazwa) + ", " + p.wariant->nazwa;
+}
+
 class AwarieOperacji : public ::testing::TestWithParam<Przypadek> {};
 
 TEST_P(AwarieOperacji, EveryKillPointEndsDoneOrAsBeforeAtTheNextStart) {
     const Operacja& op = *GetParam().operacja;
-    const Wariant wariant = GetParam().wariant->wariant;
     const Wzorzec w = wzorzec(op);
-    ASSERT_TRUE(w.gotowe != w.przed);
-    ASSERT_GT(w.punktow, 5);
-    ASSERT_EQ(!w.bank.isEmpty(), op.plikBanku) << w.bank.toStdString();
-    ASSERT_EQ(!w.paczka.isEmpty(), op.plikPaczki) << w.paczka.toStdString();
-    ASSERT_TRUE(w.przed.count(w.historia));
-    ASSERT_EQ(!w.faktury.isEmpty(), op.faktury) << w.faktury.join(", ").toStdString();
-    if (op.fakturaDwuWierszy) {
-        const QByteArray znacznik = QByteArray("\"") + op.znacznikOstatniego + "\",";
-        ASSERT_TRUE(w.gotowe.count(op.fakturaDwuWierszy));
-        EXPECT_TRUE(w.gotowe.at(op.fakturaDwuWierszy).startsWith(znacznik))
-            << "the invoice paid by two rows does not carry the later row's marker: "
-            << w.gotowe.at(op.fakturaDwuWierszy).left(40).toStdString();
+    ASSERT_NO_FATAL_FAILURE(sprawdzWzorzec(op, w));
+    Konce konce;
+    for (int zabij = 1; zabij <= w.kroki.size(); ++zabij) {
+        SCOPED_TRACE(nazwaPrzypadku(GetParam()) + ", " + std::to_string(w.kroki.size()) + " write points");
+        Wynik wynik;
+        ASSERT_NO_FATAL_FAILURE(sprawdzPrzebieg(op, w, GetParam().wariant->wariant, {0, zabij}, wynik));
+        konce.dodaj(wynik);
     }
+    konce.sprawdzObaKonce(GetParam().wariant->wariant);
+}
 
-    int gotowych = 0, jakPrzed = 0, sprawdzonych = 0;
-    for (int zabij = 1; zabij <= w.punktow; ++zabij) {
-        SCOPED_TRACE(std::string(op.nazwa) + ", " + GetParam().wariant->nazwa + ", killed at write point " +
-                     std::to_string(zabij) + " of " + std::to_string(w.punktow));
-        QTemporaryDir katalog;
-        const QString korzen = katalog.path();
-        const std::function<void()> przerwana = przygotujFolder(op, korzen);
-        ASSERT_TRUE(czytajDrzewo(korzen) == w.przed) << opisRoznic(w.przed, czytajDrzewo(korzen));
-        ASSERT_TRUE(przerwij(korzen, przerwana, zabij));
-        const bool dziennik = QFileInfo::exists(SciezkaDziennika(dane(korzen)));
-        const auto plik = [&](const QString& nazwa) { return QDir(korzen).filePath(nazwa); };
-
-        // What happens between the crash and the start.
-        bool zabrany = false;
-        QString reczny; // the file changed by hand
-        QTemporaryDir bank;
-        switch (wariant) {
-        case Wariant::BankZabral:
-            zabrany = QFileInfo::exists(plik(w.bank));
-            if (zabrany) {
-                ASSERT_TRUE(
-                    QFile::rename(plik(w.bank), QDir(bank.path()).filePath(QFileInfo(w.bank).fileName())));
-            }
-            break;
-        case Wariant::PaczkaRecznie:
-            if (!QFileInfo::exists(plik(w.paczka))) continue; // a package the crash left unwritten
-            reczny = w.paczka;
-            ZapiszPlik(plik(reczny), zmienionaLitera(BajtyPliku(plik(reczny))));
-            break;
-        case Wariant::HistoriaRecznie:
-            reczny = w.historia;
-            ZapiszPlik(plik(reczny), dopisanyRecznie(BajtyPliku(plik(reczny)), wpisReczny(op.skrot)));
-            break;
-        default:
-            break;
-        }
-        ++sprawdzonych;
-        const Drzewo przedStartem = czytajDrzewo(korzen);
-
-        const std::vector<StartProgramu> starty =
-            UruchomProgram(dane(korzen), wariant == Wariant::DwieKopie ? 2 : 1);
-        const Drzewo po = czytajDrzewo(korzen);
-        QStringList okna;
-        std::string pokazane;
-        for (const StartProgramu& s : starty) {
-            EXPECT_TRUE(s.zakonczony) << s.opis.toStdString();
-            okna << s.okna;
-            pokazane += "\n[a copy showed " + std::to_string(s.okna.size()) + " boxes]";
-            for (const QString& o : s.okna)
-                pokazane += "\n<<" + o.toStdString() + ">>";
-        }
-        SCOPED_TRACE("boxes shown:" + pokazane);
-        const bool dziennikZostal = po.count(PlikDziennika) > 0;
-
-        // The ends the operation may reach: with the bank's file gone, done is done without it.
-        const Drzewo gotowe = zabrany ? bez(w.gotowe, w.bank) : w.gotowe;
-        const Drzewo& przed = w.przed;
-        // What the start may take away without judging the operation: the crash's own leftovers, files of
-        // neither end (a journal's or a rewrite's temporary).
-        Drzewo bezResztek = przedStartem;
-        for (const auto& [nazwa, bajty] : przedStartem)
-            if (!przed.count(nazwa) && !w.gotowe.count(nazwa) && nazwa != PlikDziennika && !po.count(nazwa))
-                bezResztek.erase(nazwa);
-        // Without a journal the start has nothing to finish or take back.
-        if (!dziennik) {
-            EXPECT_TRUE(po == bezResztek)
-                << "changed by a start that found no journal:" << opisRoznic(bezResztek, po);
-        }
-        Stan stan = Stan::Pomiedzy;
-        if (reczny.isEmpty()) {
-            stan = po == gotowe ? Stan::Gotowa : po == przed && !zabrany ? Stan::JakPrzed : Stan::Pomiedzy;
-        } else if (dziennikZostal) {
-            // Recovery left the operation to the user: then it changes nothing, and says which file stopped
-            // it.
-            stan = Stan::Pozostawiona;
-            EXPECT_TRUE(po == bezResztek)
-                << "the start left the journal but changed:" << opisRoznic(bezResztek, po);
-            EXPECT_EQ(okna.size(), 1);
-            EXPECT_EQ(ileZawiera(okna, QFileInfo(reczny).fileName()), 1)
-                << "the box does not name the file changed by hand";
-        } else {
-            // Every other file at one end, and the one changed by hand keeps what the hand did over that end.
-            stan = bez(po, reczny) == bez(gotowe, reczny)  ? Stan::Gotowa
-                   : bez(po, reczny) == bez(przed, reczny) ? Stan::JakPrzed
-                                                           : Stan::Pomiedzy;
-            const QByteArray jest = po.count(reczny) ? po.at(reczny) : QByteArray("<missing>");
-            if (wariant == Wariant::PaczkaRecznie) {
-                // A package replaced whole is left as the hand left it; one appended to may lose the
-                // operation's record, never the hand's change.
-                const auto zReka = [&](const Drzewo& koniec) {
-                    return koniec.count(reczny) && jest == zmienionaLitera(koniec.at(reczny));
-                };
-                EXPECT_TRUE(jest == przedStartem.at(reczny) || (stan == Stan::Gotowa && zReka(gotowe)) ||
-                            (stan == Stan::JakPrzed && zReka(przed)))
-                    << "the package changed by hand was written over";
-            } else {
-                const QByteArray wpis = wpisReczny(op.skrot);
-                EXPECT_TRUE(jest.endsWith(wpis))
-                    << "the entry appended by hand is gone: the history was cut back";
-                if (stan == Stan::Gotowa) {
-                    EXPECT_TRUE(jest == dopisanyRecznie(gotowe.at(reczny), wpis))
-                        << "the operation ended done, its history does not: not the done history and the "
-                           "hand's "
-                           "entry";
-                }
-                if (stan == Stan::JakPrzed) {
-                    EXPECT_TRUE(jest == dopisanyRecznie(przed.at(reczny), wpis))
-                        << "the operation ended as before, its history does not: not the history before it "
-                           "and "
-                           "the hand's entry";
-                }
-            }
-        }
-        if (stan == Stan::Gotowa) ++gotowych;
-        if (stan == Stan::JakPrzed) ++jakPrzed;
-        if (stan == Stan::Pomiedzy) {
-            // The file changed by hand is judged on its own above.
-            const auto roznice = [&](const Drzewo& koniec) {
-                return reczny.isEmpty() ? opisRoznic(koniec, po)
-                                        : opisRoznic(bez(koniec, reczny), bez(po, reczny));
-            };
-            ADD_FAILURE() << "between: against done" << roznice(gotowe) << " against before" << roznice(przed)
-                          << (dziennikZostal ? " (the journal stays)" : "");
-        }
-
-        // The boxes: one about the interrupted operation when there was one, saying what became of it.
-        if (stan != Stan::Pozostawiona) {
-            EXPECT_EQ(ileZawiera(okna, Przerwana), dziennik ? 1 : 0);
-            if (wariant == Wariant::DwieKopie) {
-                for (const StartProgramu& s : starty) {
-                    const qsizetype inna = ileZawiera(s.okna, InnaKopia);
-                    EXPECT_EQ(ileZawiera(s.okna, Przerwana) + inna, s.okna.size()) << "a box of neither kind";
-                    EXPECT_LE(inna, 1);
-                    if (ileZawiera(s.okna, Przerwana) > 0) {
-                        EXPECT_EQ(inna, 0) << "the copy that finished the operation met another";
-                    }
-                }
-            } else {
-                EXPECT_EQ(okna.size(), ileZawiera(okna, Przerwana)) << "a box of another kind";
-            }
-            const qsizetype dokonczyl = ileZawiera(okna, QStringLiteral("dokończył"));
-            const qsizetype cofnal = ileZawiera(okna, QStringLiteral("cofnął"));
-            if (dziennik && stan == Stan::Gotowa) {
-                EXPECT_EQ(dokonczyl, 1) << "finished, not said so exactly once";
-                EXPECT_EQ(cofnal, 0) << "said taken back, but the files are as after the operation";
-            }
-            if (dziennik && stan == Stan::JakPrzed) {
-                EXPECT_EQ(cofnal, 1) << "taken back, not said so exactly once";
-                EXPECT_EQ(dokonczyl, 0) << "said finished, but the files are as before the operation";
-            }
-        }
-
-        // A bank file is written once: never again after the bank took it, never where the operation ended
-        // as before.
-        if (!w.bank.isEmpty()) {
-            if (zabrany) {
-                EXPECT_FALSE(po.count(w.bank)) << "the bank file taken by the bank was written again";
-            }
-            if (po.count(w.bank)) {
-                EXPECT_TRUE(przedStartem.count(w.bank) || stan == Stan::Gotowa)
-                    << "a bank file written by a start that did not finish the operation";
-            }
-        }
-        // No invoice stays unmarked while its money went, once the start has ended the operation (while the
-        // journal stays, the start has changed nothing and told the user).
-        if (!dziennikZostal && (zabrany || po.count(w.bank))) {
-            for (const QString& f : w.faktury)
-                EXPECT_TRUE(po.count(f) && po.at(f) == w.gotowe.at(f))
-                    << f.toStdString() << " unmarked while its money went";
-        }
-        // History entries never land twice.
-        if (!w.dopisek.isEmpty() && po.count(w.historia)) {
-            EXPECT_LE(po.at(w.historia).count(w.dopisek), 1) << "the operation's history entries doubled";
-        }
-
-        // A second start finds nothing to do.
-        if (!dziennikZostal) {
-            const std::vector<StartProgramu> drugi = UruchomProgram(dane(korzen));
-            EXPECT_TRUE(drugi[0].zakonczony) << drugi[0].opis.toStdString();
-            EXPECT_TRUE(drugi[0].okna.isEmpty()) << drugi[0].okna.join("\n").toStdString();
-            const Drzewo poDrugim = czytajDrzewo(korzen);
-            EXPECT_TRUE(poDrugim == po) << "changed by a second start:" << opisRoznic(po, poDrugim);
-        }
+// A full disk at any write: the operation takes itself back or leaves its journal, and the next start ends
+// it on one side.
+TEST_P(AwarieOperacji, EveryFailingWriteEndsDoneOrAsBeforeAtTheNextStart) {
+    const Operacja& op = *GetParam().operacja;
+    const Wzorzec w = wzorzec(op);
+    ASSERT_NO_FATAL_FAILURE(sprawdzWzorzec(op, w));
+    Konce konce;
+    for (int awaria = 1; awaria <= w.kroki.size(); ++awaria) {
+        SCOPED_TRACE(nazwaPrzypadku(GetParam()) + ", " + std::to_string(w.kroki.size()) + " write points");
+        Wynik wynik;
+        ASSERT_NO_FATAL_FAILURE(sprawdzPrzebieg(op, w, GetParam().wariant->wariant, {awaria, 0}, wynik));
+        EXPECT_FALSE(wynik.zabity);
+        konce.dodaj(wynik);
     }
-    EXPECT_GT(sprawdzonych, 0);
-    // Both ends are reached: a kill before the journal leaves the folder as it was, any later one finishes.
-    if (wariant == Wariant::Ponowny || wariant == Wariant::DwieKopie) {
-        EXPECT_GT(gotowych, 0);
-        EXPECT_GT(jakPrzed, 0);
-    }
+    konce.sprawdzObaKonce(GetParam().wariant->wariant);
 }
 
 INSTANTIATE_TEST_SUITE_P(Operacje, AwarieOperacji, ::testing::ValuesIn(Przypadki()),
