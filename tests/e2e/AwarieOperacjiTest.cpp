@@ -801,6 +801,45 @@ INSTANTIATE_TEST_SUITE_P(Operacje, AwarieOperacji, ::testing::ValuesIn(Przypadki
                              return std::string(i.param.operacja->test) + "_" + i.param.wariant->test;
                          });
 
+// How many write points the operation makes when write point `awaria` fails and it ends by itself.
+int punktowZAwaria(const Operacja& op, const Wzorzec& w, int awaria) {
+    QTemporaryDir katalog;
+    const std::function<void()> operacja = przygotujFolder(op, katalog.path());
+    const Poza poza;
+    uruchomDziecko(katalog.path(), w, operacja, {awaria, 0}, poza, false);
+    return int(linie(poza.kroki).size());
+}
+
+// A crash while the operation takes itself back after a failed write: what the take-back has done so far
+// must be something the next start can finish on one side.
+class ZabiciaWCofaniu : public ::testing::TestWithParam<Operacja> {};
+
+TEST_P(ZabiciaWCofaniu, EveryKillAfterAFailingWriteEndsDoneOrAsBeforeAtTheNextStart) {
+    const Operacja& op = GetParam();
+    const Wzorzec w = wzorzec(op);
+    ASSERT_NO_FATAL_FAILURE(sprawdzWzorzec(op, w));
+    Konce konce;
+    for (int awaria = 1; awaria <= w.kroki.size(); ++awaria) {
+        const int punktow = punktowZAwaria(op, w, awaria);
+        for (int zabij = awaria + 1; zabij <= punktow; ++zabij) {
+            SCOPED_TRACE(std::string(op.nazwa) + ", plain restart, " + std::to_string(punktow) +
+                         " write points with write point " + std::to_string(awaria) + " failing");
+            Wynik wynik;
+            ASSERT_NO_FATAL_FAILURE(sprawdzPrzebieg(op, w, Wariant::Ponowny, {awaria, zabij}, wynik));
+            EXPECT_TRUE(wynik.zabity) << "the operation ended before its kill point";
+            konce.dodaj(wynik);
+        }
+    }
+    // A take-back runs only where the commit was not made: nothing of it can end done.
+    EXPECT_GT(konce.sprawdzonych, 0);
+    EXPECT_GT(konce.jakPrzed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Operacje, ZabiciaWCofaniu, ::testing::ValuesIn(Operacje),
+                         [](const ::testing::TestParamInfo<Operacja>& i) {
+                             return std::string(i.param.test);
+                         });
+
 // A start over a folder with no interrupted operation must show nothing and write nothing, or every crash
 // check above would judge the start's own doing.
 class StartBezAwarii : public ::testing::TestWithParam<Operacja> {};
