@@ -3,8 +3,8 @@
 // starts it, knowing only what the folder's own files say: every folder must end as after the operation or
 // exactly as before it, never between, with one true message to the user when there was something to finish;
 // also when the bank takes its file the moment it appears or before the start, when a file was changed by
-// hand since, and when two copies start at once. While the operation runs, the bank file must never appear
-// before every other change is in place.
+// hand since, when two copies start at once, and when the first start meets the folder read-only. While the
+// operation runs, the bank file must never appear before every other change is in place.
 
 #include "e2e/StartProgramu.h"
 #include "history/ArchiwumRoku.h"
@@ -38,7 +38,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -448,6 +450,36 @@ KoniecDziecka uruchomDziecko(const QString& korzen, const Wzorzec& w, const std:
     return k;
 }
 
+// The folders on a disk of their own, so that a start can meet them read-only, as a share the user may
+// only read, and then writable again: root writes through any file's rights, so only a read-only mount
+// refuses it. Mounting needs root; where it cannot be done, zamontowany() is false and the variant skips.
+class DyskDanych {
+  public:
+    DyskDanych() : folder_(katalog_.filePath(QStringLiteral("dysk"))) {
+        QDir().mkpath(folder_);
+        zamontowany_ = montuj(0);
+    }
+    ~DyskDanych() {
+        if (zamontowany_) ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
+    }
+    DyskDanych(const DyskDanych&) = delete;
+    DyskDanych& operator=(const DyskDanych&) = delete;
+
+    bool zamontowany() const { return zamontowany_; }
+    QString folder() const { return folder_; }
+    bool tylkoDoOdczytu(bool tak) { return zamontowany_ && montuj(MS_REMOUNT | (tak ? MS_RDONLY : 0)); }
+
+  private:
+    bool montuj(unsigned long flagi) {
+        return ::mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", flagi | MS_NOSUID | MS_NODEV,
+                       "size=4m,mode=0700") == 0;
+    }
+
+    QTemporaryDir katalog_;
+    QString folder_;
+    bool zamontowany_ = false;
+};
+
 enum class Wariant {
     Ponowny,         // the program started again, nothing else
     BankWTrakcie,    // the bank's program takes its file the moment it appears, while the operation runs
@@ -455,6 +487,7 @@ enum class Wariant {
     PaczkaRecznie,   // a letter of the package file changed by hand before the start
     HistoriaRecznie, // a print entry appended to the history by hand before the start
     DwieKopie,       // two copies started at once, as two users would
+    TylkoDoOdczytu,  // a start over the folder while it cannot be written, then one once it can again
 };
 
 struct OpisWariantu {
@@ -470,6 +503,7 @@ const OpisWariantu Warianty[] = {
     {Wariant::PaczkaRecznie, "package changed by hand", "PaczkaRecznie"},
     {Wariant::HistoriaRecznie, "history changed by hand", "HistoriaRecznie"},
     {Wariant::DwieKopie, "two copies at once", "DwieKopie"},
+    {Wariant::TylkoDoOdczytu, "read-only start, then writable", "TylkoDoOdczytu"},
 };
 
 bool recznie(Wariant w) {
@@ -538,11 +572,42 @@ struct Wynik {
     Stan stan = Stan::Pomiedzy;
 };
 
+// A start that cannot write in the data folder changes nothing and says so: the interrupted operation is
+// neither finished nor taken back now, but at the next start that can write, and no other copy is blamed.
+void sprawdzStartBezZapisu(const StartProgramu& s, bool dziennik, const Drzewo& przed, const Drzewo& po) {
+    SCOPED_TRACE("boxes of the start over the read-only folder:\n<<" + s.okna.join(">>\n<<").toStdString() +
+                 ">>");
+    EXPECT_TRUE(s.zakonczony) << s.opis.toStdString();
+    EXPECT_TRUE(po == przed) << "changed by a start over a folder it cannot write:" << opisRoznic(przed, po);
+    ASSERT_EQ(s.okna.size(), dziennik ? 1 : 0);
+    if (dziennik) {
+        EXPECT_EQ(ileZawiera(s.okna, Przerwana), 1);
+        EXPECT_EQ(ileZawiera(s.okna, QStringLiteral("Program nie zmienił teraz żadnego pliku")), 1)
+            << "the box does not say the program changed nothing now";
+        EXPECT_EQ(
+            ileZawiera(s.okna, QStringLiteral("zostanie dokończona albo cofnięta przy następnym "
+                                              "uruchomieniu w folderze, w którym program może zapisywać")),
+            1)
+            << "the box does not say the operation is finished or taken back at the next start that can "
+               "write";
+    }
+    EXPECT_EQ(ileZawiera(s.okna, InnaKopia), 0) << "a box speaks of another copy where none runs";
+    EXPECT_EQ(ileZawiera(s.okna, QStringLiteral("dokończył")), 0)
+        << "said finished by a start that wrote nothing";
+    EXPECT_EQ(ileZawiera(s.okna, QStringLiteral("cofnął")), 0)
+        << "said taken back by a start that wrote nothing";
+}
+
 // One run: the operation in a child that fails and dies where `p` says, what the variant does between,
 // then the program started over the folder, and everything the user's next start must leave.
 void sprawdzPrzebieg(const Operacja& op, const Wzorzec& w, Wariant wariant, Przebieg p, Wynik& wynik) {
     QTemporaryDir katalog;
-    const QString korzen = katalog.path();
+    std::optional<DyskDanych> dysk;
+    if (wariant == Wariant::TylkoDoOdczytu) {
+        dysk.emplace();
+        ASSERT_TRUE(dysk->zamontowany());
+    }
+    const QString korzen = dysk ? dysk->folder() : katalog.path();
     const std::function<void()> operacja = przygotujFolder(op, korzen);
     ASSERT_TRUE(czytajDrzewo(korzen) == w.przed) << opisRoznic(w.przed, czytajDrzewo(korzen));
     const Poza poza;
@@ -588,6 +653,15 @@ void sprawdzPrzebieg(const Operacja& op, const Wzorzec& w, Wariant wariant, Prze
         reczny = w.historia;
         ZapiszPlik(plik(reczny), dopisanyRecznie(BajtyPliku(plik(reczny)), wpisReczny(op.skrot)));
         break;
+    case Wariant::TylkoDoOdczytu: {
+        ASSERT_TRUE(dysk->tylkoDoOdczytu(true));
+        const Drzewo przedOdczytem = czytajDrzewo(korzen);
+        const StartProgramu s = UruchomProgram(dane(korzen))[0];
+        const Drzewo poOdczycie = czytajDrzewo(korzen);
+        ASSERT_TRUE(dysk->tylkoDoOdczytu(false));
+        ASSERT_NO_FATAL_FAILURE(sprawdzStartBezZapisu(s, dziennik, przedOdczytem, poOdczycie));
+        break;
+    }
     default:
         break;
     }
@@ -763,7 +837,13 @@ std::string nazwaPrzypadku(const Przypadek& p) {
     return std::string(p.operacja->nazwa) + ", " + p.wariant->nazwa;
 }
 
-class AwarieOperacji : public ::testing::TestWithParam<Przypadek> {};
+class AwarieOperacji : public ::testing::TestWithParam<Przypadek> {
+  protected:
+    void SetUp() override {
+        if (GetParam().wariant->wariant == Wariant::TylkoDoOdczytu && !DyskDanych().zamontowany())
+            GTEST_SKIP() << "a disk of its own cannot be mounted here";
+    }
+};
 
 TEST_P(AwarieOperacji, EveryKillPointEndsDoneOrAsBeforeAtTheNextStart) {
     const Operacja& op = *GetParam().operacja;
