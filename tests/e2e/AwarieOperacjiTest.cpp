@@ -371,6 +371,7 @@ struct Poza {
     QString bank = katalog.filePath(QStringLiteral("bank"));
     QString raport = katalog.filePath(QStringLiteral("raport"));
     QString kroki = katalog.filePath(QStringLiteral("kroki"));
+    QString widziany = katalog.filePath(QStringLiteral("widziany")); // made when the bank first sees its file
     Poza() { QDir().mkpath(bank); }
 };
 
@@ -392,6 +393,7 @@ class Bank {
         }
         if (!widzial_) {
             widzial_ = true;
+            dopiszLinie(poza_.widziany, QStringLiteral("seen"));
             const Drzewo teraz = bezPomocniczych(czytajDrzewo(korzen_));
             const Drzewo gotowe = bezPomocniczych(w_.gotowe);
             if (teraz != gotowe)
@@ -567,7 +569,6 @@ QByteArray dopisanyRecznie(QByteArray b, const QByteArray& wpis) {
 // How one run ended.
 struct Wynik {
     bool sprawdzony = false; // false: the variant had nothing to act on after this run
-    bool zabity = false;     // the child died at its kill point; otherwise it ended by itself
     bool zabrany = false;    // the bank took its file
     Stan stan = Stan::Pomiedzy;
 };
@@ -625,11 +626,11 @@ void sprawdzPrzebieg(const Operacja& op, const Wzorzec& w, Wariant wariant, Prze
     else
         opis += " ended by itself after " + std::to_string(kroki.size()) + " write points";
     SCOPED_TRACE(opis);
-    ASSERT_TRUE(koniec.zabity || koniec.sam) << "the operation's process ended with status " << koniec.stan;
-    if (p.zabij && !p.awaria) {
-        ASSERT_TRUE(koniec.zabity) << "the operation ended before its kill point";
+    if (p.zabij) {
+        ASSERT_TRUE(koniec.zabity) << "the operation did not die at its kill point: status " << koniec.stan;
+    } else {
+        ASSERT_TRUE(koniec.sam) << "the operation did not end by itself: status " << koniec.stan;
     }
-    wynik.zabity = koniec.zabity;
     for (const QString& r : linie(poza.raport))
         ADD_FAILURE() << "while the operation ran: " << r.toStdString();
     const bool dziennik = QFileInfo::exists(SciezkaDziennika(dane(korzen)));
@@ -752,8 +753,8 @@ void sprawdzPrzebieg(const Operacja& op, const Wzorzec& w, Wariant wariant, Prze
     }
 
     // The boxes: one about the interrupted operation when there was one, saying what became of it.
+    EXPECT_EQ(ileZawiera(okna, Przerwana), dziennik ? 1 : 0);
     if (stan != Stan::Pozostawiona) {
-        EXPECT_EQ(ileZawiera(okna, Przerwana), dziennik ? 1 : 0);
         if (wariant == Wariant::DwieKopie) {
             for (const StartProgramu& s : starty) {
                 const qsizetype inna = ileZawiera(s.okna, InnaKopia);
@@ -777,6 +778,11 @@ void sprawdzPrzebieg(const Operacja& op, const Wzorzec& w, Wariant wariant, Prze
 
     // A bank file is written once: never again after the bank took it, never where the operation ended
     // as before.
+    if (QFileInfo::exists(poza.widziany)) {
+        EXPECT_NE(stan, Stan::JakPrzed)
+            << "the bank file was in DoECorponet while the operation ran, and the "
+               "operation ended as before: the bank may have taken it";
+    }
     if (!w.bank.isEmpty()) {
         if (zabrany) {
             EXPECT_FALSE(po.count(w.bank)) << "the bank file taken by the bank was written again";
@@ -845,35 +851,30 @@ class AwarieOperacji : public ::testing::TestWithParam<Przypadek> {
     }
 };
 
-TEST_P(AwarieOperacji, EveryKillPointEndsDoneOrAsBeforeAtTheNextStart) {
-    const Operacja& op = *GetParam().operacja;
+// Each write point of the operation in a run of its own, made by `przebieg` from the point's number.
+void kazdyPunkt(const Przypadek& p, Przebieg (*przebieg)(int punkt)) {
+    const Operacja& op = *p.operacja;
     const Wzorzec w = wzorzec(op);
     ASSERT_NO_FATAL_FAILURE(sprawdzWzorzec(op, w));
     Konce konce;
-    for (int zabij = 1; zabij <= w.kroki.size(); ++zabij) {
-        SCOPED_TRACE(nazwaPrzypadku(GetParam()) + ", " + std::to_string(w.kroki.size()) + " write points");
+    for (int punkt = 1; punkt <= w.kroki.size(); ++punkt) {
+        SCOPED_TRACE(nazwaPrzypadku(p) + ", " + std::to_string(w.kroki.size()) + " write points");
         Wynik wynik;
-        ASSERT_NO_FATAL_FAILURE(sprawdzPrzebieg(op, w, GetParam().wariant->wariant, {0, zabij}, wynik));
+        ASSERT_NO_FATAL_FAILURE(sprawdzPrzebieg(op, w, p.wariant->wariant, przebieg(punkt), wynik));
         konce.dodaj(wynik);
     }
-    konce.sprawdzObaKonce(GetParam().wariant->wariant);
+    konce.sprawdzObaKonce(p.wariant->wariant);
+}
+
+// A power cut at any write: the next start finds the journal and ends the operation on one side.
+TEST_P(AwarieOperacji, EveryKillPointEndsDoneOrAsBeforeAtTheNextStart) {
+    kazdyPunkt(GetParam(), [](int punkt) { return Przebieg{0, punkt}; });
 }
 
 // A full disk at any write: the operation takes itself back or leaves its journal, and the next start ends
 // it on one side.
 TEST_P(AwarieOperacji, EveryFailingWriteEndsDoneOrAsBeforeAtTheNextStart) {
-    const Operacja& op = *GetParam().operacja;
-    const Wzorzec w = wzorzec(op);
-    ASSERT_NO_FATAL_FAILURE(sprawdzWzorzec(op, w));
-    Konce konce;
-    for (int awaria = 1; awaria <= w.kroki.size(); ++awaria) {
-        SCOPED_TRACE(nazwaPrzypadku(GetParam()) + ", " + std::to_string(w.kroki.size()) + " write points");
-        Wynik wynik;
-        ASSERT_NO_FATAL_FAILURE(sprawdzPrzebieg(op, w, GetParam().wariant->wariant, {awaria, 0}, wynik));
-        EXPECT_FALSE(wynik.zabity);
-        konce.dodaj(wynik);
-    }
-    konce.sprawdzObaKonce(GetParam().wariant->wariant);
+    kazdyPunkt(GetParam(), [](int punkt) { return Przebieg{punkt, 0}; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Operacje, AwarieOperacji, ::testing::ValuesIn(Przypadki()),
@@ -906,7 +907,6 @@ TEST_P(ZabiciaWCofaniu, EveryKillAfterAFailingWriteEndsDoneOrAsBeforeAtTheNextSt
                          " write points with write point " + std::to_string(awaria) + " failing");
             Wynik wynik;
             ASSERT_NO_FATAL_FAILURE(sprawdzPrzebieg(op, w, Wariant::Ponowny, {awaria, zabij}, wynik));
-            EXPECT_TRUE(wynik.zabity) << "the operation ended before its kill point";
             konce.dodaj(wynik);
         }
     }
