@@ -106,10 +106,13 @@ void skopiuj(const QString& fixture, const QString& cel) {
     ZapiszPlik(cel, BajtyPliku(Fixture(fixture)));
 }
 
+// An operation ready to run: true where it tells the user it is done.
+using Uruchomienie = std::function<bool()>;
+
 // Package 03 of July 2024, exported as EksportPaczkiTest does. With invoices, its first row pays part of a
 // supplier's invoice and its third the rest, so that the invoice is marked once, with the third row's
 // marker; without, no row names an invoice, so that nothing of the export lies in the Kolmar folder.
-std::function<void()> eksport(const QString& folder, bool zFakturami) {
+Uruchomienie eksport(const QString& folder, bool zFakturami) {
     const QString paczka = *SciezkaPlikuPaczki(dane(folder), 2024, 7, 3);
     QByteArray bajty =
         BajtyPliku(Fixture(zFakturami ? "e2e/awarie/Paczka202407_03.dta" : "transfers/eksport_paczka.dta"));
@@ -134,13 +137,13 @@ std::function<void()> eksport(const QString& folder, bool zFakturami) {
         d.paczka = &*widok->paczka;
         for (const QStringList& wiersz : widok->wiersze)
             d.przelewy.append(TekstyZWierszaSiatki(wiersz));
-        EksportPaczki().eksportuj(d);
+        return EksportPaczki().eksportuj(d).wyslana;
     };
 }
 
 // Part of invoice 5, invoice 1 in full, then the rest of invoice 5, moved straight to the bank as
 // PrzeniesienieDoECorponetTest does: invoice 5 is marked once, with the third row's marker.
-std::function<void()> przeniesienie(const QString& folder) {
+Uruchomienie przeniesienie(const QString& folder) {
     const QDate dzis(2024, 7, 16);
     for (const char* nazwa : {"Fz240600001.dat", "Fz240700001.dat", "Fz240700002.dat", "Fz240700004.dat",
                               "Fz240700005.dat", "Fz240700006.dat"})
@@ -160,11 +163,11 @@ std::function<void()> przeniesienie(const QString& folder) {
     const DanePrzeniesieniaDoECorponet d{
         dane(folder), "FIRMA", {"11112222333344445555666677", "Nazwa FIRMA|Druga|32-400 Myslenice Dluga 5"},
         firma,        dzis,    wybor.przelewy()};
-    return [d] { PrzeniesDoECorponet(d); };
+    return [d] { return PrzeniesDoECorponet(d).wyslano; };
 }
 
 // Invoice 1 paid in full, saved as today's new package: the package file, then the numbering table's line.
-std::function<void()> zapisPaczki(const QString& folder) {
+Uruchomienie zapisPaczki(const QString& folder) {
     przeniesienie(folder); // the payments move's folder
     const QDate dzis(2024, 7, 16);
     const std::optional<KolmarFirmy> firma = KolmarFirmy::Utworz(kolmar(folder), "FIRMA");
@@ -178,22 +181,23 @@ std::function<void()> zapisPaczki(const QString& folder) {
     const ZapisPaczkiPlatnosci zapis(dane(folder), dzis);
     const ZapisPaczkiPlatnosci::Przygotowanie p = zapis.przygotuj(przelewy.size());
     EXPECT_FALSE(p.odmowa);
-    return [zapis, p, przelewy] { zapis.zapisz(p, przelewy); };
+    return [zapis, p, przelewy] { return !zapis.zapisz(p, przelewy); };
 }
 
 // The print entries of 2020 moved into an archive that holds an earlier run's.
-std::function<void()> archiwum(const QString& folder) {
+Uruchomienie archiwum(const QString& folder) {
     skopiuj("history/historia_mieszana.dat", QDir(dane(folder)).filePath("AB.dat"));
     skopiuj("history/archiwum_2020.arh", QDir(dane(folder)).filePath("AB2020.arh"));
     return [folder] {
-        ArchiwizujRok(QDir(dane(folder)).filePath("AB.dat"), QDir(dane(folder)).filePath("AB2020.arh"),
-                      "2020");
+        return ArchiwizujRok(QDir(dane(folder)).filePath("AB.dat"), QDir(dane(folder)).filePath("AB2020.arh"),
+                             "2020")
+                   .blad == 0;
     };
 }
 
 // A transfer typed in the transfer window and added with "Do Paczki": to July's open package 03, or as the
 // month's first package where July has none yet.
-std::function<void()> doPaczki(const QString& folder, bool doOtwartej) {
+Uruchomienie doPaczki(const QString& folder, bool doOtwartej) {
     skopiuj("transfers/historia_wydruki.dat", QDir(dane(folder)).filePath("FIRMA.dat"));
     QList<LiniaNumeracji> linie = NowaNumeracja(TypNumeracji::Ciagla);
     if (doOtwartej) {
@@ -212,7 +216,7 @@ std::function<void()> doPaczki(const QString& folder, bool doOtwartej) {
         d.przelew.vat = "23";
         d.przelew.kwotaBrutto = "123";
         d.przelew.tytul = "Zapłata";
-        DodawanieDoPaczki().dodaj(d);
+        return DodawanieDoPaczki().dodaj(d).zapisano;
     };
 }
 
@@ -221,7 +225,7 @@ std::function<void()> doPaczki(const QString& folder, bool doOtwartej) {
 struct Operacja {
     const char* nazwa;
     const char* test;
-    std::function<std::function<void()>(const QString& folder)> przygotuj;
+    std::function<Uruchomienie(const QString& folder)> przygotuj;
     const char* skrot; // the own company whose history the operation appends to or rewrites
     bool plikBanku;    // it writes a bank file into DoECorponet
     bool plikPaczki;   // it rewrites or creates a package file
@@ -258,7 +262,7 @@ RekordMojejFirmy firma(int numer, const QString& skrot, const QString& folderKol
     return f;
 }
 
-std::function<void()> przygotujFolder(const Operacja& op, const QString& folder) {
+Uruchomienie przygotujFolder(const Operacja& op, const QString& folder) {
     QDir().mkpath(dane(folder));
     QDir().mkpath(kolmar(folder));
     RekordInstalki instalka = UzupelnionaInstalka(RekordInstalki::Nowy(dane(folder)));
@@ -270,23 +274,25 @@ std::function<void()> przygotujFolder(const Operacja& op, const QString& folder)
 }
 
 // The operation as its window runs it: the windows have set the data and Kolmar folders by then.
-void uruchomJakOkno(const QString& folder, const std::function<void()>& operacja) {
+bool uruchomJakOkno(const QString& folder, const Uruchomienie& operacja) {
     const FolderyZapisuTestu foldery({dane(folder), kolmar(folder)});
     OknaOperacji okna;
     OknaDialogowe* poprzednie = UstawOknaDialogowe(&okna);
-    operacja();
+    const bool gotowa = operacja();
     UstawOknaDialogowe(poprzednie);
+    return gotowa;
 }
 
 // The folder before and after the operation, and the files each check looks at, by their names in the tree.
 struct Wzorzec {
     Drzewo przed, gotowe;
-    QStringList kroki;   // the write points of the operation run without a fault, in order
-    QString bank;        // the bank file, "" when the operation writes none
-    QString paczka;      // the package file it rewrites or creates, "" when none
-    QString historia;    // the history file of its company
-    QStringList faktury; // the invoices it marks
-    QByteArray dopisek;  // what it appends to the history, "" when it rewrites it or leaves it
+    QStringList kroki;        // the write points of the operation run without a fault, in order
+    bool powiedziala = false; // it told the user it was done
+    QString bank;             // the bank file, "" when the operation writes none
+    QString paczka;           // the package file it rewrites or creates, "" when none
+    QString historia;         // the history file of its company
+    QStringList faktury;      // the invoices it marks
+    QByteArray dopisek;       // what it appends to the history, "" when it rewrites it or leaves it
 };
 
 // A write point as a failure's message names it: "rename of dane/DoECorponet/FIRMA202407_03.TXT".
@@ -299,13 +305,13 @@ QString opisKroku(KrokZapisu krok, const QString& sciezka, const QString& korzen
 Wzorzec wzorzec(const Operacja& op) {
     Wzorzec w;
     QTemporaryDir katalog;
-    const std::function<void()> uruchom = przygotujFolder(op, katalog.path());
+    const Uruchomienie uruchom = przygotujFolder(op, katalog.path());
     w.przed = czytajDrzewo(katalog.path());
     const AwariaDysku poprzednia = UstawAwarieDysku([&](KrokZapisu krok, const QString& sciezka) {
         w.kroki << opisKroku(krok, sciezka, katalog.path());
         return false;
     });
-    uruchomJakOkno(katalog.path(), uruchom);
+    w.powiedziala = uruchomJakOkno(katalog.path(), uruchom);
     UstawAwarieDysku(poprzednia);
     w.gotowe = czytajDrzewo(katalog.path());
     for (const auto& [nazwa, bajty] : w.gotowe) {
@@ -324,6 +330,7 @@ Wzorzec wzorzec(const Operacja& op) {
 }
 
 void sprawdzWzorzec(const Operacja& op, const Wzorzec& w) {
+    ASSERT_TRUE(w.powiedziala) << "the operation without a fault did not say it was done";
     ASSERT_TRUE(w.gotowe != w.przed);
     ASSERT_GT(w.kroki.size(), 5);
     ASSERT_EQ(!w.bank.isEmpty(), op.plikBanku) << w.bank.toStdString();
@@ -372,6 +379,7 @@ struct Poza {
     QString raport = katalog.filePath(QStringLiteral("raport"));
     QString kroki = katalog.filePath(QStringLiteral("kroki"));
     QString widziany = katalog.filePath(QStringLiteral("widziany")); // made when the bank first sees its file
+    QString slowo = katalog.filePath(QStringLiteral("slowo")); // what the operation told the user at its end
     Poza() { QDir().mkpath(bank); }
 };
 
@@ -428,7 +436,7 @@ struct KoniecDziecka {
 };
 
 // The operation run in a child process as its window runs it, each write point logged for the messages.
-KoniecDziecka uruchomDziecko(const QString& korzen, const Wzorzec& w, const std::function<void()>& operacja,
+KoniecDziecka uruchomDziecko(const QString& korzen, const Wzorzec& w, const Uruchomienie& operacja,
                              Przebieg p, const Poza& poza, bool bankZabiera) {
     const pid_t dziecko = ::fork();
     if (dziecko < 0) return {};
@@ -441,8 +449,9 @@ KoniecDziecka uruchomDziecko(const QString& korzen, const Wzorzec& w, const std:
             if (++krokow == p.zabij) ::kill(::getpid(), SIGKILL);
             return krokow == p.awaria;
         });
-        uruchomJakOkno(korzen, operacja);
+        const bool gotowa = uruchomJakOkno(korzen, operacja);
         bank.zobacz();
+        dopiszLinie(poza.slowo, gotowa ? QStringLiteral("done") : QStringLiteral("failed"));
         ::_exit(0);
     }
     KoniecDziecka k;
@@ -609,7 +618,7 @@ void sprawdzPrzebieg(const Operacja& op, const Wzorzec& w, Wariant wariant, Prze
         ASSERT_TRUE(dysk->zamontowany());
     }
     const QString korzen = dysk ? dysk->folder() : katalog.path();
-    const std::function<void()> operacja = przygotujFolder(op, korzen);
+    const Uruchomienie operacja = przygotujFolder(op, korzen);
     ASSERT_TRUE(czytajDrzewo(korzen) == w.przed) << opisRoznic(w.przed, czytajDrzewo(korzen));
     const Poza poza;
     const KoniecDziecka koniec =
@@ -776,6 +785,14 @@ void sprawdzPrzebieg(const Operacja& op, const Wzorzec& w, Wariant wariant, Prze
     EXPECT_EQ(ileZawiera(okna, QStringLiteral("cofnął")), dziennik && stan == Stan::JakPrzed ? 1 : 0)
         << "the box says taken back exactly when a start took the operation back";
 
+    // What the operation told the user when it ended by itself is what became of it: done only where it
+    // ends done, failed only where it ends as before.
+    const QStringList slowo = linie(poza.slowo);
+    if (!slowo.isEmpty() && stan != Stan::Pozostawiona) {
+        EXPECT_EQ(stan, slowo[0] == QLatin1String("done") ? Stan::Gotowa : Stan::JakPrzed)
+            << "the operation told the user it "
+            << (slowo[0] == QLatin1String("done") ? "was done" : "failed");
+    }
     // A bank file is written once: never again after the bank took it, never where the operation ended
     // as before.
     if (QFileInfo::exists(poza.widziany)) {
@@ -885,7 +902,7 @@ INSTANTIATE_TEST_SUITE_P(Operacje, AwarieOperacji, ::testing::ValuesIn(Przypadki
 // How many write points the operation makes when write point `awaria` fails and it ends by itself.
 int punktowZAwaria(const Operacja& op, const Wzorzec& w, int awaria) {
     QTemporaryDir katalog;
-    const std::function<void()> operacja = przygotujFolder(op, katalog.path());
+    const Uruchomienie operacja = przygotujFolder(op, katalog.path());
     const Poza poza;
     uruchomDziecko(katalog.path(), w, operacja, {awaria, 0}, poza, false);
     return int(linie(poza.kroki).size());
@@ -927,7 +944,7 @@ class StartBezAwarii : public ::testing::TestWithParam<Operacja> {};
 TEST_P(StartBezAwarii, ShowsNoBoxAndChangesNothingBeforeOrAfterTheOperation) {
     const Operacja& op = GetParam();
     QTemporaryDir katalog;
-    const std::function<void()> uruchom = przygotujFolder(op, katalog.path());
+    const Uruchomienie uruchom = przygotujFolder(op, katalog.path());
     for (const char* koniec : {"before", "after"}) {
         SCOPED_TRACE(std::string(op.nazwa) + ", started " + koniec + " it");
         const Drzewo przed = czytajDrzewo(katalog.path());
