@@ -385,8 +385,9 @@ struct Poza {
 
 // The bank's program as the operation's child meets it at each write point. The first time the bank file
 // is there, every other file of the operation must already be as the operation leaves it: the bank never
-// sees a file whose operation may still be taken back. Where it takes the file, it takes it at once, and
-// the file never appears again.
+// sees a file whose operation may still be taken back. It imports whatever appears in DoECorponet, so no
+// other file may ever appear there. Where it takes the file, it takes it at once, and the file never appears
+// again.
 class Bank {
   public:
     Bank(const QString& korzen, const Wzorzec& w, const Poza& poza, bool zabiera)
@@ -394,7 +395,17 @@ class Bank {
           poza_(poza), zabiera_(zabiera) {}
 
     void zobacz() {
-        if (plik_.isEmpty() || !QFileInfo::exists(plik_)) return;
+        if (plik_.isEmpty()) return;
+        const QString nazwa = QFileInfo(plik_).fileName();
+        for (const QString& inny :
+             QFileInfo(plik_).dir().entryList(QDir::Files | QDir::Hidden | QDir::System))
+            if (inny != nazwa && !inne_.contains(inny)) {
+                inne_ << inny;
+                dopiszLinie(
+                    poza_.raport,
+                    QStringLiteral("%1 appeared in DoECorponet, where the bank imports it").arg(inny));
+            }
+        if (!QFileInfo::exists(plik_)) return;
         if (zabral_) {
             dopiszLinie(poza_.raport, QStringLiteral("the bank file appeared again after the bank took it"));
             return;
@@ -411,7 +422,7 @@ class Bank {
                                    "operation (against done):") +
                         QString::fromStdString(opisRoznic(gotowe, teraz)));
         }
-        if (zabiera_) zabral_ = QFile::rename(plik_, QDir(poza_.bank).filePath(QFileInfo(plik_).fileName()));
+        if (zabiera_) zabral_ = QFile::rename(plik_, QDir(poza_.bank).filePath(nazwa));
     }
 
   private:
@@ -420,6 +431,7 @@ class Bank {
     const Poza& poza_;
     bool zabiera_;
     bool widzial_ = false, zabral_ = false;
+    QStringList inne_;
 };
 
 // Where the child's file layer fails and where it dies, by the write points of its own run, from 1; 0 for
