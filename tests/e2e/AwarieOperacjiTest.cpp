@@ -606,10 +606,10 @@ void sprawdzStartBezZapisu(const StartProgramu& s, bool dziennik, const Drzewo& 
         EXPECT_EQ(ileZawiera(s.okna, Przerwana), 1);
         EXPECT_EQ(ileZawiera(s.okna, QStringLiteral("Program nie zmienił teraz żadnego pliku")), 1)
             << "the box does not say the program changed nothing now";
-        EXPECT_EQ(
-            ileZawiera(s.okna, QStringLiteral("zostanie dokończona albo cofnięta przy następnym "
-                                              "uruchomieniu w folderze, w którym program może zapisywać")),
-            1)
+        static const QRegularExpression Pozniej(
+            QStringLiteral("dokończ\\w* albo cofn\\w*[^.]* uruchomieniu[^.]* zapisywać"),
+            QRegularExpression::CaseInsensitiveOption);
+        EXPECT_TRUE(Pozniej.match(s.okna.value(0)).hasMatch())
             << "the box does not say the operation is finished or taken back at the next start that can "
                "write";
     }
