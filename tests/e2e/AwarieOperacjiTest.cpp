@@ -601,7 +601,7 @@ void sprawdzStartBezZapisu(const StartProgramu& s, bool dziennik, const Drzewo& 
                  ">>");
     EXPECT_TRUE(s.zakonczony) << s.opis.toStdString();
     EXPECT_TRUE(po == przed) << "changed by a start over a folder it cannot write:" << opisRoznic(przed, po);
-    ASSERT_EQ(s.okna.size(), dziennik ? 1 : 0);
+    EXPECT_EQ(s.okna.size(), dziennik ? 1 : 0);
     if (dziennik) {
         EXPECT_EQ(ileZawiera(s.okna, Przerwana), 1);
         EXPECT_EQ(ileZawiera(s.okna, QStringLiteral("Program nie zmienił teraz żadnego pliku")), 1)
@@ -681,7 +681,7 @@ void sprawdzPrzebieg(const Operacja& op, const Wzorzec& w, Wariant wariant, Prze
         const StartProgramu s = UruchomProgram(dane(korzen))[0];
         const Drzewo poOdczycie = czytajDrzewo(korzen);
         ASSERT_TRUE(dysk->tylkoDoOdczytu(false));
-        ASSERT_NO_FATAL_FAILURE(sprawdzStartBezZapisu(s, dziennik, przedOdczytem, poOdczycie));
+        sprawdzStartBezZapisu(s, dziennik, przedOdczytem, poOdczycie);
         break;
     }
     default:
