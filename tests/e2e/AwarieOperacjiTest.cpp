@@ -739,14 +739,13 @@ void sprawdzPrzebieg(const Operacja& op, const Wzorzec& w, Wariant wariant, Prze
                                                        : Stan::Pomiedzy;
         const QByteArray jest = po.count(reczny) ? po.at(reczny) : QByteArray("<missing>");
         if (wariant == Wariant::PaczkaRecznie) {
-            // A package replaced whole is left as the hand left it; one appended to may lose the
-            // operation's record, never the hand's change.
-            const auto zReka = [&](const Drzewo& koniec) {
-                return koniec.count(reczny) && jest == zmienionaLitera(koniec.at(reczny));
-            };
-            EXPECT_TRUE(jest == przedStartem.at(reczny) || (stan == Stan::Gotowa && zReka(gotowe)) ||
-                        (stan == Stan::JakPrzed && zReka(przed)))
-                << "the package changed by hand was written over";
+            // Changed by hand since the crash, the package is in no state the journal knows, whether the
+            // operation replaced it or appended to it: the start leaves it as the hand left it.
+            EXPECT_TRUE(jest == przedStartem.at(reczny))
+                << "the package changed by hand was changed by the start"
+                << (przed.count(reczny) && jest == zmienionaLitera(przed.at(reczny))
+                        ? ": cut back to its length before the operation, the hand's change kept"
+                        : "");
         } else {
             const QByteArray wpis = wpisReczny(op.skrot);
             EXPECT_TRUE(jest.endsWith(wpis))
