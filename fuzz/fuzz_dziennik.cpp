@@ -75,7 +75,7 @@ void dopisanie(const QByteArray& bajty) {
     const qsizetype kontekst = std::max<qsizetype>(0, od - DlugoscKontekstuDopisania);
     const QByteArray ogon = przed.mid(od);
     const PlanDopisania plan{
-        przed.size(), od, dane, przed.mid(kontekst, od - kontekst), ogon, SkrotBajtow(przed.left(od))};
+        przed.size(), od, dane, przed.mid(kontekst, od - kontekst), ogon, SumaBajtow(przed.left(od))};
     const QString plik = QDir(FolderRoboczy()).filePath("historia.dat");
     // The file's end alone tells what the whole file tells; the take-back brings it back as it was.
     const auto sprawdz = [&](const QByteArray& stan, StanZmiany oczekiwany) {

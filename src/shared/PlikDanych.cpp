@@ -20,6 +20,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 #endif
 
 #ifndef EDQUOT
@@ -264,6 +265,26 @@ QByteArray SkrotBajtow(QByteArrayView dane) {
 }
 
 namespace {
+// SumaBajtow taken piece by piece.
+class Suma {
+  public:
+    void dodaj(QByteArrayView b) {
+        crc_ = crc32_z(crc_, reinterpret_cast<const Bytef*>(b.data()), z_size_t(b.size()));
+    }
+    QByteArray wynik() const { return QByteArray::number(qulonglong(crc_), 16).rightJustified(8, '0'); }
+
+  private:
+    uLong crc_ = crc32_z(0, nullptr, 0);
+};
+} // namespace
+
+QByteArray SumaBajtow(QByteArrayView dane) {
+    Suma s;
+    s.dodaj(dane);
+    return s.wynik();
+}
+
+namespace {
 // The bytes before the append's start tell the file again; the tail cut away is kept to be put back.
 // `koniec` is the file's bytes from `poczatek` on, `poczatek` at most DlugoscKontekstuDopisania before
 // `plan.od`.
@@ -292,7 +313,7 @@ PlanDopisania PlanujDopisanie(const QString& sciezka,
     plan.dane = std::move(dopisek.dane);
     const qint64 poczatek = poczatekOkolicy(plan.od);
     zapamietajOkolice(plan, QByteArrayView(obecne).sliced(poczatek), poczatek);
-    plan.skrotPoczatku = SkrotBajtow(QByteArrayView(obecne).first(plan.od));
+    plan.sumaPoczatku = SumaBajtow(QByteArrayView(obecne).first(plan.od));
     return plan;
 }
 
@@ -338,12 +359,12 @@ PlanDopisania PlanujDopisanieZaKawalkami(const QString& sciezka, const ObslugaKa
         return plan;
     }
     qint64 zostaje = 0;
-    QCryptographicHash skrot(QCryptographicHash::Sha256); // of the bytes the walk is done with
+    Suma suma; // of the bytes the walk is done with
     const qint64 dlugosc = CzytajKawalkami(
         sciezka,
         [&](QByteArrayView k, qint64 od, bool ostatni) {
             const qsizetype zuzyte = qBound<qsizetype>(0, kawalek(k, od, ostatni), k.size());
-            skrot.addData(k.first(zuzyte));
+            suma.dodaj(k.first(zuzyte));
             zostaje = od + zuzyte;
             return zuzyte;
         },
@@ -359,7 +380,7 @@ PlanDopisania PlanujDopisanieZaKawalkami(const QString& sciezka, const ObslugaKa
     if (koniec.size() != dlugosc - poczatek) bladZmienionego(sciezka);
     plan.dlugosc = dlugosc;
     plan.od = zostaje;
-    plan.skrotPoczatku = skrot.result();
+    plan.sumaPoczatku = suma.wynik();
     zapamietajOkolice(plan, koniec, poczatek);
     plan.dane = dane(zostaje, plan.przed.isEmpty() ? '\n' : plan.przed.back());
     return plan;
@@ -425,25 +446,25 @@ StanZmiany StanDopisania(const std::optional<QByteArray>& obecne, const PlanDopi
     const qint64 poczatek = plan.od - plan.przed.size();
     if (poczatek < 0 || b.size() < plan.od || b.sliced(poczatek, plan.przed.size()) != plan.przed)
         return StanZmiany::Inny;
-    if (!plan.skrotPoczatku.isEmpty() && SkrotBajtow(b.first(plan.od)) != plan.skrotPoczatku)
+    if (!plan.sumaPoczatku.isEmpty() && SumaBajtow(b.first(plan.od)) != plan.sumaPoczatku)
         return StanZmiany::Inny;
     return stanZaKontekstem(b.sliced(plan.od), b.size(), plan);
 }
 
 namespace {
-// Whether the file's first `dlugosc` bytes, read in pieces, hash to `skrot`.
-bool poczatekMaSkrot(QFile& plik, qint64 dlugosc, const QByteArray& skrot, const QString& sciezka) {
-    QCryptographicHash h(QCryptographicHash::Sha256);
+// Whether the file's first `dlugosc` bytes, read in pieces, have the checksum `oczekiwana`.
+bool poczatekMaSume(QFile& plik, qint64 dlugosc, const QByteArray& oczekiwana, const QString& sciezka) {
+    Suma suma;
     QByteArray bufor(DlugoscKawalka, Qt::Uninitialized);
     if (!plik.seek(0)) throw BladPliku(NrBledu::BladDostepu, sciezka);
     for (qint64 zostalo = dlugosc; zostalo > 0;) {
         const qint64 r = plik.read(bufor.data(), std::min<qint64>(zostalo, bufor.size()));
         if (r < 0) throw BladPliku(NrBledu::BladDostepu, sciezka);
         if (r == 0) return false;
-        h.addData(QByteArrayView(bufor.constData(), r));
+        suma.dodaj(QByteArrayView(bufor.constData(), r));
         zostalo -= r;
     }
-    return h.result() == skrot;
+    return suma.wynik() == oczekiwana;
 }
 } // namespace
 
@@ -459,8 +480,8 @@ StanZmiany StanDopisaniaPliku(const QString& sciezka, const PlanDopisania& plan,
     if (poczatek < 0 || dlugosc < plan.od) return StanZmiany::Inny;
     const QByteArray koniec = czytajOd(plik, poczatek, dlugosc, sciezka);
     if (koniec.size() != dlugosc - poczatek || !koniec.startsWith(plan.przed)) return StanZmiany::Inny;
-    if (calyPoczatek && !plan.skrotPoczatku.isEmpty() &&
-        !poczatekMaSkrot(plik, plan.od, plan.skrotPoczatku, sciezka))
+    if (calyPoczatek && !plan.sumaPoczatku.isEmpty() &&
+        !poczatekMaSume(plik, plan.od, plan.sumaPoczatku, sciezka))
         return StanZmiany::Inny;
     return stanZaKontekstem(QByteArrayView(koniec).sliced(plan.przed.size()), dlugosc, plan);
 }

@@ -43,13 +43,13 @@ qint64 DopiszDoPliku(const QString& sciezka, const QByteArray& dane);
 // An append decided before it is written, so that an operation can put it into its journal first: where it
 // lands, what it writes, and enough of the file as it was to tell after a crash how far it got.
 struct PlanDopisania {
-    qint64 dlugosc = -1;      // the file's length; -1: there is no file, and the append makes it whole
-    qint64 od = 0;            // where the new bytes start; the file's tail from here on is cut away
-    QByteArray dane;          // the bytes written from `od`
-    QByteArray przed;         // the file's last bytes before `od`, up to DlugoscKontekstuDopisania
-    QByteArray ogon;          // the file's tail cut away (blank lines, a Ctrl-Z), put back by a take-back
-    QByteArray skrotPoczatku; // SkrotBajtow of all the file's bytes before `od`: a change made by hand
-                              // anywhere in them makes the file one the append no longer knows
+    qint64 dlugosc = -1;     // the file's length; -1: there is no file, and the append makes it whole
+    qint64 od = 0;           // where the new bytes start; the file's tail from here on is cut away
+    QByteArray dane;         // the bytes written from `od`
+    QByteArray przed;        // the file's last bytes before `od`, up to DlugoscKontekstuDopisania
+    QByteArray ogon;         // the file's tail cut away (blank lines, a Ctrl-Z), put back by a take-back
+    QByteArray sumaPoczatku; // SumaBajtow of all the file's bytes before `od`: a change made by hand
+                             // anywhere in them makes the file one the append no longer knows
     bool operator==(const PlanDopisania&) const = default;
 };
 inline constexpr qint64 DlugoscKontekstuDopisania = 256;
@@ -101,6 +101,9 @@ StanZmiany StanDopisaniaPliku(const QString& sciezka, const PlanDopisania& plan,
 void CofnijDopisanie(const QString& sciezka, const PlanDopisania& plan);
 // A short hash of bytes, to recognise a file again without keeping it.
 QByteArray SkrotBajtow(QByteArrayView dane);
+// A checksum (CRC-32, eight hex digits) of bytes, quick enough to take over years of history at every
+// append: it tells a file changed by hand or by damage, not one forged to look the same.
+QByteArray SumaBajtow(QByteArrayView dane);
 // Takes an append back: the file is cut to its first `dlugosc` bytes and checked, never rewritten, so a
 // full disk cannot stand in the way. A length of -1 (the append made the file) removes the file.
 void ObetnijPlik(const QString& sciezka, qint64 dlugosc);
