@@ -4,8 +4,9 @@
 // refuses the export: the goal is that 100 000 records cost at most 1.5 times what 10 000 cost.
 // And the next start's finishing of that export when a crash stopped it just before its bank file (every
 // file taken back) or just after it (only the journal left), beside the export itself: the goal is that
-// either costs at most 1.5 times the export, whatever the history's length (the start reads only the
-// history's end).
+// either costs at most 1.5 times the export, whatever the history's length (the take-back reads the
+// history once to check its checksum before cutting the entry off; the finishing reads it the same way, to
+// name a history changed since).
 #include "PodlogaEksport.h"
 #include "Porownanie.h"
 #include "kolmar/PlikFakturyZakupu.h"

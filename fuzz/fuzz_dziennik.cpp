@@ -49,8 +49,10 @@ void dziennik(const QByteArray& bajty) {
     WYMAGAJ(odczytany->zmiany.size() == d.zmiany.size() && odczytany->gotowy == d.gotowy);
     for (qsizetype i = 0; i < d.zmiany.size(); ++i)
         WYMAGAJ(odczytany->zmiany[i].dopisanie == d.zmiany[i].dopisanie &&
-                odczytany->zmiany[i].stare == d.zmiany[i].stare && odczytany->zmiany[i].przed == d.zmiany[i].przed &&
-                odczytany->zmiany[i].po == d.zmiany[i].po && odczytany->zmiany[i].rodzaj == d.zmiany[i].rodzaj);
+                odczytany->zmiany[i].stare == d.zmiany[i].stare &&
+                odczytany->zmiany[i].przed == d.zmiany[i].przed &&
+                odczytany->zmiany[i].po == d.zmiany[i].po &&
+                odczytany->zmiany[i].rodzaj == d.zmiany[i].rodzaj);
     DziennikOperacji niegotowy = d;
     niegotowy.gotowy = false;
     const qsizetype cialo = ZlozDziennik(niegotowy).size();
@@ -72,7 +74,8 @@ void dopisanie(const QByteArray& bajty) {
         --od;
     const qsizetype kontekst = std::max<qsizetype>(0, od - DlugoscKontekstuDopisania);
     const QByteArray ogon = przed.mid(od);
-    const PlanDopisania plan{przed.size(), od, dane, przed.mid(kontekst, od - kontekst), ogon};
+    const PlanDopisania plan{
+        przed.size(), od, dane, przed.mid(kontekst, od - kontekst), ogon, SumaBajtow(przed.left(od))};
     const QString plik = QDir(FolderRoboczy()).filePath("historia.dat");
     // The file's end alone tells what the whole file tells; the take-back brings it back as it was.
     const auto sprawdz = [&](const QByteArray& stan, StanZmiany oczekiwany) {
@@ -106,10 +109,12 @@ void dopisanie(const QByteArray& bajty) {
     sprawdz(cale, albo(cale, StanZmiany::Zrobiony));
     const QByteArray dalej = cale + "\"01,01,2024\"\r\n";
     sprawdz(dalej, albo(dalej, StanZmiany::Dalej));
-    // A byte changed before the append's start is someone else's change.
-    if (od > 0) {
+    // A byte changed anywhere before the append's start, in its context or far before it, is someone
+    // else's change.
+    for (qsizetype i : {od - 1, qsizetype(0), od / 2}) {
+        if (i < 0) continue;
         QByteArray zmieniony = cale;
-        zmieniony[od - 1] = char(zmieniony[od - 1] ^ 0x20);
+        zmieniony[i] = char(zmieniony[i] ^ 0x20);
         sprawdz(zmieniony, StanZmiany::Inny);
     }
 }

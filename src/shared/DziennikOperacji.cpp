@@ -104,6 +104,7 @@ QByteArray cialo(const DziennikOperacji& d) {
         dodajTekst(b, p.dane);
         dodajTekst(b, p.przed);
         dodajTekst(b, p.ogon);
+        dodajTekst(b, p.sumaPoczatku);
     }
     return b;
 }
@@ -179,6 +180,7 @@ std::optional<DziennikOperacji> RozbierzDziennik(const QByteArray& dane) {
         z.dopisanie.dane = c.tekst();
         z.dopisanie.przed = c.tekst();
         z.dopisanie.ogon = c.tekst();
+        z.dopisanie.sumaPoczatku = c.tekst();
         d.zmiany.append(std::move(z));
     }
     if (!c.dobry() || !c.koniec()) return std::nullopt;

@@ -24,9 +24,10 @@ bool zatwierdzenie(const ZmianaPliku& z) {
 }
 
 [[noreturn]] void bladZmienionego(const QString& sciezka) {
-    throw BladPliku(NrBledu::BladDostepu, sciezka,
-                    QStringLiteral("Plik %1 zmienił się, odkąd operacja go odczytała - program go nie zmienił.")
-                        .arg(plik(sciezka)));
+    throw BladPliku(
+        NrBledu::BladDostepu, sciezka,
+        QStringLiteral("Plik %1 zmienił się, odkąd operacja go odczytała - program go nie zmienił.")
+            .arg(plik(sciezka)));
 }
 
 // The plan as the engine takes it: each file once, the commit last and only there. Anything else is the
@@ -40,10 +41,11 @@ void sprawdzPlan(const PlanOperacji& plan) {
                                     : !zatwierdzenie(z) && z.rodzaj != RodzajZmiany::NowyPlik;
         const QString klucz = QDir::cleanPath(QFileInfo(z.sciezka).absoluteFilePath());
         if (!dobra || pliki.contains(klucz))
-            throw BladPliku(NrBledu::NieprawidlowyArgument, z.sciezka,
-                            QStringLiteral("Operacja zmieniałaby plik %1 niezgodnie z planem (dwa razy albo nie w "
-                                           "swojej kolejności) - program niczego nie zmienił.")
-                                .arg(plik(z.sciezka)));
+            throw BladPliku(
+                NrBledu::NieprawidlowyArgument, z.sciezka,
+                QStringLiteral("Operacja zmieniałaby plik %1 niezgodnie z planem (dwa razy albo nie w "
+                               "swojej kolejności) - program niczego nie zmienił.")
+                    .arg(plik(z.sciezka)));
         pliki.insert(klucz);
     }
     if (plan.zmiany.isEmpty()) throw BladPliku(NrBledu::NieprawidlowyArgument, plan.folderDanych);
@@ -52,11 +54,12 @@ void sprawdzPlan(const PlanOperacji& plan) {
     const QString tymczasowa = plan.zmiany.last().zapis.tymczasowa;
     const QFileInfo info(tymczasowa);
     if (info.exists() || info.isSymLink())
-        throw BladPliku(NrBledu::PlikJuzIstnieje, tymczasowa,
-                        QStringLiteral("Plik %1 już istnieje, a program zapisuje pod tą nazwą plik tymczasowy - nie "
-                                       "nadpisze go i niczego nie zmienił. Sprawdź, czyj to plik, i przenieś go "
-                                       "albo usuń.")
-                            .arg(plik(tymczasowa)));
+        throw BladPliku(
+            NrBledu::PlikJuzIstnieje, tymczasowa,
+            QStringLiteral("Plik %1 już istnieje, a program zapisuje pod tą nazwą plik tymczasowy - nie "
+                           "nadpisze go i niczego nie zmienił. Sprawdź, czyj to plik, i przenieś go "
+                           "albo usuń.")
+                .arg(plik(tymczasowa)));
 }
 
 // Every name the plan writes, renames or removes, checked against the links before anything is written.
@@ -82,7 +85,7 @@ StanZmiany ocenZastapienie(const ZmianaPliku& z) {
 // A change made from the state before it.
 void wykonaj(const ZmianaOperacji& z) {
     const ZmianaPliku& p = z.zapis;
-    switch (OcenZmiane(p)) {
+    switch (OcenZmiane(p, false)) {
     case StanZmiany::Przed:
         break;
     case StanZmiany::Zrobiony:
@@ -167,8 +170,8 @@ ZmianaOperacji ZatwierdzenieZastapienia(const QString& sciezka, const std::optio
     return zmiana(RodzajZmiany::Zastapienie, sciezka, obecne, nowe, tymczasowa);
 }
 
-StanZmiany OcenZmiane(const ZmianaPliku& z) {
-    if (z.rodzaj == RodzajZmiany::Dopisanie) return StanDopisaniaPliku(z.sciezka, z.dopisanie);
+StanZmiany OcenZmiane(const ZmianaPliku& z, bool calyPlik) {
+    if (z.rodzaj == RodzajZmiany::Dopisanie) return StanDopisaniaPliku(z.sciezka, z.dopisanie, calyPlik);
     return ocenZastapienie(z);
 }
 
@@ -185,8 +188,8 @@ void UsunPozostalosciZapisu(const QString& sciezka) {
     const QFileInfo info(sciezka);
     const QDir folder = info.absoluteDir();
     if (!folder.exists()) return;
-    const QStringList nazwy =
-        folder.entryList({info.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList nazwy = folder.entryList({info.fileName() + QStringLiteral(".??????")},
+                                               QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& nazwa : nazwy) {
         try {
             UsunPlik(folder.filePath(nazwa));

@@ -67,11 +67,13 @@ void DopiszDoOdmowy(Komunikat& k, const WynikOperacji& w, const QString& czegoNi
 // ---- Shared with the recovery ----
 
 // How far a change has got, judged by its file (for the commit: by its temporary, not by its file).
-StanZmiany OcenZmiane(const ZmianaPliku& z);
+// `calyPlik`: an append's file is judged whole, every byte before the append included; the operation that
+// planned it a moment ago may judge it by its end alone.
+StanZmiany OcenZmiane(const ZmianaPliku& z, bool calyPlik = true);
 struct WynikCofniecia {
-    QStringList zmienione;   // in no state the journal knows: then nothing at all was changed
-    QStringList niecofniete; // a write of the take-back failed, or the file could not be read
-    bool dziennikZostal = false; // every file as before, but the journal or the temporary could not go
+    QStringList zmienione;         // in no state the journal knows: then nothing at all was changed
+    QStringList niecofniete;       // a write of the take-back failed, or the file could not be read
+    bool dziennikZostal = false;   // every file as before, but the journal or the temporary could not go
     std::optional<BladPliku> blad; // the first failure
     bool cale() const { return zmienione.isEmpty() && niecofniete.isEmpty() && !dziennikZostal; }
 };

@@ -4,10 +4,10 @@
 #include "shared/DowiazaniaPlikow.h"
 #include "shared/ZapisSekwencyjny.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCryptographicHash>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -20,6 +20,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 #endif
 
 #ifndef EDQUOT
@@ -264,6 +265,26 @@ QByteArray SkrotBajtow(QByteArrayView dane) {
 }
 
 namespace {
+// SumaBajtow taken piece by piece.
+class Suma {
+  public:
+    void dodaj(QByteArrayView b) {
+        crc_ = crc32_z(crc_, reinterpret_cast<const Bytef*>(b.data()), z_size_t(b.size()));
+    }
+    QByteArray wynik() const { return QByteArray::number(qulonglong(crc_), 16).rightJustified(8, '0'); }
+
+  private:
+    uLong crc_ = crc32_z(0, nullptr, 0);
+};
+} // namespace
+
+QByteArray SumaBajtow(QByteArrayView dane) {
+    Suma s;
+    s.dodaj(dane);
+    return s.wynik();
+}
+
+namespace {
 // The bytes before the append's start tell the file again; the tail cut away is kept to be put back.
 // `koniec` is the file's bytes from `poczatek` on, `poczatek` at most DlugoscKontekstuDopisania before
 // `plan.od`.
@@ -292,6 +313,7 @@ PlanDopisania PlanujDopisanie(const QString& sciezka,
     plan.dane = std::move(dopisek.dane);
     const qint64 poczatek = poczatekOkolicy(plan.od);
     zapamietajOkolice(plan, QByteArrayView(obecne).sliced(poczatek), poczatek);
+    plan.sumaPoczatku = SumaBajtow(QByteArrayView(obecne).first(plan.od));
     return plan;
 }
 
@@ -337,11 +359,13 @@ PlanDopisania PlanujDopisanieZaKawalkami(const QString& sciezka, const ObslugaKa
         return plan;
     }
     qint64 zostaje = 0;
+    Suma suma; // of the bytes the walk is done with
     const qint64 dlugosc = CzytajKawalkami(
         sciezka,
         [&](QByteArrayView k, qint64 od, bool ostatni) {
-            const qsizetype zuzyte = kawalek(k, od, ostatni);
-            zostaje = od + qBound<qsizetype>(0, zuzyte, k.size());
+            const qsizetype zuzyte = qBound<qsizetype>(0, kawalek(k, od, ostatni), k.size());
+            suma.dodaj(k.first(zuzyte));
+            zostaje = od + zuzyte;
             return zuzyte;
         },
         rozmiar);
@@ -356,6 +380,7 @@ PlanDopisania PlanujDopisanieZaKawalkami(const QString& sciezka, const ObslugaKa
     if (koniec.size() != dlugosc - poczatek) bladZmienionego(sciezka);
     plan.dlugosc = dlugosc;
     plan.od = zostaje;
+    plan.sumaPoczatku = suma.wynik();
     zapamietajOkolice(plan, koniec, poczatek);
     plan.dane = dane(zostaje, plan.przed.isEmpty() ? '\n' : plan.przed.back());
     return plan;
@@ -421,10 +446,29 @@ StanZmiany StanDopisania(const std::optional<QByteArray>& obecne, const PlanDopi
     const qint64 poczatek = plan.od - plan.przed.size();
     if (poczatek < 0 || b.size() < plan.od || b.sliced(poczatek, plan.przed.size()) != plan.przed)
         return StanZmiany::Inny;
+    if (!plan.sumaPoczatku.isEmpty() && SumaBajtow(b.first(plan.od)) != plan.sumaPoczatku)
+        return StanZmiany::Inny;
     return stanZaKontekstem(b.sliced(plan.od), b.size(), plan);
 }
 
-StanZmiany StanDopisaniaPliku(const QString& sciezka, const PlanDopisania& plan) {
+namespace {
+// Whether the file's first `dlugosc` bytes, read in pieces, have the checksum `oczekiwana`.
+bool poczatekMaSume(QFile& plik, qint64 dlugosc, const QByteArray& oczekiwana, const QString& sciezka) {
+    Suma suma;
+    QByteArray bufor(DlugoscKawalka, Qt::Uninitialized);
+    if (!plik.seek(0)) throw BladPliku(NrBledu::BladDostepu, sciezka);
+    for (qint64 zostalo = dlugosc; zostalo > 0;) {
+        const qint64 r = plik.read(bufor.data(), std::min<qint64>(zostalo, bufor.size()));
+        if (r < 0) throw BladPliku(NrBledu::BladDostepu, sciezka);
+        if (r == 0) return false;
+        suma.dodaj(QByteArrayView(bufor.constData(), r));
+        zostalo -= r;
+    }
+    return suma.wynik() == oczekiwana;
+}
+} // namespace
+
+StanZmiany StanDopisaniaPliku(const QString& sciezka, const PlanDopisania& plan, bool calyPoczatek) {
     const QFileInfo info(sciezka);
     if (!info.exists() && !info.isSymLink()) return StanDopisania(std::nullopt, plan);
     if (plan.dlugosc < 0) return StanDopisania(CzytajPlik(sciezka), plan);
@@ -436,6 +480,9 @@ StanZmiany StanDopisaniaPliku(const QString& sciezka, const PlanDopisania& plan)
     if (poczatek < 0 || dlugosc < plan.od) return StanZmiany::Inny;
     const QByteArray koniec = czytajOd(plik, poczatek, dlugosc, sciezka);
     if (koniec.size() != dlugosc - poczatek || !koniec.startsWith(plan.przed)) return StanZmiany::Inny;
+    if (calyPoczatek && !plan.sumaPoczatku.isEmpty() &&
+        !poczatekMaSume(plik, plan.od, plan.sumaPoczatku, sciezka))
+        return StanZmiany::Inny;
     return stanZaKontekstem(QByteArrayView(koniec).sliced(plan.przed.size()), dlugosc, plan);
 }
 

@@ -43,11 +43,13 @@ qint64 DopiszDoPliku(const QString& sciezka, const QByteArray& dane);
 // An append decided before it is written, so that an operation can put it into its journal first: where it
 // lands, what it writes, and enough of the file as it was to tell after a crash how far it got.
 struct PlanDopisania {
-    qint64 dlugosc = -1;   // the file's length; -1: there is no file, and the append makes it whole
-    qint64 od = 0;         // where the new bytes start; the file's tail from here on is cut away
-    QByteArray dane;       // the bytes written from `od`
-    QByteArray przed;      // the file's last bytes before `od`, up to DlugoscKontekstuDopisania
-    QByteArray ogon;       // the file's tail cut away (blank lines, a Ctrl-Z), put back by a take-back
+    qint64 dlugosc = -1;     // the file's length; -1: there is no file, and the append makes it whole
+    qint64 od = 0;           // where the new bytes start; the file's tail from here on is cut away
+    QByteArray dane;         // the bytes written from `od`
+    QByteArray przed;        // the file's last bytes before `od`, up to DlugoscKontekstuDopisania
+    QByteArray ogon;         // the file's tail cut away (blank lines, a Ctrl-Z), put back by a take-back
+    QByteArray sumaPoczatku; // SumaBajtow of all the file's bytes before `od`: a change made by hand
+                             // anywhere in them makes the file one the append no longer knows
     bool operator==(const PlanDopisania&) const = default;
 };
 inline constexpr qint64 DlugoscKontekstuDopisania = 256;
@@ -88,15 +90,20 @@ enum class StanZmiany {
 };
 // `obecne` is the file's bytes, std::nullopt for no file.
 StanZmiany StanDopisania(const std::optional<QByteArray>& obecne, const PlanDopisania& plan);
-// The same for the file on the disk, of which only the bytes from the append's context on are read: a
-// history of years is judged without reading it whole. Throws BladPliku when the file cannot be read.
-StanZmiany StanDopisaniaPliku(const QString& sciezka, const PlanDopisania& plan);
+// The same for the file on the disk. `calyPoczatek`: the bytes before the append's start are read in pieces
+// and checked against their hash too, as a take-back must before it cuts; without it only the bytes from
+// the append's context on are read, enough for the operation that planned the append a moment ago. Throws
+// BladPliku when the file cannot be read.
+StanZmiany StanDopisaniaPliku(const QString& sciezka, const PlanDopisania& plan, bool calyPoczatek = true);
 // Takes an append back from any state before it or between (StanDopisania): the file is cut to where the
 // append started and the tail it cut away is put back, or removed when the append made it. Nothing is
 // rewritten, so a full disk does not stand in the way. Throws BladPliku.
 void CofnijDopisanie(const QString& sciezka, const PlanDopisania& plan);
 // A short hash of bytes, to recognise a file again without keeping it.
 QByteArray SkrotBajtow(QByteArrayView dane);
+// A checksum (CRC-32, eight hex digits) of bytes, quick enough to take over years of history at every
+// append: it tells a file changed by hand or by damage, not one forged to look the same.
+QByteArray SumaBajtow(QByteArrayView dane);
 // Takes an append back: the file is cut to its first `dlugosc` bytes and checked, never rewritten, so a
 // full disk cannot stand in the way. A length of -1 (the append made the file) removes the file.
 void ObetnijPlik(const QString& sciezka, qint64 dlugosc);

@@ -59,12 +59,13 @@ class DokonczenieOperacjiTest : public ::testing::Test {
         p.folderDanych = katalog.path();
         p.folderKolmar = kolmarKatalog.path();
         p.folderFirmyKolmar = "FIRMA";
-        p.zmiany = {
-            ZmianaDopisania(tu("FIRMA.dat"), PlanujDopisanie(tu("FIRMA.dat"),
-                                                             [](const QByteArray& b) { return Dopisek{b.size(), Wpis}; })),
-            ZmianaZastapienia(tu("Paczki/Paczka.dta"), QByteArray("otwarta"), "zamknieta"),
-            ZmianaZastapienia(faktura(), Faktura, Oznaczona),
-            ZatwierdzenieNowegoPliku(bank(), "bank", tu("A.TXT.tmp"))};
+        p.zmiany = {ZmianaDopisania(tu("FIRMA.dat"), PlanujDopisanie(tu("FIRMA.dat"),
+                                                                     [](const QByteArray& b) {
+                                                                         return Dopisek{b.size(), Wpis};
+                                                                     })),
+                    ZmianaZastapienia(tu("Paczki/Paczka.dta"), QByteArray("otwarta"), "zamknieta"),
+                    ZmianaZastapienia(faktura(), Faktura, Oznaczona),
+                    ZatwierdzenieNowegoPliku(bank(), "bank", tu("A.TXT.tmp"))};
         return p;
     }
     // The export stopped as a crash stops it: at the first write point `gdzie` names.
@@ -83,7 +84,8 @@ class DokonczenieOperacjiTest : public ::testing::Test {
     }
     // Stopped just before its bank file was given its name: every other change made.
     void przedZatwierdzeniem() const {
-        przerwij([&](KrokZapisu k, const QString& s) { return k == KrokZapisu::Przeniesienie && s == bank(); });
+        przerwij(
+            [&](KrokZapisu k, const QString& s) { return k == KrokZapisu::Przeniesienie && s == bank(); });
     }
     // Stopped just before the journal was removed: the bank has its file.
     void poZatwierdzeniu() const {
@@ -153,6 +155,22 @@ TEST_F(DokonczenieOperacjiTest, AFileChangedSinceTheCrashIsLeftAsItIsAndNamed) {
     sprawdzPrzed();
 }
 
+// A change by hand anywhere in a long history counts, however far before the operation's own entry: the
+// take-back would cut the entry and keep the hand's change, a file that never was.
+TEST_F(DokonczenieOperacjiTest, AHistoryChangedByHandFarBeforeItsEndIsLeftAsItIs) {
+    const QByteArray dluga = Historia.repeated(20);
+    ZapiszPlik(tu("FIRMA.dat"), dluga);
+    przedZatwierdzeniem();
+    QByteArray reka = BajtyPliku(tu("FIRMA.dat"));
+    ASSERT_EQ(reka, dluga + Wpis);
+    reka[1] = '1'; // the first entry's day 01 made 11
+    ZapiszPlik(tu("FIRMA.dat"), reka);
+    const Drzewo przed = drzewo();
+    okna.komunikatZawierajacy(QDir::toNativeSeparators(tu("FIRMA.dat"))).ikona(Ikona::Krytyczna);
+    EXPECT_FALSE(DokonczPrzedOperacja(katalog.path()));
+    EXPECT_EQ(drzewo(), przed);
+}
+
 // After the commit nothing is left to do: a file changed since stays as the hand left it and is named.
 TEST_F(DokonczenieOperacjiTest, AfterTheCommitAFileChangedSinceIsNamedAndKept) {
     poZatwierdzeniu();
@@ -188,8 +206,7 @@ TEST_F(DokonczenieOperacjiTest, ADamagedJournalIsSetAsideUnderANameOfItsOwnAndNo
         zly[gdzie + 3] = znak[0];
         ZapiszPlik(sciezka, zly);
         const Drzewo przed = drzewo();
-        okna.komunikatZawierajacy(QString::fromUtf8("jest uszkodzony"))
-            .ikona(Ikona::Krytyczna);
+        okna.komunikatZawierajacy(QString::fromUtf8("jest uszkodzony")).ikona(Ikona::Krytyczna);
         EXPECT_TRUE(DokonczPrzedOperacja(katalog.path()));
         Drzewo po = drzewo();
         EXPECT_EQ(po.size(), przed.size());
@@ -244,7 +261,8 @@ TEST_F(DokonczenieOperacjiTest, AJournalNamingAFileOutsideItsFoldersIsSetAsideUn
         {"an append in the Kolmar folder", [&](DziennikOperacji& d) { d.zmiany[0].sciezka = faktura(); }},
         {"a Kolmar folder no own company names",
          [&](DziennikOperacji& d) { d.folderKolmar = gdzieIndziej.path(); }},
-        {"an invoice of another company's folder", [&](DziennikOperacji& d) { d.folderFirmyKolmar = "INNA"; }},
+        {"an invoice of another company's folder",
+         [&](DziennikOperacji& d) { d.folderFirmyKolmar = "INNA"; }},
     };
     przedZatwierdzeniem();
     const QString sciezka = SciezkaDziennika(katalog.path());
@@ -312,10 +330,13 @@ TEST_F(DokonczenieOperacjiTest, AStartThatCannotWriteSaysItChangedNothing) {
     PlanOperacji p;
     p.nazwa = "zapis paczki";
     p.folderDanych = dane;
-    p.zmiany = {ZmianaDopisania(QDir(dane).filePath("FIRMA.dat"),
-                                PlanujDopisanie(QDir(dane).filePath("FIRMA.dat"),
-                                                [](const QByteArray& b) { return Dopisek{b.size(), Wpis}; })),
-                ZatwierdzenieNowegoPliku(QDir(dane).filePath("DoECorponet/B.TXT"), "b", QDir(dane).filePath("B.tmp"))};
+    p.zmiany = {
+        ZmianaDopisania(QDir(dane).filePath("FIRMA.dat"), PlanujDopisanie(QDir(dane).filePath("FIRMA.dat"),
+                                                                          [](const QByteArray& b) {
+                                                                              return Dopisek{b.size(), Wpis};
+                                                                          })),
+        ZatwierdzenieNowegoPliku(QDir(dane).filePath("DoECorponet/B.TXT"), "b",
+                                 QDir(dane).filePath("B.tmp"))};
     // The operation crashes holding the lock, before its commit.
     const pid_t dziecko = ::fork();
     ASSERT_GE(dziecko, 0);

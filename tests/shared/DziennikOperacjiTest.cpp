@@ -19,7 +19,8 @@ DziennikOperacji przyklad() {
     ZmianaPliku dopisanie;
     dopisanie.rodzaj = RodzajZmiany::Dopisanie;
     dopisanie.sciezka = "/dane/FIRMA.dat";
-    dopisanie.dopisanie = {1234, 1230, "\n\nSKROT 12\nGOTOWY\n", "przed", "\r\n\x1a\r\n"};
+    dopisanie.dopisanie = {1234,    1230,           "\n\nSKROT 12\nGOTOWY\n",
+                           "przed", "\r\n\x1a\r\n", SumaBajtow("poczatek")};
     ZmianaPliku zastapienie;
     zastapienie.sciezka = QString::fromUtf8("/kolmar/Łódź/FIRMA/Faktury/Fz240700012.dat");
     zastapienie.przed = StanBajtow(QByteArray("\0\x1a\xff", 3));
