@@ -9,7 +9,6 @@
 #include "Wspolne.h"
 #include "history/ArchiwumRoku.h"
 #include "history/FiltrHistorii.h"
-#include "history/KwotaHistorii.h"
 #include "history/ListaHistorii.h"
 #include "history/UsuwanieRekordu.h"
 #include "history/ZapisHistorii.h"
@@ -18,6 +17,7 @@
 #include "shared/Kwota.h"
 #include "shared/LiniePliku.h"
 #include "shared/PlikDanych.h"
+#include "transfers/KwotaHistorii.h"
 #include "transfers/PlikHistorii.h"
 
 #include <QDate>

@@ -1,11 +1,11 @@
 #include "history/ListaHistorii.h"
 
-#include "history/KwotaHistorii.h"
 #include "shared/BladPliku.h"
 #include "shared/Kodowanie.h"
 #include "shared/Kwota.h"
 #include "shared/KwotaGrupowana.h"
 #include "shared/PlikDanych.h"
+#include "transfers/KwotaHistorii.h"
 #include "transfers/RekordPaczki.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "history/ZestawienieHistorii.h"
 
-#include "history/KwotaHistorii.h"
 #include "shared/BladPliku.h"
 #include "shared/Drukarka.h"
 #include "shared/Kwota.h"
 #include "shared/KwotaGrupowana.h"
+#include "transfers/KwotaHistorii.h"
 
 #include <algorithm>
 

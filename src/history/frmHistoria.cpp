@@ -1,6 +1,5 @@
 #include "history/frmHistoria.h"
 
-#include "history/KwotaHistorii.h"
 #include "shared/BladPliku.h"
 #include "shared/DataDzis.h"
 #include "shared/Komunikaty.h"
@@ -11,6 +10,7 @@
 #include "shared/platforma/PoleTekstowe.h"
 #include "shared/platforma/Program.h"
 #include "shared/platforma/SiatkaWirtualna.h"
+#include "transfers/KwotaHistorii.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>

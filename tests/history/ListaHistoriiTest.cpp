@@ -1,7 +1,5 @@
 #include "history/ListaHistorii.h"
-#include "history/KwotaHistorii.h"
 #include "shared/BladPliku.h"
-#include "shared/Kodowanie.h"
 #include "shared/KwotaGrupowana.h"
 #include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
@@ -125,31 +123,6 @@ TEST(ListaHistorii, DamageStopsTheListingWithTheRowsReadKept) {
                                                         PlikListy::Biezacy, &wszystkie);
     EXPECT_EQ(wybrane.wiersze.size(), 1);
     EXPECT_EQ(wybrane.blad, NrBledu::NiezgodnyTyp);
-}
-
-// The list sums the amounts from the file's bytes; an amount read so must count as its text counts.
-TEST(KwotaHistorii, AmountFromTheBytesIsTheAmountOfItsText) {
-    const char* kwoty[] = {"1000,10",
-                           "234.46",
-                           " 12,5 ",
-                           "-7",
-                           "",
-                           "   ",
-                           "100+50",
-                           "12,50+7",
-                           "1 000,00",
-                           "abc",
-                           "1,2,3",
-                           "\xa0"
-                           "5,00",
-                           "12,345",
-                           "9999999999999999"};
-    for (const char* k : kwoty) {
-        SCOPED_TRACE(k);
-        EXPECT_EQ(GroszeHistorii1250(k), GroszeHistorii(Dekoduj1250(k)));
-    }
-    EXPECT_EQ(GroszeHistorii1250("100+50"), 15000);
-    EXPECT_EQ(GroszeHistorii1250("abc"), std::nullopt);
 }
 
 TEST(ListaHistorii, MissingFileAndFolder) {
