@@ -10,7 +10,6 @@
 #include "shared/platforma/PoleTekstowe.h"
 #include "shared/platforma/Program.h"
 #include "shared/platforma/SiatkaWirtualna.h"
-#include "transfers/KwotaHistorii.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>

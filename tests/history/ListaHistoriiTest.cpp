@@ -125,6 +125,43 @@ TEST(ListaHistorii, DamageStopsTheListingWithTheRowsReadKept) {
     EXPECT_EQ(wybrane.blad, NrBledu::NiezgodnyTyp);
 }
 
+// A filter that left out a record whose amount paid cannot be counted, or a list of the other kind of
+// entry, read past it as if the file were whole, while the appends refuse it: every list stops at an
+// entry whose amount cannot be counted, whichever entries it shows.
+TEST(ListaHistorii, AnAmountThatCannotBeCountedStopsEveryListWhateverItShows) {
+    const QList<QByteArray> linie = Mieszana().split('\n');
+    const auto zmien = [&](int linia, const QByteArray& z, const QByteArray& na) {
+        QList<QByteArray> l = linie;
+        EXPECT_TRUE(l[linia - 1].contains(z)) << linia;
+        l[linia - 1].replace(z, na);
+        return l.join('\n');
+    };
+    const FiltrHistorii zuraw = *FiltrHistorii::Utworz(QStringLiteral("ZURAW"), {}, {});
+    const FiltrHistorii ab = *FiltrHistorii::Utworz(QStringLiteral("AB"), {}, {});
+    const struct {
+        const char* opis;
+        QByteArray dane;
+        PlikListy rodzaj;
+        const FiltrHistorii* filtr;
+        int wierszy;
+        int linia;
+    } przypadki[] = {
+        {"a record the filter leaves out", zmien(7, "\"234.46\"", "\"abc\""), PlikListy::Biezacy, &zuraw, 1,
+         7},
+        {"a print entry among records", zmien(5, "\"12,50+7\"", "\"h\""), PlikListy::Biezacy, nullptr, 1, 2},
+        {"a record among print entries", zmien(7, "\"234.46\"", "\"h\""), PlikListy::Starszy, nullptr, 1, 7},
+        {"a print entry the filter leaves out", zmien(11, "\"1234,5\"", "\"abc\""), PlikListy::Starszy, &ab,
+         1, 8},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const ListaHistorii lista = RozbierzListeHistorii(p.dane, p.rodzaj, p.filtr);
+        EXPECT_EQ(lista.wiersze.size(), p.wierszy);
+        EXPECT_EQ(lista.blad, NrBledu::NiezgodnyTyp);
+        EXPECT_EQ(lista.liniaBledu, p.linia);
+    }
+}
+
 TEST(ListaHistorii, MissingFileAndFolder) {
     QTemporaryDir katalog;
     EXPECT_EQ(CzytajListeHistorii(katalog.filePath("AB.dat"), PlikListy::Biezacy).blad, NrBledu::BrakPliku);

@@ -17,6 +17,7 @@ TEST(KwotaHistorii, AmountFromTheBytesIsTheAmountOfItsText) {
                            "12,50+7",
                            "1 000,00",
                            "abc",
+                           "h",
                            "1,2,3",
                            "\xa0"
                            "5,00",
