@@ -5,7 +5,6 @@
 // loaded and also drawn once, beside the list alone (the "floor" of those pairs), since the window should
 // cost little more than its list.
 #include "history/FiltrHistorii.h"
-#include "history/KwotaHistorii.h"
 #include "history/ListaHistorii.h"
 #include "history/frmHistoria.h"
 #include "shared/Kwota.h"
@@ -13,6 +12,7 @@
 #include "shared/modZmiene.h"
 #include "shared/platforma/RejestrOkien.h"
 #include "shared/platforma/SiatkaWirtualna.h"
+#include "transfers/KwotaHistorii.h"
 #include "transfers/PlikHistorii.h"
 
 #include "FixturaHistorii.h"

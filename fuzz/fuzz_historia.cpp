@@ -2,14 +2,14 @@
 // plan an operation makes of it, the file walked in pieces of any size) lands after the last whole entry
 // and reads back with its exact items behind the entries that were there, or is refused with the file
 // untouched, naming the file and the line, wherever the reader stops before the file's end; a take-back
-// leaves the entries that were there. The walk that makes no items finds the same entries, items, errors
-// and end as the reader, and the history window's list built on it (rows, numbers, cells, total, error) is
-// the one built from the reader's entries, as is the archive view; a record deleted leaves the other
-// entries as they were read.
+// leaves the entries that were there. The walk that makes no items finds the same entries, items, amounts,
+// errors and end as the reader, and the history window's list built on it (rows, numbers, cells, total,
+// error) is the one built from the reader's entries, each amount counted from its text, as is the archive
+// view; a record deleted leaves the other entries as they were read. The plan takes its entries exactly
+// when the history list reads the file whole, and where the list stops the plan names that line.
 #include "Wspolne.h"
 #include "history/ArchiwumRoku.h"
 #include "history/FiltrHistorii.h"
-#include "history/KwotaHistorii.h"
 #include "history/ListaHistorii.h"
 #include "history/UsuwanieRekordu.h"
 #include "history/ZapisHistorii.h"
@@ -18,6 +18,7 @@
 #include "shared/Kwota.h"
 #include "shared/LiniePliku.h"
 #include "shared/PlikDanych.h"
+#include "transfers/KwotaHistorii.h"
 #include "transfers/PlikHistorii.h"
 
 #include <QDate>
@@ -45,17 +46,26 @@ void SprawdzPrzeglad(const QByteArray& bajty, const PlikHistorii& przed) {
     const PrzegladHistorii p = PrzejdzHistorie(bajty, [&](const MiejsceWpisu& m) {
         WYMAGAJ(i < przed.wpisy.size());
         const WpisHistorii& w = przed.wpisy[i++];
-        WYMAGAJ(m.rodzaj == w.rodzaj && m.linia == w.linia);
+        WYMAGAJ(m.rodzaj == w.rodzaj && m.linia == w.linia && m.kwota == w.kwota);
         WYMAGAJ(bajty.sliced(m.poczatek, m.koniec - m.poczatek) == w.surowe);
         WYMAGAJ(TeSameElementy(bajty, m, w));
-        WYMAGAJ(TeSameElementy(bajty, WpisOd(bajty, m.poczatek, m.rodzaj), w));
+        const MiejsceWpisu ponownie = WpisOd(bajty, m.poczatek, m.rodzaj);
+        WYMAGAJ(TeSameElementy(bajty, ponownie, w) && ponownie.kwota == w.kwota);
         return true;
     });
     WYMAGAJ(i == przed.wpisy.size());
     WYMAGAJ(p.blad == przed.blad && p.liniaBledu == przed.liniaBledu && p.koniec == przed.koniec);
 }
 
-// The list as it was built from the reader's entries before it was read from the bytes.
+// What an entry counts, from its decoded text: std::nullopt where the lists cannot count it.
+std::optional<qint64> KwotaZTekstu(const WpisHistorii& wpis) {
+    const bool rekord = wpis.rodzaj == RodzajWpisuHistorii::Rekord;
+    return GroszeHistorii(wpis.elementy[rekord ? int(PaczkaSplacono) : int(WydrukKwota)].tekst());
+}
+
+// The list as it was built from the reader's entries before it was read from the bytes. It stops at the first
+// entry whose amount cannot be counted, of whichever kind and whether the filter takes it or not; the full
+// list shows that entry as its last row when it is of the kind listed.
 struct Wiersz {
     int numer;
     QStringList komorki;
@@ -73,24 +83,32 @@ Lista ListaWzorcowa(const PlikHistorii& plik, PlikListy rodzaj, const FiltrHisto
     int numer = 0;
     for (const WpisHistorii& wpis : plik.wpisy) {
         const bool rekord = wpis.rodzaj == RodzajWpisuHistorii::Rekord;
-        if (rekord != biezacy) continue;
+        const std::optional<qint64> kwota = KwotaZTekstu(wpis);
+        const auto stop = [&] {
+            lista.blad = 13;
+            lista.liniaBledu = wpis.linia;
+            return lista;
+        };
+        if (rekord != biezacy) {
+            if (!kwota) return stop();
+            continue;
+        }
         if (rekord) ++numer;
         if (filtr) {
             const QString skrot = wpis.elementy[rekord ? int(PaczkaSkrot) : int(WydrukSkrot)].tekst();
             const QString data = !filtr->maGranice() ? QString()
                                  : rekord            ? FiltrHistorii::KluczRekordu(wpis.elementy)
                                                      : FiltrHistorii::KluczWpisu(wpis.elementy);
-            if (!filtr->przepuszcza(skrot, data)) continue;
+            if (!filtr->przepuszcza(skrot, data)) {
+                if (!kwota) return stop();
+                continue;
+            }
         }
         if (!rekord) ++numer;
-        const std::optional<qint64> kwota =
-            GroszeHistorii(wpis.elementy[rekord ? int(PaczkaSplacono) : int(WydrukKwota)].tekst());
         const Wiersz wiersz{numer, KomorkiWpisu(wpis, numer), wpis.surowe};
         if (!kwota) {
             if (!filtr) lista.wiersze.append(wiersz);
-            lista.blad = 13;
-            lista.liniaBledu = wpis.linia;
-            return lista;
+            return stop();
         }
         lista.suma = DodajGrosze(lista.suma, *kwota);
         lista.wiersze.append(wiersz);
@@ -164,6 +182,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     const QString sciezka = ZapiszRoboczy(QStringLiteral("AB.dat"), bajty);
     const PlikHistorii przed = RozbierzHistorie(bajty);
     WYMAGAJ(przed.koniec >= 0 && przed.koniec <= bajty.size());
+    // Every entry read has the amount its text counts; one that cannot be counted is the last, and damage.
+    for (qsizetype i = 0; i < przed.wpisy.size(); ++i) {
+        WYMAGAJ(przed.wpisy[i].kwota == KwotaZTekstu(przed.wpisy[i]));
+        WYMAGAJ(przed.wpisy[i].kwota || (i == przed.wpisy.size() - 1 && przed.blad == 13 &&
+                                         przed.liniaBledu == przed.wpisy[i].linia));
+    }
+    const bool nieczytelnaKwota = !przed.wpisy.isEmpty() && !przed.wpisy.last().kwota;
     SprawdzPrzeglad(bajty, przed);
     SprawdzListe(bajty, przed);
     SprawdzUsuniecie(bajty, przed);
@@ -176,7 +201,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
     const bool bezCtrlZ = std::none_of(przed.wpisy.begin(), przed.wpisy.end(),
                                        [](const WpisHistorii& w) { return w.surowe.contains('\x1a'); });
     const PlikHistorii zlozone = RozbierzHistorie(ZlozHistorie(przed.wpisy));
-    WYMAGAJ(zlozone.blad == 0 || !bezCtrlZ);
+    WYMAGAJ(zlozone.blad == (nieczytelnaKwota ? 13 : 0) || !bezCtrlZ);
     WYMAGAJ(!bezCtrlZ || (zlozone.wpisy.size() == przed.wpisy.size() &&
                           TeSameWpisy(zlozone.wpisy, przed.wpisy, przed.wpisy.size())));
 
@@ -191,6 +216,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dane, size_t rozmiar) {
         return plan->od;
     });
     const Dopisanie dopisane = Dopisz([&] { return DopiszWpisyHistorii(sciezka, nowe); });
+    // The plan takes the entries exactly when the history list, as the window shows the file, reads it
+    // whole, by the list itself and by the list built from the reader's entries; where the list stops, the
+    // plan names that line.
+    const ListaHistorii lista = RozbierzListeHistorii(bajty, PlikListy::Biezacy);
+    const Lista wzor = ListaWzorcowa(przed, PlikListy::Biezacy, nullptr);
+    WYMAGAJ(planowane.blad.has_value() == (lista.blad != 0));
+    WYMAGAJ(planowane.blad.has_value() == (wzor.blad != 0));
+    WYMAGAJ(!planowane.blad ||
+            (planowane.blad->numer() == lista.blad && planowane.blad->linia() == lista.liniaBledu));
     if (przed.blad != 0) {
         // Refused wherever the reader stops, in the reader's words, the file untouched.
         for (const Dopisanie* d : {&planowane, &dopisane}) {

@@ -1,6 +1,5 @@
 #include "history/ListaHistorii.h"
 
-#include "history/KwotaHistorii.h"
 #include "shared/BladPliku.h"
 #include "shared/Kodowanie.h"
 #include "shared/Kwota.h"
@@ -107,10 +106,6 @@ struct Najdluzsze {
         }
     }
 };
-
-int polePlatnosci(RodzajWpisuHistorii rodzaj) {
-    return rodzaj == RodzajWpisuHistorii::Rekord ? int(PaczkaSplacono) : int(WydrukKwota);
-}
 } // namespace
 
 QString NaglowekKolumnyHistorii(int kolumna) {
@@ -166,8 +161,7 @@ QByteArray ListaHistorii::surowe(qsizetype wiersz) const {
 
 qint64 ListaHistorii::kwota(qsizetype wiersz) const {
     if (wiersz < 0 || wiersz >= wiersze.size()) return 0;
-    const MiejsceWpisu m = WpisOd(dane, wiersze[wiersz].poczatek, rodzaj());
-    return GroszeHistorii1250(m.elementy[polePlatnosci(rodzaj())].w(dane)).value_or(0);
+    return WpisOd(dane, wiersze[wiersz].poczatek, rodzaj()).kwota.value_or(0);
 }
 
 ListaHistorii RozbierzListeHistorii(const QByteArray& dane, PlikListy rodzaj, const FiltrHistorii* filtr) {
@@ -176,7 +170,6 @@ ListaHistorii RozbierzListeHistorii(const QByteArray& dane, PlikListy rodzaj, co
     lista.dane = dane;
     const RodzajWpisuHistorii listowany = lista.rodzaj();
     const bool rekordy = listowany == RodzajWpisuHistorii::Rekord;
-    const int kwotaPole = polePlatnosci(listowany);
     const bool daty = filtr && filtr->maGranice();
     // Room for the rows at once, guessed from the file's size; a file of shorter records regrows it.
     lista.wiersze.reserve(std::min<qsizetype>(dane.size() / 128 + 16, 1 << 20));
@@ -196,19 +189,17 @@ ListaHistorii RozbierzListeHistorii(const QByteArray& dane, PlikListy rodzaj, co
             if (!filtr->przepuszcza(Dekoduj1250(skrot), data)) return true;
         }
         if (!rekordy) ++numer;
-        const std::optional<qint64> kwota = GroszeHistorii1250(m.elementy[kwotaPole].w(dane));
-        if (!kwota) {
-            // The full list shows the record that stopped it as its last row; the filtered view
-            // sums before it lists, so it ends on the row before.
+        if (!m.kwota) {
+            // The walk stops at an entry whose amount cannot be counted. The full list shows it as its last
+            // row, so the user sees which one it is; the filtered view sums before it lists, so it ends on
+            // the row before.
             if (!filtr) {
                 najdluzsze.zmierz(m, lista.wiersze.size());
                 lista.wiersze.append({numer, m.poczatek, m.koniec});
             }
-            lista.blad = NrBledu::NiezgodnyTyp;
-            lista.liniaBledu = m.linia;
             return false;
         }
-        lista.suma = DodajGrosze(lista.suma, *kwota);
+        lista.suma = DodajGrosze(lista.suma, *m.kwota);
         najdluzsze.zmierz(m, lista.wiersze.size());
         lista.wiersze.append({numer, m.poczatek, m.koniec});
         return true;
@@ -220,10 +211,8 @@ ListaHistorii RozbierzListeHistorii(const QByteArray& dane, PlikListy rodzaj, co
             lista.wzory[k] = lista.komorka(
                 zawartosc(k, listowany) == Numer ? lista.wiersze.size() - 1 : najdluzsze.wiersz[k], k);
     }
-    if (lista.blad == 0) {
-        lista.blad = przeglad.blad;
-        lista.liniaBledu = przeglad.liniaBledu;
-    }
+    lista.blad = przeglad.blad;
+    lista.liniaBledu = przeglad.liniaBledu;
     return lista;
 }
 

@@ -1,6 +1,5 @@
 #include "history/ZestawienieHistorii.h"
 
-#include "history/KwotaHistorii.h"
 #include "shared/BladPliku.h"
 #include "shared/Drukarka.h"
 #include "shared/Kwota.h"
@@ -63,15 +62,9 @@ ZestawienieHistorii ZlozZestawienie(const PlikHistorii& plik, const FiltrHistori
         if (w.rodzaj != RodzajWpisuHistorii::Wydruk) continue;
         const QString skrot = DoLewej(w.elementy[WydrukSkrot].tekst(), SzerokoscSkrotu);
         if (!filtr.przepuszcza(skrot, FiltrHistorii::KluczWpisu(w.elementy))) continue;
+        // The reading stopped at any entry whose amount cannot be counted, so each one here counts.
         const QString kwota = w.elementy[WydrukKwota].tekst();
-        const std::optional<qint64> grosze = GroszeHistorii(kwota);
-        if (!grosze) {
-            z.blad = NrBledu::NiezgodnyTyp;
-            z.krok = KrokDruku;
-            z.liniaBledu = w.linia;
-            return z;
-        }
-        suma = DodajGrosze(suma, *grosze);
+        suma = DodajGrosze(suma, w.kwota.value_or(0));
         pozycje.append({&w.elementy, KwotaGrupowana(kwota)});
         szerokosc = std::max(szerokosc, int(pozycje.last().kwota.size()));
     }

@@ -1,6 +1,5 @@
 #include "history/frmHistoria.h"
 
-#include "history/KwotaHistorii.h"
 #include "shared/BladPliku.h"
 #include "shared/DataDzis.h"
 #include "shared/Komunikaty.h"

@@ -7,6 +7,7 @@
 #include "shared/PlikDanych.h"
 #include "shared/Sciezki.h"
 #include "shared/TekstPliku.h"
+#include "transfers/KwotaHistorii.h"
 #include "transfers/RodzajePrzelewow.h"
 #include "transfers/StatusPaczki.h"
 
@@ -29,6 +30,11 @@ bool otwieraWpisWydruku(const OdczytElementow& odczyt) {
 qint64 dopiszWpis(const QString& sciezka, const QByteArray& dane) {
     SprawdzCelZapisu(sciezka);
     return DopiszWedlugPlanu(sciezka, PlanDopisaniaHistorii(sciezka, dane));
+}
+
+// The one judgement of an entry beyond its lines: whether the lists can count its amount.
+std::optional<qint64> kwotaWpisu(QByteArrayView kwota) {
+    return GroszeHistorii1250(kwota);
 }
 
 bool resztaPusta(const QList<LiniaPliku>& linie, qsizetype od) {
@@ -101,6 +107,10 @@ Dalej dalszeLinie(const char* d, LinieDanych& linie, LiniaPliku& linia, MiejsceW
 }
 } // namespace
 
+int PoleKwotyWpisu(RodzajWpisuHistorii rodzaj) {
+    return rodzaj == RodzajWpisuHistorii::Rekord ? int(PaczkaSplacono) : int(WydrukKwota);
+}
+
 Rekord ElementyWpisuWydruku(const WpisWydruku& wpis) {
     const QString skrot =
         (TekstDoCytatu(wpis.skrot) + QString(DlugoscSkrotu, QLatin1Char('_'))).left(DlugoscSkrotu);
@@ -125,6 +135,11 @@ PlikHistorii RozbierzHistorie(const QByteArray& dane) {
         plik.liniaBledu = linie[i].numer;
         return plik;
     };
+    const auto nieczytelny = [&](int linia) {
+        plik.blad = NrBledu::NiezgodnyTyp;
+        plik.liniaBledu = linia;
+        return plik;
+    };
     qsizetype i = 0;
     while (i < linie.size()) {
         if (linie[i].pusta()) {
@@ -133,14 +148,18 @@ PlikHistorii RozbierzHistorie(const QByteArray& dane) {
         }
         OdczytElementow odczyt = RozbierzElementy(linie[i].tresc.toByteArray());
         if (!odczyt.ucietyTekst && odczyt.elementy.size() == ElementowPaczki) {
+            const std::optional<qint64> kwota =
+                kwotaWpisu(odczyt.elementy[PoleKwotyWpisu(RodzajWpisuHistorii::Rekord)].bajtyTekstu());
             plik.wpisy.append({RodzajWpisuHistorii::Rekord, std::move(odczyt.elementy),
-                               linie[i].bajty().toByteArray(), linie[i].numer});
+                               linie[i].bajty().toByteArray(), linie[i].numer, kwota});
+            if (!kwota) return nieczytelny(linie[i].numer);
             plik.koniec = linie[i].poKoncu();
             ++i;
             continue;
         }
         if (!otwieraWpisWydruku(odczyt)) return stop(i);
-        WpisHistorii wpis{RodzajWpisuHistorii::Wydruk, std::move(odczyt.elementy), {}, linie[i].numer};
+        WpisHistorii wpis{
+            RodzajWpisuHistorii::Wydruk, std::move(odczyt.elementy), {}, linie[i].numer, std::nullopt};
         for (int k = 1; k < ElementowWpisuWydruku; ++k) {
             if (i + k >= linie.size()) {
                 plik.blad = NrBledu::KoniecPliku;
@@ -154,9 +173,13 @@ PlikHistorii RozbierzHistorie(const QByteArray& dane) {
             if (element.ucietyTekst || element.elementy.size() != 1) return stop(i + k);
             wpis.elementy.append(element.elementy[0]);
         }
-        plik.koniec = linie[i + ElementowWpisuWydruku - 1].poKoncu();
-        wpis.surowe = dane.sliced(linie[i].poczatek, plik.koniec - linie[i].poczatek);
+        const qsizetype koniec = linie[i + ElementowWpisuWydruku - 1].poKoncu();
+        wpis.surowe = dane.sliced(linie[i].poczatek, koniec - linie[i].poczatek);
+        wpis.kwota = kwotaWpisu(wpis.elementy[PoleKwotyWpisu(wpis.rodzaj)].bajtyTekstu());
+        const bool czytelny = wpis.kwota.has_value();
         plik.wpisy.append(std::move(wpis));
+        if (!czytelny) return nieczytelny(linie[i].numer);
+        plik.koniec = koniec;
         i += ElementowWpisuWydruku;
     }
     return plik;
@@ -204,6 +227,13 @@ PrzegladHistorii PrzejdzHistorie(QByteArrayView dane, const std::function<bool(c
                 return wynik;
             }
         }
+        m.kwota = kwotaWpisu(m.elementy[PoleKwotyWpisu(m.rodzaj)].w(dane));
+        if (!m.kwota) {
+            wpis(m);
+            wynik.blad = NrBledu::NiezgodnyTyp;
+            wynik.liniaBledu = m.linia;
+            return wynik;
+        }
         wynik.koniec = m.koniec;
         if (!wpis(m)) return wynik;
     }
@@ -229,6 +259,7 @@ MiejsceWpisu WpisOd(QByteArrayView dane, qsizetype poczatek, RodzajWpisuHistorii
         }
         m.koniec = poczatek + linia.poKoncu();
     }
+    m.kwota = kwotaWpisu(m.elementy[PoleKwotyWpisu(rodzaj)].w(dane));
     return m;
 }
 
@@ -321,13 +352,14 @@ PlanDopisania PlanDopisaniaHistorii(const QString& sciezka, const QByteArray& wp
 std::optional<QString> OdmowaUszkodzonejHistorii(const BladPliku& blad) {
     if (blad.linia() <= 0) return std::nullopt;
     // 62 is an entry cut short at the file's end; 13 a line the reader stops at among the entries: a foreign
-    // text, or the line that cut short the entry above it.
+    // text, the line that cut short the entry above it, or an entry whose amount the list cannot count.
     const QString naprawa =
         blad.numer() == NrBledu::KoniecPliku
             ? QStringLiteral("Wpis zaczynający się w tej linii jest niepełny - uzupełnij go albo usuń")
             : QStringLiteral(
-                  "Tej linii nie da się odczytać jako wpisu historii (obcy tekst albo niepełny wpis "
-                  "tuż nad nią) - popraw albo usuń linie, które nie są wpisami");
+                  "Tej linii nie da się odczytać jako wpisu historii (obcy tekst, niepełny wpis tuż nad nią "
+                  "albo wpis, którego kwota nie jest liczbą) - popraw kwotę na liczbę, a linie, które nie "
+                  "są wpisami, popraw albo usuń");
     return OpisUszkodzonejLinii({blad.sciezka(), blad.linia(), blad.numer()}) + QLatin1Char('\n') + naprawa +
            QStringLiteral(" (najpierw zrób kopię pliku), potem spróbuj ponownie.");
 }

@@ -42,21 +42,30 @@ Rekord ElementyWpisuWydruku(const WpisWydruku& wpis);
 
 enum class RodzajWpisuHistorii { Rekord, Wydruk };
 
+// The item an entry counts in the lists' totals: a record's amount paid (PaczkaSplacono), a print entry's
+// amount (WydrukKwota). Its value is read as GroszeHistorii1250 reads it; an entry whose amount cannot be
+// counted is damaged, and every reader of the file stops at it (13 at its first line) as at a line of
+// neither kind, so no append lands behind an entry the list stops at. The readers below judge it, once.
+int PoleKwotyWpisu(RodzajWpisuHistorii rodzaj);
+
 struct WpisHistorii {
     RodzajWpisuHistorii rodzaj = RodzajWpisuHistorii::Rekord;
     Rekord elementy;   // the 27 items of a RekordPaczki, or the 5 of a print entry
     QByteArray surowe; // the entry's lines as read, ends included: a rewrite puts them back unchanged
     int linia = 0;     // its first line in the file, from 1
+    std::optional<qint64> kwota; // its amount in grosze; none only for a damaged last entry
 };
 
 // The file as read. A line that fits neither kind stops the reading: what was read before it is kept.
-// Blank lines between entries are neither and are passed over.
+// Blank lines between entries are neither and are passed over. An entry whose amount cannot be counted
+// stops the reading too; it is kept as the last entry, so that a reader can show which one it is.
 struct PlikHistorii {
     QList<WpisHistorii> wpisy;
     int blad = 0;         // 0; 53 or 76 the file or its folder is missing; 62 the file ends inside an entry;
-                          // 13 a line of neither kind
+                          // 13 a line of neither kind, or an entry whose amount cannot be counted
     int liniaBledu = 0;   // the line the error was found at, from 1
     qsizetype koniec = 0; // where the last whole entry ends, its line end included: the rest is the tail
+                          // (an entry whose amount cannot be counted is not whole)
 };
 
 // std::nullopt when the short name is no safe file name.
@@ -81,6 +90,7 @@ struct MiejsceWpisu {
     int linia = 0;          // its first line, from 1
     // A record's 27 items (PolePaczki), or a print entry's five (PoleWpisuWydruku).
     ElementWpisu elementy[ElementowPaczki];
+    std::optional<qint64> kwota; // as WpisHistorii::kwota
 };
 struct PrzegladHistorii {
     int blad = 0; // as PlikHistorii
@@ -88,15 +98,16 @@ struct PrzegladHistorii {
     qsizetype koniec = 0;
 };
 // Hands each entry to `wpis` in file order; `wpis` returns false to stop there (the walk then ends with no
-// error of its own).
+// error of its own). An entry whose amount cannot be counted is handed over too, as the last, and the walk
+// ends with 13 at its first line whatever `wpis` returns.
 PrzegladHistorii PrzejdzHistorie(QByteArrayView dane, const std::function<bool(const MiejsceWpisu&)>& wpis);
-// The entry that starts at `poczatek` (a MiejsceWpisu::poczatek of the same bytes) cut again, for a list
-// that draws its cells from the file's bytes when they are shown.
+// The entry that starts at `poczatek` (a MiejsceWpisu::poczatek of the same bytes) cut again, its amount
+// counted again, for a list that draws its cells from the file's bytes when they are shown.
 MiejsceWpisu WpisOd(QByteArrayView dane, qsizetype poczatek, RodzajWpisuHistorii rodzaj);
 // Where an append to the history file (or an archive, of the same layout) starts: after its last whole
 // entry, the whole file walked once without making items. Throws BladOdczytu's error, naming the file and
-// the line, when the file ends inside an entry or holds a line of neither kind anywhere: the list would
-// stop there and never show what was appended after it.
+// the line, wherever the walk stops (the file ends inside an entry, a line of neither kind, an entry whose
+// amount cannot be counted): the list would stop there and never show what was appended after it.
 qsizetype KoniecHistorii(const QByteArray& dane, const QString& sciezka);
 // The entries given, each exactly as read; an entry read without a final line end gets CR LF, so the next
 // one never joins its line.

@@ -44,6 +44,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 // What a reader gives, in one form for every kind: its error, how many whole records, the texts of the last.
@@ -509,12 +511,17 @@ Zatrzymanie usuniecie(const Foldery& f) {
     const WynikUsuniecia w = UsunRekordHistorii(f.historia(), 1, l.surowe(0));
     return {w.blad, w.liniaBledu};
 }
-} // namespace
+// A filter that lets only "ZURAW" through hides no damage in the records it leaves out.
+Zatrzymanie wybrane(const Foldery& f) {
+    const FiltrHistorii filtr = *FiltrHistorii::Utworz("ZURAW", "", "");
+    const ListaHistorii l = CzytajListeHistorii(f.historia(), PlikListy::Biezacy, &filtr);
+    return {l.blad, l.liniaBledu};
+}
 
-// Damage high in the history, far above the last bytes an append once read: every append refuses it in a
-// message naming the file and the damaged line (one line number) and what to mend, and writes nothing;
-// every reader stops at that line and gives it for the window to name.
-TEST_F(KoncePlikowTest, DamageHighInTheHistoryRefusesEveryAppendAndStopsEveryReader) {
+// Every append to the damaged history refuses it in a message naming the file and the damaged line (one
+// line number) and what to mend, and writes nothing; every reader stops at that line and gives it for the
+// window to name.
+void SprawdzHistorieUszkodzone(const QList<HistoriaUszkodzona>& historie) {
     const struct {
         const char* nazwa;
         std::function<Przebieg(const Foldery&, const HistoriaUszkodzona&)> przygotuj;
@@ -526,13 +533,12 @@ TEST_F(KoncePlikowTest, DamageHighInTheHistoryRefusesEveryAppendAndStopsEveryRea
     const struct {
         const char* nazwa;
         std::function<Zatrzymanie(const Foldery&)> czytaj;
-    } odczyty[] = {
-        {"lista", lista}, {"zestawienie", zestawienie}, {"archiwum", archiwum}, {"usunięcie", usuniecie}};
-    for (const HistoriaUszkodzona& h : HistorieUszkodzoneWysoko()) {
-        qsizetype linia = 0; // where the damaged line starts
-        for (int n = 1; n < h.linia; ++n)
-            linia = h.dane.indexOf('\n', linia) + 1;
-        ASSERT_GT(h.dane.size() - linia, 8 * 1024) << h.opis;
+    } odczyty[] = {{"lista", lista},
+                   {"wybrane", wybrane},
+                   {"zestawienie", zestawienie},
+                   {"archiwum", archiwum},
+                   {"usunięcie", usuniecie}};
+    for (const HistoriaUszkodzona& h : historie) {
         for (const auto& d : dopisania) {
             SCOPED_TRACE(std::string(h.opis) + " / " + d.nazwa);
             QTemporaryDir katalog;
@@ -562,4 +568,35 @@ TEST_F(KoncePlikowTest, DamageHighInTheHistoryRefusesEveryAppendAndStopsEveryRea
             EXPECT_EQ(drzewo(f.dane), przed);
         }
     }
+}
+} // namespace
+
+// Damage high in the history, far above the last bytes an append once read.
+TEST_F(KoncePlikowTest, DamageHighInTheHistoryRefusesEveryAppendAndStopsEveryReader) {
+    for (const HistoriaUszkodzona& h : HistorieUszkodzoneWysoko()) {
+        qsizetype linia = 0; // where the damaged line starts
+        for (int n = 1; n < h.linia; ++n)
+            linia = h.dane.indexOf('\n', linia) + 1;
+        ASSERT_GT(h.dane.size() - linia, 8 * 1024) << h.opis;
+    }
+    SprawdzHistorieUszkodzone(HistorieUszkodzoneWysoko());
+}
+
+// A record whose amount paid the list cannot count stopped the list, while the appends judged the history
+// by its items alone and wrote behind it, so what they wrote was never listed: wherever it stands, at the
+// top, in the middle or at the end, and whatever ending the file has, every append refuses it as damage and
+// every reader stops there.
+TEST_F(KoncePlikowTest, AnAmountTheListCannotCountRefusesEveryAppendAndStopsEveryReader) {
+    const QList<HistoriaUszkodzona> historie = HistorieZNieczytelnaKwota();
+    std::vector<std::string> nazwy;
+    nazwy.reserve(historie.size() * Konce.size());
+    QList<HistoriaUszkodzona> przypadki;
+    for (const HistoriaUszkodzona& h : historie) {
+        for (const Koniec& k : Konce) {
+            if (!k.caly) continue;
+            nazwy.push_back(std::string(h.opis) + ", " + k.nazwa);
+            przypadki.append({nazwy.back().c_str(), k.zrob(h.dane), h.linia, k.zrob(h.cala)});
+        }
+    }
+    SprawdzHistorieUszkodzone(przypadki);
 }

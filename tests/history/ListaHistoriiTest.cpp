@@ -1,7 +1,5 @@
 #include "history/ListaHistorii.h"
-#include "history/KwotaHistorii.h"
 #include "shared/BladPliku.h"
-#include "shared/Kodowanie.h"
 #include "shared/KwotaGrupowana.h"
 #include "support/PlikiTestowe.h"
 #include "support/TestMain.h"
@@ -127,29 +125,41 @@ TEST(ListaHistorii, DamageStopsTheListingWithTheRowsReadKept) {
     EXPECT_EQ(wybrane.blad, NrBledu::NiezgodnyTyp);
 }
 
-// The list sums the amounts from the file's bytes; an amount read so must count as its text counts.
-TEST(KwotaHistorii, AmountFromTheBytesIsTheAmountOfItsText) {
-    const char* kwoty[] = {"1000,10",
-                           "234.46",
-                           " 12,5 ",
-                           "-7",
-                           "",
-                           "   ",
-                           "100+50",
-                           "12,50+7",
-                           "1 000,00",
-                           "abc",
-                           "1,2,3",
-                           "\xa0"
-                           "5,00",
-                           "12,345",
-                           "9999999999999999"};
-    for (const char* k : kwoty) {
-        SCOPED_TRACE(k);
-        EXPECT_EQ(GroszeHistorii1250(k), GroszeHistorii(Dekoduj1250(k)));
+// A filter that left out a record whose amount paid cannot be counted, or a list of the other kind of
+// entry, read past it as if the file were whole, while the appends refuse it: every list stops at an
+// entry whose amount cannot be counted, whichever entries it shows.
+TEST(ListaHistorii, AnAmountThatCannotBeCountedStopsEveryListWhateverItShows) {
+    const QList<QByteArray> linie = Mieszana().split('\n');
+    const auto zmien = [&](int linia, const QByteArray& z, const QByteArray& na) {
+        QList<QByteArray> l = linie;
+        EXPECT_TRUE(l[linia - 1].contains(z)) << linia;
+        l[linia - 1].replace(z, na);
+        return l.join('\n');
+    };
+    const FiltrHistorii zuraw = *FiltrHistorii::Utworz(QStringLiteral("ZURAW"), {}, {});
+    const FiltrHistorii ab = *FiltrHistorii::Utworz(QStringLiteral("AB"), {}, {});
+    const struct {
+        const char* opis;
+        QByteArray dane;
+        PlikListy rodzaj;
+        const FiltrHistorii* filtr;
+        int wierszy;
+        int linia;
+    } przypadki[] = {
+        {"a record the filter leaves out", zmien(7, "\"234.46\"", "\"abc\""), PlikListy::Biezacy, &zuraw, 1,
+         7},
+        {"a print entry among records", zmien(5, "\"12,50+7\"", "\"h\""), PlikListy::Biezacy, nullptr, 1, 2},
+        {"a record among print entries", zmien(7, "\"234.46\"", "\"h\""), PlikListy::Starszy, nullptr, 1, 7},
+        {"a print entry the filter leaves out", zmien(11, "\"1234,5\"", "\"abc\""), PlikListy::Starszy, &ab,
+         1, 8},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        const ListaHistorii lista = RozbierzListeHistorii(p.dane, p.rodzaj, p.filtr);
+        EXPECT_EQ(lista.wiersze.size(), p.wierszy);
+        EXPECT_EQ(lista.blad, NrBledu::NiezgodnyTyp);
+        EXPECT_EQ(lista.liniaBledu, p.linia);
     }
-    EXPECT_EQ(GroszeHistorii1250("100+50"), 15000);
-    EXPECT_EQ(GroszeHistorii1250("abc"), std::nullopt);
 }
 
 TEST(ListaHistorii, MissingFileAndFolder) {

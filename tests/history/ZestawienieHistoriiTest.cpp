@@ -110,13 +110,18 @@ TEST(ZestawienieHistorii, AmountTooWideForItsColumnWidensTheColumnInsteadOfLosin
 }
 
 // A damaged entry refuses the list at its line, which the window names with the file; a file that could
-// not be read is named by its number and step.
+// not be read is named by its number and step. An amount that cannot be counted is damage found in reading,
+// a record's too, though the list prints no record: the history list stops there as well.
 TEST(ZestawienieHistorii, FailuresAreNamedByNumberStepAndLineAndPrintNothing) {
     QTemporaryDir katalog;
     const auto filtr = FiltrHistorii::Utworz("Wszystkie", "", "");
     const TekstyFiltru t{"Wszystkie", "", ""};
     const QByteArray wpis =
         ZlozRekord(ElementyWpisuWydruku({QDate(2020, 7, 8), "AB", "1", "abc", "T"}), Uklad::ElementWLinii);
+    const QByteArray dobry =
+        ZlozRekord(ElementyWpisuWydruku({QDate(2020, 7, 8), "AB", "1", "5", "T"}), Uklad::ElementWLinii);
+    const QList<QByteArray> mieszana = BajtyPliku(Fixture("history/historia_mieszana.dat")).split('\n');
+    const QByteArray rekord = QByteArray(mieszana[6]).replace("\"234.46\"", "\"h\"") + '\n';
     const struct {
         const char* opis;
         std::optional<QByteArray> dane;
@@ -127,10 +132,12 @@ TEST(ZestawienieHistorii, FailuresAreNamedByNumberStepAndLineAndPrintNothing) {
     } przypadki[] = {
         {"missing history file", std::nullopt, NrBledu::BrakPliku, KrokOtwarcia, 0,
          "Wystapil bład nr53w linii 2"},
-        {"an entry cut by the end", wpis + wpis.left(30), NrBledu::KoniecPliku, KrokOdczytu, 6,
+        {"an entry cut by the end", dobry + dobry.left(30), NrBledu::KoniecPliku, KrokOdczytu, 6,
          "Wystapil bład nr62w linii 4"},
-        {"an amount that is no amount", wpis + wpis, NrBledu::NiezgodnyTyp, KrokDruku, 1,
-         "Wystapil bład nr13w linii 8"},
+        {"an amount that is no amount", dobry + wpis + wpis, NrBledu::NiezgodnyTyp, KrokOdczytu, 6,
+         "Wystapil bład nr13w linii 4"},
+        {"a record's amount paid that is no amount", dobry + rekord + dobry, NrBledu::NiezgodnyTyp,
+         KrokOdczytu, 6, "Wystapil bład nr13w linii 4"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);

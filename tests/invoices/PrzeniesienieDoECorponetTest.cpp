@@ -95,10 +95,11 @@ TEST_F(PrzeniesienieDoECorponetTest, AHistoryThatCannotBeWrittenSendsNothingAndM
     EXPECT_EQ(BajtyPliku(kolmar.faktura("Fz240700005.dat")), BajtyPliku(Fixture("invoices/Fz240700005.dat")));
 }
 
-// Print entries behind damage anywhere in the history would never be listed: the move is refused before
-// anything is written, in one box naming the file and the damaged line and what to mend.
+// Print entries behind damage anywhere in the history, an amount paid the list cannot count too, would
+// never be listed: the move is refused before anything is written, in one box naming the file and the
+// damaged line and what to mend.
 TEST_F(PrzeniesienieDoECorponetTest, ADamagedHistorySendsNothingAndNamesItsLine) {
-    for (const HistoriaUszkodzona& p : HistorieUszkodzoneWysoko()) {
+    for (const HistoriaUszkodzona& p : HistorieUszkodzoneWysoko() + HistorieZNieczytelnaKwota()) {
         SCOPED_TRACE(p.opis);
         ZapiszPlik(tu("FIRMA.dat"), p.dane);
         const WynikPrzeniesieniaDoECorponet w = PrzeniesDoECorponet(dane_());

@@ -43,3 +43,20 @@ QList<HistoriaUszkodzona> HistorieUszkodzoneWysoko() {
         {"ucięty wpis wydruku", nad + wydruki.left(dwieLinie) + pod, 15, nad + pod},
     };
 }
+
+QList<HistoriaUszkodzona> HistorieZNieczytelnaKwota() {
+    const QByteArray rekordy = BajtyPliku(Fixture("transfers/historia_rekordy.dat")); // 2 lines
+    const QByteArray wydruki = BajtyPliku(Fixture("transfers/historia_wydruki.dat")); // 2 entries, 10 lines
+    const QByteArray nad = rekordy + wydruki;                                         // lines 1 to 12
+    const QByteArray pod = (rekordy + wydruki).repeated(12);                          // lines 13 to 156
+    // The fixture's ZUS record, whose amount paid "0,5" is its last "0,5", with another text there.
+    const QByteArray zus = rekordy.mid(rekordy.indexOf('\n') + 1);
+    const auto zla = [&](const QByteArray& kwota) {
+        return QByteArray(zus).replace(zus.lastIndexOf("\"0,5\""), 5, '"' + kwota + '"');
+    };
+    return {
+        {"kwota \"abc\" na początku", zla("abc") + nad + pod, 1, nad + pod},
+        {"kwota \"h\" w środku", nad + zla("h") + pod, 13, nad + pod},
+        {"kwota \"abc\" na końcu", nad + pod + zla("abc"), 157, nad + pod},
+    };
+}

@@ -32,3 +32,7 @@ struct HistoriaUszkodzona {
     QByteArray cala; // the same history without the damage
 };
 QList<HistoriaUszkodzona> HistorieUszkodzoneWysoko();
+// A history whose one record holds an amount paid ("Spłacono") the list cannot count, at the top, in the
+// middle (whole entries filling far more than the last 4 KiB below it) and at the end of whole entries:
+// every reader stops at that record's line (error 13), though each of its lines has the items a record has.
+QList<HistoriaUszkodzona> HistorieZNieczytelnaKwota();

@@ -252,7 +252,7 @@ TEST_F(DrukBlankietuTest, DamagedHistoryRefusesTheSlipBeforeThePrinter) {
         {{"foreign line near the end", rekordy + "obcy wiersz\r\n" + wydruki, 3, rekordy + wydruki},
          NrBledu::NiezgodnyTyp},
     };
-    for (const HistoriaUszkodzona& h : HistorieUszkodzoneWysoko())
+    for (const HistoriaUszkodzona& h : HistorieUszkodzoneWysoko() + HistorieZNieczytelnaKwota())
         przypadki.append({h, NrBledu::NiezgodnyTyp});
     dane.skrot = "FIRMA";
     for (const Przypadek& p : przypadki) {

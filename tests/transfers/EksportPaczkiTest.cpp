@@ -360,11 +360,11 @@ TEST_F(EksportPaczkiTest, CancelOnTheFirstQuestionEndsBeforeAnything) {
 }
 
 // A history that cannot take the records is found before the bank file is written, not after: damage
-// anywhere in it, since records behind it would never be listed. The box names the file and the damaged
-// line, with no step number beside it.
+// anywhere in it, an amount paid the list cannot count too, since records behind it would never be listed.
+// The box names the file and the damaged line, with no step number beside it.
 TEST_F(EksportPaczkiTest, ADamagedHistoryRefusesTheExportBeforeAnythingNamingItsLine) {
     const QByteArray historia = BajtyPliku(plikHistorii);
-    QList<HistoriaUszkodzona> przypadki = HistorieUszkodzoneWysoko();
+    QList<HistoriaUszkodzona> przypadki = HistorieUszkodzoneWysoko() + HistorieZNieczytelnaKwota();
     przypadki.append({"entry cut by the end", historia.left(historia.size() - 9), 10, historia});
     for (const HistoriaUszkodzona& p : przypadki) {
         SCOPED_TRACE(p.opis);

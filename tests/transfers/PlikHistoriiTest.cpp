@@ -89,10 +89,16 @@ TEST_F(PlikHistoriiTest, FilesOfOneKindOnlyReadWhole) {
     }
 }
 
+// An entry whose amount the list cannot count is damage too: it stops the reading, kept as the last entry
+// so that a reader can show which one it is, and the end of the whole entries stays before it.
 TEST_F(PlikHistoriiTest, DamageStopsTheReadingWithWhatCameBeforeKept) {
     const QByteArray rekord = BajtyPliku(Fixture("transfers/historia_rekordy.dat")).split('\n')[0] + '\n';
     const QByteArray wydruk = BajtyPliku(Fixture("transfers/historia_wydruki.dat")).left(101);
     ASSERT_TRUE(wydruk.endsWith("|          \"\r\n"));
+    const QByteArray zlaKwota = QByteArray(rekord).replace(",\"1234,56\",\"0\",", ",\"abc\",\"0\",");
+    ASSERT_NE(zlaKwota, rekord);
+    const QByteArray zlyWydruk = QByteArray(wydruk).replace("\"12,50+7\"", "\"x5\"");
+    ASSERT_NE(zlyWydruk, wydruk);
     const struct {
         const char* opis;
         QByteArray dane;
@@ -109,6 +115,9 @@ TEST_F(PlikHistoriiTest, DamageStopsTheReadingWithWhatCameBeforeKept) {
         {"foreign line between records", rekord + "\"x\",1\r\n" + rekord, 1, NrBledu::NiezgodnyTyp, 2},
         {"record inside a print entry", wydruk.left(14) + rekord + wydruk, 0, NrBledu::NiezgodnyTyp, 2},
         {"lone item without a date", "\"08-07-2020\"\r\n" + wydruk, 0, NrBledu::NiezgodnyTyp, 1},
+        {"amount paid that is no amount", rekord + zlaKwota + rekord, 2, NrBledu::NiezgodnyTyp, 2},
+        {"amount paid that is no amount, last", rekord + zlaKwota, 2, NrBledu::NiezgodnyTyp, 2},
+        {"print entry's amount that is no amount", rekord + zlyWydruk + rekord, 2, NrBledu::NiezgodnyTyp, 2},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -116,6 +125,10 @@ TEST_F(PlikHistoriiTest, DamageStopsTheReadingWithWhatCameBeforeKept) {
         EXPECT_EQ(historia.wpisy.size(), p.wpisow);
         EXPECT_EQ(historia.blad, p.blad);
         EXPECT_EQ(historia.liniaBledu, p.linia);
+        if (p.dane.startsWith(rekord) && p.wpisow == 2 && p.blad != 0) {
+            EXPECT_EQ(historia.wpisy[1].kwota, std::nullopt);
+            EXPECT_EQ(historia.koniec, rekord.size());
+        }
     }
 }
 
@@ -142,6 +155,8 @@ TEST_F(PlikHistoriiTest, WalkWithoutItemsFindsWhatTheReaderFinds) {
         cr + rekord,
         rekord.chopped(2) + ",\r\n",
         " \"08,07,2020\" \r\n" + wydruk.mid(14),
+        rekord + QByteArray(rekord).replace(",\"1234,56\",\"0\",", ",\"h\",\"0\",") + rekord,
+        rekord + QByteArray(wydruk).replace("\"12,50+7\"", "\"abc\"") + rekord,
     };
     for (const QByteArray& dane : przypadki) {
         SCOPED_TRACE(dane.toStdString());
@@ -153,8 +168,10 @@ TEST_F(PlikHistoriiTest, WalkWithoutItemsFindsWhatTheReaderFinds) {
             const WpisHistorii& w = wzor.wpisy[i++];
             EXPECT_EQ(m.rodzaj, w.rodzaj);
             EXPECT_EQ(m.linia, w.linia);
+            EXPECT_EQ(m.kwota, w.kwota);
             EXPECT_EQ(dane.sliced(m.poczatek, m.koniec - m.poczatek), w.surowe);
             const MiejsceWpisu ponownie = WpisOd(dane, m.poczatek, m.rodzaj);
+            EXPECT_EQ(ponownie.kwota, w.kwota);
             for (qsizetype k = 0; k < w.elementy.size(); ++k) {
                 EXPECT_EQ(m.elementy[k].rodzaj, w.elementy[k].rodzaj()) << k;
                 EXPECT_EQ(m.elementy[k].w(dane), w.elementy[k].bajtyTekstu()) << k;
@@ -208,14 +225,19 @@ TEST_F(PlikHistoriiTest, AppendBehindAForeignLineIsRefusedAndACtrlZTailIsCutAway
     EXPECT_EQ(BajtyPliku(plik), wydruki + rekord);
 }
 
-// An append that read only the file's last bytes put entries behind a foreign line high up, where the list
-// stops and never shows them: every append, and its plan, reads the whole file and refuses damage anywhere,
-// naming the file and the damaged line, the file untouched.
+// An append that read only the file's last bytes put entries behind a foreign line high up, and one that
+// judged entries by their items alone put them behind an amount the list cannot count: the list stops at
+// either and never shows them. Every append, and its plan, reads the whole file and refuses damage
+// anywhere, naming the file and the damaged line, the file untouched.
 TEST_F(PlikHistoriiTest, AppendAndItsPlanRefuseDamageAnywhereNamingFileAndLine) {
     const QByteArray wydruki = BajtyPliku(Fixture("transfers/historia_wydruki.dat"));
-    QList<HistoriaUszkodzona> przypadki = HistorieUszkodzoneWysoko();
+    QList<HistoriaUszkodzona> przypadki = HistorieUszkodzoneWysoko() + HistorieZNieczytelnaKwota();
     const QByteArray uciety = wydruki.left(wydruki.indexOf("\"12 3456"));
     przypadki.append({"print entry cut by the end", wydruki + uciety, 11, wydruki});
+    const QByteArray zlyWydruk =
+        ZlozRekord(ElementyWpisuWydruku({QDate(2020, 8, 2), "cd", "1", "abc", "Druk"}), Uklad::ElementWLinii);
+    przypadki.append(
+        {"print entry whose amount is no amount", wydruki + zlyWydruk + wydruki, 11, wydruki + wydruki});
     const WpisWydruku wpis{QDate(2020, 9, 1), "ab", "12 3456", "5,00", "Wpłata"};
     const struct {
         const char* opis;
@@ -246,7 +268,8 @@ TEST_F(PlikHistoriiTest, AppendAndItsPlanRefuseDamageAnywhereNamingFileAndLine) 
 
 // The append walks the history in pieces through a small buffer: whatever the pieces' size, it finds the end
 // the whole file's walk finds, or refuses with the same error and line, on every file the field has: whole,
-// with the endings every file meets, damaged high up and at the end, with a Ctrl-Z in the middle.
+// with the endings every file meets, damaged high up and at the end, with an amount the list cannot count,
+// with a Ctrl-Z in the middle.
 TEST_F(PlikHistoriiTest, PlanInPiecesOfAnySizeFindsWhatTheWholeFileGives) {
     const QByteArray mieszana = BajtyPliku(Fixture("history/historia_mieszana.dat"));
     const QByteArray rekord = ZlozRekordyHistorii({RekordHistorii(PrzelewFakturowy(), 1)});
@@ -274,8 +297,9 @@ TEST_F(PlikHistoriiTest, PlanInPiecesOfAnySizeFindsWhatTheWholeFileGives) {
         {"quote inside a record's text",
          rekord + QByteArray(rekord).replace("\"Zamknieta\"", "\"Zamk \"x\" nieta\"") + rekord},
     };
-    for (const HistoriaUszkodzona& h : HistorieUszkodzoneWysoko())
+    for (const HistoriaUszkodzona& h : HistorieUszkodzoneWysoko() + HistorieZNieczytelnaKwota())
         pliki.append({h.opis, h.dane});
+    pliki.append({"print entry whose amount is no amount", mieszana + wydruk("1", "abc") + mieszana});
     const QByteArray nowe = ZlozWpisyWydruku({{QDate(2020, 9, 1), "ab", "12 3456", "5,00", "Wpłata"}});
     for (const auto& [opis, dane] : pliki) {
         ZapiszPlik(plik, dane);
@@ -312,8 +336,10 @@ TEST_F(PlikHistoriiTest, RefusalOfADamagedHistoryNamesTheLineOnceAndWhatToMend) 
         int numer;
         const char* naprawa;
     } przypadki[] = {
-        {NrBledu::NiezgodnyTyp, "Tej linii nie da się odczytać jako wpisu historii (obcy tekst albo niepełny "
-                                "wpis tuż nad nią) - popraw albo usuń linie, które nie są wpisami"},
+        {NrBledu::NiezgodnyTyp,
+         "Tej linii nie da się odczytać jako wpisu historii (obcy tekst, niepełny wpis "
+         "tuż nad nią albo wpis, którego kwota nie jest liczbą) - popraw kwotę na "
+         "liczbę, a linie, które nie są wpisami, popraw albo usuń"},
         {NrBledu::KoniecPliku, "Wpis zaczynający się w tej linii jest niepełny - uzupełnij go albo usuń"},
     };
     for (const auto& p : przypadki) {

@@ -81,9 +81,10 @@ TEST_F(frmPrzelewBDrukTest, ButtonPrintsTheBoxesAndRecordsThePrint) {
 }
 
 // The button sent the slip to the printer before the history was checked, then said only " Błąd nr 62 w
-// linii 8": now a history damaged anywhere refuses the slip unprinted, naming the file and the line.
+// linii 8", and it wrote its entry behind an amount paid the list cannot count: now a history damaged
+// anywhere refuses the slip unprinted, naming the file and the line.
 TEST_F(frmPrzelewBDrukTest, DamagedHistoryRefusesThePrintNamingFileAndLine) {
-    for (const HistoriaUszkodzona& p : HistorieUszkodzoneWysoko()) {
+    for (const HistoriaUszkodzona& p : HistorieUszkodzoneWysoko() + HistorieZNieczytelnaKwota()) {
         SCOPED_TRACE(p.opis);
         zapisz("FIRMA.dat", p.dane);
         okna.komunikatZawierajacy(QStringLiteral("Błąd nr 13 w linii %1 pliku %2\n")

@@ -1,4 +1,4 @@
-#include "history/KwotaHistorii.h"
+#include "transfers/KwotaHistorii.h"
 
 #include "shared/Kodowanie.h"
 #include "shared/Kwota.h"
