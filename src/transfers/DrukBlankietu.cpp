@@ -2,6 +2,7 @@
 
 #include "shared/BladPliku.h"
 #include "shared/DaneWlasneDoDruku.h"
+#include "shared/DokonczenieOperacji.h"
 #include "shared/DowiazaniaPlikow.h"
 #include "shared/Drukarka.h"
 #include "shared/Kwota.h"
@@ -57,6 +58,15 @@ void ZglosBladHistorii(const BladPliku& b, int krok) {
         ZglosBlad(b, krok);
 }
 
+// The page went out, its entry did not: the box says both, why, and what to do.
+void ZglosWydrukBezWpisu(const BladPliku& b, int krok) {
+    const QString przyczyna = OdmowaUszkodzonejHistorii(b).value_or(TrescBledu(b, krok).trimmed());
+    MsgBox(QStringLiteral("Blankiet został wydrukowany, ale wpisu o nim nie dopisano do historii.\n") + przyczyna +
+               QStringLiteral("\nHistoria nie pokaże tego wydruku. Jeśli ma go pokazywać, usuń przyczynę, "
+                              "wydrukuj blankiet jeszcze raz, a pierwszy egzemplarz zniszcz."),
+           Ikona::Wykrzyknik, Przyciski::OK, QStringLiteral("Wydruk bez wpisu w historii"));
+}
+
 // The error an append to the file would meet, 0 when none is foreseen.
 int BladDopisania(const QString& sciezka) {
     const QFileInfo plik(sciezka);
@@ -95,13 +105,18 @@ bool DrukujIZapisz(const Kroki& kroki, const WpisWydruku& wpis,
     StanWspolny& z = Zm();
     const std::optional<QString> historia = SciezkaPlikuHistorii(z.SciezkaDanych, z.SkrotFirmy);
     if (!historia) {
-        ZglosBlad(NrBledu::NieprawidlowyArgument, kroki.wpis);
+        MsgBox(OdmowaSkrotuFirmy(z.SkrotFirmy) + QStringLiteral("\nBlankietu nie wydrukowano."), Ikona::Krytyczna,
+               Przyciski::OK, QStringLiteral("Błędny skrót firmy"));
         return false;
     }
     if (const int blad = BladDopisania(*historia)) {
         ZglosBlad(BladPliku(blad, *historia), kroki.wpis);
         return false;
     }
+    // Held from the check to the entry: no other copy's export, move, archive or slip appends to the
+    // history between them.
+    const std::optional<BlokadaOperacji> blokada = ZacznijOperacje(z.SciezkaDanych);
+    if (!blokada) return false;
     // The whole history is checked to take the entry before the page goes out; the entry is then appended
     // as planned, so the slip never leaves without it.
     PlanDopisania plan;
@@ -131,7 +146,7 @@ bool DrukujIZapisz(const Kroki& kroki, const WpisWydruku& wpis,
     try {
         DopiszWedlugPlanu(*historia, plan);
     } catch (const BladPliku& b) {
-        ZglosBladHistorii(b, kroki.wpis);
+        ZglosWydrukBezWpisu(b, kroki.wpis);
         return false;
     }
     return true;

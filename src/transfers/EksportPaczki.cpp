@@ -58,10 +58,7 @@ Komunikat plikBankuIstnieje(const QString& plikBanku) {
 }
 
 Komunikat zlySkrotFirmy(const QString& skrot) {
-    return krytyczny(
-        QStringLiteral("Skrót firmy \"%1\" nie może nazywać pliku - popraw go w danych własnej firmy !")
-            .arg(skrot),
-        QStringLiteral("Błędny skrót firmy"));
+    return krytyczny(OdmowaSkrotuFirmy(skrot), QStringLiteral("Błędny skrót firmy"));
 }
 
 QString ktoraPozycja(int wiersz, const TekstyRekorduPaczki& przelew) {

@@ -89,8 +89,9 @@ bool dataWydruku(QByteArrayView t) {
     return true;
 }
 
-// The entry's lines after its opening one, cut into `m`; false at a line that is no print entry's.
-enum class Dalej { Tak, Uszkodzona, Brak };
+// The entry's lines after its opening one, cut into `m`: Uszkodzona at a line that is no print entry's,
+// Ucieta where that line is a whole record, so that the entry above it was cut short.
+enum class Dalej { Tak, Uszkodzona, Ucieta, Brak };
 Dalej dalszeLinie(const char* d, LinieDanych& linie, LiniaPliku& linia, MiejsceWpisu& m) {
     for (int k = 1; k < ElementowWpisuWydruku; ++k) {
         if (!linie.nastepna(linia)) return Dalej::Brak;
@@ -98,8 +99,13 @@ Dalej dalszeLinie(const char* d, LinieDanych& linie, LiniaPliku& linia, MiejsceW
         if (linia.tresc.isEmpty()) {
             e = {linia.poczatek, linia.poczatek, RodzajElementu::Pusty}; // an empty line is an empty item
         } else {
-            const Ciecie c = tnijLinie(d, linia.poczatek, linia.poczatek + linia.tresc.size(), &e, 1);
-            if (c.uciety || c.elementow != 1) return Dalej::Uszkodzona;
+            const qsizetype koniec = linia.poczatek + linia.tresc.size();
+            const Ciecie c = tnijLinie(d, linia.poczatek, koniec, &e, 1);
+            if (c.uciety || c.elementow != 1) {
+                ElementWpisu rekord[ElementowPaczki];
+                const Ciecie r = tnijLinie(d, linia.poczatek, koniec, rekord, ElementowPaczki);
+                return !r.uciety && r.elementow == ElementowPaczki ? Dalej::Ucieta : Dalej::Uszkodzona;
+            }
         }
         m.koniec = linia.poKoncu();
     }
@@ -124,6 +130,14 @@ Rekord ElementyWpisuWydruku(const WpisWydruku& wpis) {
 std::optional<QString> SciezkaPlikuHistorii(const QString& folderDanych, const QString& skrotFirmy) {
     if (!PoprawnySkrotFirmy(skrotFirmy)) return std::nullopt;
     return ZnajdzBezWielkosciLiter(folderDanych, {skrotFirmy + QStringLiteral(".dat")});
+}
+
+QString OdmowaSkrotuFirmy(const QString& skrotFirmy) {
+    if (skrotFirmy.trimmed().isEmpty())
+        return QStringLiteral("Bieżąca firma nie ma skrótu, a skrót nazywa jej plik historii - wpisz go w danych "
+                              "własnej firmy !");
+    return QStringLiteral("Skrót firmy \"%1\" nie może nazywać pliku - popraw go w danych własnej firmy !")
+        .arg(skrotFirmy);
 }
 
 PlikHistorii RozbierzHistorie(const QByteArray& dane) {
@@ -170,6 +184,8 @@ PlikHistorii RozbierzHistorie(const QByteArray& dane) {
             OdczytElementow element = RozbierzElementy(linia.tresc.toByteArray());
             if (linia.tresc.isEmpty())
                 element.elementy = {Element::Pusty()}; // an empty line is an empty item
+            if (!element.ucietyTekst && element.elementy.size() == ElementowPaczki)
+                return nieczytelny(linie[i].numer); // a print entry cut short by a whole record below it
             if (element.ucietyTekst || element.elementy.size() != 1) return stop(i + k);
             wpis.elementy.append(element.elementy[0]);
         }
@@ -221,6 +237,11 @@ PrzegladHistorii PrzejdzHistorie(QByteArrayView dane, const std::function<bool(c
                 break;
             case Dalej::Uszkodzona:
                 return stop(linia.numer);
+            case Dalej::Ucieta:
+                // A print entry cut short by a record below it is named where it starts: the record is whole.
+                wynik.blad = NrBledu::NiezgodnyTyp;
+                wynik.liniaBledu = m.linia;
+                return wynik;
             case Dalej::Brak:
                 wynik.blad = NrBledu::KoniecPliku;
                 wynik.liniaBledu = m.linia;
@@ -352,14 +373,15 @@ PlanDopisania PlanDopisaniaHistorii(const QString& sciezka, const QByteArray& wp
 std::optional<QString> OdmowaUszkodzonejHistorii(const BladPliku& blad) {
     if (blad.linia() <= 0) return std::nullopt;
     // 62 is an entry cut short at the file's end; 13 a line the reader stops at among the entries: a foreign
-    // text, the line that cut short the entry above it, or an entry whose amount the list cannot count.
+    // text, the line that cut short the entry above it, a print entry that a whole record below cut short,
+    // or an entry whose amount the list cannot count.
     const QString naprawa =
         blad.numer() == NrBledu::KoniecPliku
             ? QStringLiteral("Wpis zaczynający się w tej linii jest niepełny - uzupełnij go albo usuń")
             : QStringLiteral(
-                  "Tej linii nie da się odczytać jako wpisu historii (obcy tekst, niepełny wpis tuż nad nią "
-                  "albo wpis, którego kwota nie jest liczbą) - popraw kwotę na liczbę, a linie, które nie "
-                  "są wpisami, popraw albo usuń");
+                  "Tej linii nie da się odczytać jako wpisu historii (obcy tekst, niepełny wpis zaczęty w "
+                  "niej albo tuż nad nią lub wpis, którego kwota nie jest liczbą) - popraw kwotę na liczbę, "
+                  "niepełny wpis uzupełnij albo usuń, a linie, które nie są wpisami, popraw albo usuń");
     return OpisUszkodzonejLinii({blad.sciezka(), blad.linia(), blad.numer()}) + QLatin1Char('\n') + naprawa +
            QStringLiteral(" (najpierw zrób kopię pliku), potem spróbuj ponownie.");
 }

@@ -70,6 +70,8 @@ struct PlikHistorii {
 
 // std::nullopt when the short name is no safe file name.
 std::optional<QString> SciezkaPlikuHistorii(const QString& folderDanych, const QString& skrotFirmy);
+// Why a short name names no history file (SciezkaPlikuHistorii gave none), and what to do.
+QString OdmowaSkrotuFirmy(const QString& skrotFirmy);
 
 PlikHistorii CzytajHistorie(const QString& sciezka);
 PlikHistorii RozbierzHistorie(const QByteArray& dane);

@@ -40,7 +40,7 @@ QList<HistoriaUszkodzona> HistorieUszkodzoneWysoko() {
     return {
         {"obcy wiersz", nad + "obcy wiersz\r\n" + pod, 13, nad + pod},
         {"ucięty rekord", nad + pierwszyRekord.left(60) + "\r\n" + pod, 13, nad + pod},
-        {"ucięty wpis wydruku", nad + wydruki.left(dwieLinie) + pod, 15, nad + pod},
+        {"ucięty wpis wydruku", nad + wydruki.left(dwieLinie) + pod, 13, nad + pod},
     };
 }
 

@@ -24,7 +24,7 @@ QByteArray PlikFirmTestowy(const QList<QStringList>& firmy);
 
 // A history file damaged high up: whole records and print entries, the damage, then whole entries filling
 // far more than the last 4 KiB of the file. The damaged line is the one the history's reader stops at
-// (error 13): the foreign line itself, or the record that cuts short the print entry above it.
+// (error 13): the foreign line itself, or the first line of a print entry that a whole record cut short.
 struct HistoriaUszkodzona {
     const char* opis;
     QByteArray dane;

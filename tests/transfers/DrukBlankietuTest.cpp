@@ -5,7 +5,12 @@
 #include "transfers/DrukBlankietu.h"
 #include "transfers/PlikHistorii.h"
 
+#include "shared/BlokadaOperacji.h"
+
 #include <QDir>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 const QString NieLiczba =
@@ -222,10 +227,15 @@ TEST_F(DrukBlankietuTest, FailuresAreReportedAndLeaveNoEntry) {
         QString komunikat;
     } przypadki[] = {
         {"history file is a folder", [&] { QDir(katalog.path()).mkdir("FIRMA.dat"); },
-         " Błąd nr 75 w linii 8"},
-        {"no short name", [&] { Zm().SkrotFirmy.clear(); }, " Błąd nr 5 w linii 8"},
-        {"no own-company file", [&] { QFile::remove(tu(NazwaPlikuMojejFirmy)); }, " Błąd nr 53 w linii 2"},
-        {"no data folder", [&] { Zm().SciezkaDanych = tu("brak"); }, " Błąd nr 76 w linii 2"},
+         TekstBrakuDostepu(tu("FIRMA.dat"))},
+        {"no short name", [&] { Zm().SkrotFirmy.clear(); },
+         "Bieżąca firma nie ma skrótu, a skrót nazywa jej plik historii - wpisz go w danych własnej firmy !\n"
+         "Blankietu nie wydrukowano."},
+        {"no own-company file", [&] { QFile::remove(tu(NazwaPlikuMojejFirmy)); },
+         TekstBrakuPliku(tu(NazwaPlikuMojejFirmy))},
+        {"no data folder", [&] { Zm().SciezkaDanych = tu("brak"); },
+         "Brak folderu " + QDir::toNativeSeparators(tu("brak")) +
+             " - sprawdź, czy folder jest dostępny i czy nie zmienił nazwy."},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -250,6 +260,12 @@ TEST_F(DrukBlankietuTest, DamagedHistoryRefusesTheSlipBeforeThePrinter) {
         {{"record cut by the end", wydruki + rekordy.left(60), 11, wydruki}, NrBledu::KoniecPliku},
         {{"print entry cut by the end", rekordy + wydruki.left(40), 6, rekordy}, NrBledu::KoniecPliku},
         {{"foreign line near the end", rekordy + "obcy wiersz\r\n" + wydruki, 3, rekordy + wydruki},
+         NrBledu::NiezgodnyTyp},
+        // Named at the cut entry, so that completing or deleting what the box names keeps the record.
+        {{"print entry cut short by the last record",
+          wydruki + wydruki.left(wydruki.indexOf('\n', wydruki.indexOf('\n') + 1) + 1) +
+              rekordy.left(rekordy.indexOf('\n') + 1),
+          11, wydruki},
          NrBledu::NiezgodnyTyp},
     };
     for (const HistoriaUszkodzona& h : HistorieUszkodzoneWysoko() + HistorieZNieczytelnaKwota())
@@ -280,10 +296,75 @@ TEST_F(DrukBlankietuTest, HistoryLinkedOutOfTheFolderRefusesTheSlipBeforeThePrin
     ZapiszPlik(cel, BajtyPliku(Fixture("transfers/historia_wydruki.dat")));
     ASSERT_TRUE(QFile::link(cel, tu("FIRMA.dat")));
     FolderyZapisuTestu foldery({katalog.path()});
-    okna.komunikat(" Błąd nr 75 w linii 8");
+    okna.komunikat(QStringLiteral("Plik %1 prowadzi przez dowiązanie symboliczne poza folder danych i folder "
+                                  "Kolmar (do %2). Program nie zapisuje plików poza tymi folderami - zastąp "
+                                  "dowiązanie zwykłym plikiem albo folderem.")
+                       .arg(QDir::toNativeSeparators(tu("FIRMA.dat")), QDir::toNativeSeparators(cel)));
     EXPECT_FALSE(DrukujBlankiet(dane, RodzajPrzelewu::Przelew));
     okna.sprawdzWszystkie();
     EXPECT_TRUE(drukarka.dokumenty().isEmpty());
     EXPECT_EQ(BajtyPliku(cel), BajtyPliku(Fixture("transfers/historia_wydruki.dat")));
+}
+
+// The history changed after the check, while the page was going out (by hand, or by a program that takes
+// no lock): the page is on paper, so the box says it was printed, that its entry was not written and why,
+// naming the file, and what to do.
+TEST_F(DrukBlankietuTest, AnEntryThatCannotBeWrittenAfterThePrintSaysTheSlipWasPrinted) {
+    class DrukarkaZmieniajacaHistorie : public DrukarkaTestowa {
+      public:
+        QString historia;
+      protected:
+        bool zakonczDokument() override {
+            ZapiszPlik(historia, BajtyPliku(historia) + BajtyPliku(Fixture("transfers/historia_wydruki.dat")));
+            return DrukarkaTestowa::zakonczDokument();
+        }
+    } zmieniajaca;
+    zmieniajaca.historia = tu("FIRMA.dat");
+    ZapiszPlik(tu("FIRMA.dat"), BajtyPliku(Fixture("transfers/historia_rekordy.dat")));
+    const QByteArray poZmianie =
+        BajtyPliku(Fixture("transfers/historia_rekordy.dat")) + BajtyPliku(Fixture("transfers/historia_wydruki.dat"));
+    okna.komunikat(QStringLiteral("Blankiet został wydrukowany, ale wpisu o nim nie dopisano do historii.\n"
+                                  "Plik %1 zmienił się, odkąd operacja go sprawdziła - nic do niego nie dopisano.\n"
+                                  "Historia nie pokaże tego wydruku. Jeśli ma go pokazywać, usuń przyczynę, "
+                                  "wydrukuj blankiet jeszcze raz, a pierwszy egzemplarz zniszcz.")
+                       .arg(QDir::toNativeSeparators(tu("FIRMA.dat"))))
+        .ikona(Ikona::Wykrzyknik)
+        .tytul("Wydruk bez wpisu w historii");
+    EXPECT_FALSE(DrukujBlankiet(dane, RodzajPrzelewu::Przelew));
+    okna.sprawdzWszystkie();
+    EXPECT_EQ(zmieniajaca.dokumenty().size(), 1);
+    EXPECT_EQ(historia(), poZmianie);
+}
+
+// Another copy at work in the data folder holds the slip back before anything is printed: its export or
+// archive could change the history between the check and the entry.
+TEST_F(DrukBlankietuTest, AnotherCopyAtWorkHoldsTheSlipBackBeforeThePrinter) {
+    ZapiszPlik(tu("FIRMA.dat"), BajtyPliku(Fixture("transfers/historia_rekordy.dat")));
+    int rura[2];
+    ASSERT_EQ(::pipe(rura), 0);
+    const pid_t dziecko = ::fork();
+    ASSERT_GE(dziecko, 0);
+    if (dziecko == 0) {
+        BlokadaOperacji blokada(katalog.path());
+        const char znak = blokada.zajmij() ? 'T' : 'N';
+        (void)!::write(rura[1], &znak, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char znak = 0;
+    ASSERT_EQ(::read(rura[0], &znak, 1), 1);
+    ASSERT_EQ(znak, 'T');
+    okna.komunikatZawierajacy(QStringLiteral("trwa operacja innej kopii programu"));
+    EXPECT_FALSE(DrukujBlankiet(dane, RodzajPrzelewu::Przelew));
+    okna.sprawdzWszystkie();
+    ::kill(dziecko, SIGKILL);
+    ::waitpid(dziecko, nullptr, 0);
+    ::close(rura[0]);
+    ::close(rura[1]);
+    EXPECT_TRUE(drukarka.dokumenty().isEmpty());
+    EXPECT_EQ(historia(), BajtyPliku(Fixture("transfers/historia_rekordy.dat")));
+    // The other copy gone, the slip prints and its entry follows.
+    EXPECT_TRUE(DrukujBlankiet(dane, RodzajPrzelewu::Przelew));
+    EXPECT_EQ(drukarka.dokumenty().size(), 1);
 }
 } // namespace

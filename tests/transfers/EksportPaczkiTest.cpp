@@ -290,7 +290,8 @@ TEST_F(EksportPaczkiTest, RefusalsChangeNothing) {
                              QStringLiteral(" prowadzi przez dowiązanie symboliczne poza folder danych i folder "
                                             "Kolmar (do ") +
                              QDir::toNativeSeparators(QDir(gdzieIndziej.path()).filePath("Fz240700012.dat")) +
-                             QStringLiteral("). Program nie zapisuje plików poza tymi folderami.")),
+                             QStringLiteral("). Program nie zapisuje plików poza tymi folderami - zastąp dowiązanie "
+                                            "zwykłym plikiem albo folderem.")),
          "Paczka nie została przeniesiona"},
         {"a name that is no invoice's, never opened",
          [](DaneEksportu& d) { d.przelewy[0][PaczkaNrKolFakt] = "../Fz240700012.dat"; },

@@ -113,7 +113,10 @@ TEST_F(PlikHistoriiTest, DamageStopsTheReadingWithWhatCameBeforeKept) {
          NrBledu::KoniecPliku, 2},
         {"record cut by the end", rekord + rekord.left(60), 1, NrBledu::KoniecPliku, 2},
         {"foreign line between records", rekord + "\"x\",1\r\n" + rekord, 1, NrBledu::NiezgodnyTyp, 2},
-        {"record inside a print entry", wydruk.left(14) + rekord + wydruk, 0, NrBledu::NiezgodnyTyp, 2},
+        // A print entry cut short by a whole record is named where it starts, never at the good record.
+        {"record inside a print entry", wydruk.left(14) + rekord + wydruk, 0, NrBledu::NiezgodnyTyp, 1},
+        {"print entry cut short by the last record", rekord + wydruk.left(wydruk.indexOf("\"12 3456")) + rekord,
+         1, NrBledu::NiezgodnyTyp, 2},
         {"lone item without a date", "\"08-07-2020\"\r\n" + wydruk, 0, NrBledu::NiezgodnyTyp, 1},
         {"amount paid that is no amount", rekord + zlaKwota + rekord, 2, NrBledu::NiezgodnyTyp, 2},
         {"amount paid that is no amount, last", rekord + zlaKwota, 2, NrBledu::NiezgodnyTyp, 2},
@@ -337,9 +340,9 @@ TEST_F(PlikHistoriiTest, RefusalOfADamagedHistoryNamesTheLineOnceAndWhatToMend) 
         const char* naprawa;
     } przypadki[] = {
         {NrBledu::NiezgodnyTyp,
-         "Tej linii nie da się odczytać jako wpisu historii (obcy tekst, niepełny wpis "
-         "tuż nad nią albo wpis, którego kwota nie jest liczbą) - popraw kwotę na "
-         "liczbę, a linie, które nie są wpisami, popraw albo usuń"},
+         "Tej linii nie da się odczytać jako wpisu historii (obcy tekst, niepełny wpis zaczęty w niej albo "
+         "tuż nad nią lub wpis, którego kwota nie jest liczbą) - popraw kwotę na liczbę, niepełny wpis "
+         "uzupełnij albo usuń, a linie, które nie są wpisami, popraw albo usuń"},
         {NrBledu::KoniecPliku, "Wpis zaczynający się w tej linii jest niepełny - uzupełnij go albo usuń"},
     };
     for (const auto& p : przypadki) {
