@@ -178,12 +178,14 @@ void OdetnijPrzesuniete(OdczytRekordow& odczyt, QList<MiejsceElementu>* miejsca)
     QList<Rekord>& rekordy = odczyt.rekordy;
     const auto przesuniety = std::ranges::find_if_not(rekordy, OtwieraNumerem);
     if (przesuniety == rekordy.end()) return;
-    const qsizetype zostaje = przesuniety - rekordy.begin();
+    // The line that shifted the records may lie in the record above the first shifted one, which still
+    // opens with its number but holds a neighbour's items: it is not shown as whole either.
+    const qsizetype zostaje = std::max<qsizetype>(0, przesuniety - rekordy.begin() - 1);
     if (miejsca) miejsca->resize(zostaje * rekordy.first().size());
     odczyt.blad = NrBledu::NiezgodnyTyp;
     odczyt.liniaBledu = przesuniety->first().linia() + 1;
     Rekord reszta;
-    for (auto it = przesuniety; it != rekordy.end(); ++it)
+    for (auto it = rekordy.begin() + zostaje; it != rekordy.end(); ++it)
         reszta.append(std::move(*it));
     reszta.append(std::move(odczyt.reszta));
     odczyt.reszta = std::move(reszta);

@@ -6,10 +6,12 @@
 #include "shared/KwotaGrupowana.h"
 #include "shared/LiniePliku.h"
 #include "shared/ProceduryPlikowe.h"
+#include "shared/ZapisSekwencyjny.h"
 #include "shared/modZmiene.h"
 #include "shared/platforma/PoleTekstowe.h"
 #include "shared/platforma/Program.h"
 #include "shared/platforma/SiatkaWirtualna.h"
+#include "transfers/PlikHistorii.h"
 
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -199,8 +201,12 @@ void frmHistoria::ZglosBladPliku(const QString& sciezka, int blad, int linia, in
     if (blad == NrBledu::BrakPliku || blad == NrBledu::BrakSciezki)
         KomunikatBledu(NrBledu::BrakPliku);
     else if (linia > 0)
-        MsgBox(OpisDoPoprawy({sciezka, linia, blad}) +
-                   (lista ? QStringLiteral("\nLista i jej suma pokazują tylko wpisy zapisane przed tą linią.")
+        // The entry the list stops at may be shown as its last row, to be found; its amount is not counted.
+        MsgBox(OdmowaUszkodzonejHistorii(BladOdczytu(blad, linia, sciezka))
+                       .value_or(OpisDoPoprawy({sciezka, linia, blad})) +
+                   (lista ? QStringLiteral(
+                                "\nLista nie pokazuje wpisów zapisanych za tą linią, a jej suma liczy "
+                                "tylko wpisy zapisane przed nią.")
                           : QString()),
                Ikona::Krytyczna, Przyciski::OK, TytulBledu);
     else

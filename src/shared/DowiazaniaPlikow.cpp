@@ -103,11 +103,13 @@ QString poza(const QString& sciezka, const QString& dokad) {
     if (dokad.isEmpty()) {
         return QStringLiteral(
                    "Folder %1 jest dowiązaniem symbolicznym prowadzącym poza folder danych i folder "
-                   "Kolmar. Program nie zapisuje plików poza tymi folderami - zastąp dowiązanie zwykłym folderem.")
+                   "Kolmar. Program nie zapisuje plików poza tymi folderami - zastąp dowiązanie zwykłym "
+                   "folderem.")
             .arg(QDir::toNativeSeparators(sciezka));
     }
     return QStringLiteral("Folder %1 jest dowiązaniem symbolicznym do %2, poza folderem danych i folderem "
-                          "Kolmar. Program nie zapisuje plików poza tymi folderami - zastąp dowiązanie zwykłym folderem.")
+                          "Kolmar. Program nie zapisuje plików poza tymi folderami - zastąp dowiązanie "
+                          "zwykłym folderem.")
         .arg(QDir::toNativeSeparators(sciezka), QDir::toNativeSeparators(dokad));
 }
 
@@ -150,9 +152,10 @@ void sprawdz(const QString& sciezka, QStringList foldery, Rodzaj rodzaj) {
     }
     throw BladPliku(
         NrBledu::BladDostepu, sciezka,
-        QStringLiteral("Plik %1 prowadzi przez dowiązanie symboliczne poza folder danych i folder "
-                       "Kolmar%2. Program nie zapisuje plików poza tymi folderami - zastąp dowiązanie zwykłym plikiem "
-                       "albo folderem.")
+        QStringLiteral(
+            "Plik %1 prowadzi przez dowiązanie symboliczne poza folder danych i folder "
+            "Kolmar%2. Program nie zapisuje plików poza tymi folderami - zastąp dowiązanie zwykłym plikiem "
+            "albo folderem.")
             .arg(QDir::toNativeSeparators(sciezka),
                  dokad.isEmpty() ? QString()
                                  : QStringLiteral(" (do %1)").arg(QDir::toNativeSeparators(dokad))));

@@ -61,7 +61,8 @@ void ZglosBladHistorii(const BladPliku& b, int krok) {
 // The page went out, its entry did not: the box says both, why, and what to do.
 void ZglosWydrukBezWpisu(const BladPliku& b, int krok) {
     const QString przyczyna = OdmowaUszkodzonejHistorii(b).value_or(TrescBledu(b, krok).trimmed());
-    MsgBox(QStringLiteral("Blankiet został wydrukowany, ale wpisu o nim nie dopisano do historii.\n") + przyczyna +
+    MsgBox(QStringLiteral("Blankiet został wydrukowany, ale wpisu o nim nie dopisano do historii.\n") +
+               przyczyna +
                QStringLiteral("\nHistoria nie pokaże tego wydruku. Jeśli ma go pokazywać, usuń przyczynę, "
                               "wydrukuj blankiet jeszcze raz, a pierwszy egzemplarz zniszcz."),
            Ikona::Wykrzyknik, Przyciski::OK, QStringLiteral("Wydruk bez wpisu w historii"));
@@ -105,8 +106,8 @@ bool DrukujIZapisz(const Kroki& kroki, const WpisWydruku& wpis,
     StanWspolny& z = Zm();
     const std::optional<QString> historia = SciezkaPlikuHistorii(z.SciezkaDanych, z.SkrotFirmy);
     if (!historia) {
-        MsgBox(OdmowaSkrotuFirmy(z.SkrotFirmy) + QStringLiteral("\nBlankietu nie wydrukowano."), Ikona::Krytyczna,
-               Przyciski::OK, QStringLiteral("Błędny skrót firmy"));
+        MsgBox(OdmowaSkrotuFirmy(z.SkrotFirmy) + QStringLiteral("\nBlankietu nie wydrukowano."),
+               Ikona::Krytyczna, Przyciski::OK, QStringLiteral("Błędny skrót firmy"));
         return false;
     }
     if (const int blad = BladDopisania(*historia)) {

@@ -4,11 +4,11 @@
 #include "kolmar/PlikFakturyZakupu.h"
 #include "kolmar/ZnacznikPlatnosci.h"
 #include "shared/BladPliku.h"
+#include "shared/DokonczenieOperacji.h"
 #include "shared/OperacjaNaPlikach.h"
 #include "shared/PlikDanych.h"
 #include "shared/Sciezki.h"
 #include "shared/TekstPliku.h"
-#include "shared/DokonczenieOperacji.h"
 #include "transfers/FolderDoECorponet.h"
 #include "transfers/PlikHistorii.h"
 #include "transfers/PlikPaczki.h"
@@ -199,11 +199,12 @@ std::optional<Komunikat> fakturyDoOznaczenia(const DaneEksportu& d, QList<Zmiana
         znaczniki.last() = *znacznik(d, p);
     }
     if (bezKolmaru) {
-        return krytyczny(QStringLiteral("Przelewy tej paczki płacą faktury Kolmaru, a program nie wie jeszcze, w "
-                                        "którym folderze są faktury firmy %1.\nOtwórz okno \"Moja Firma\" (a "
-                                        "gdy firma nie ma w nim ścieżki do Kolmaru, wpisz ją), potem przenieś "
-                                        "paczkę ponownie.")
-                             .arg(d.skrotFirmy));
+        return krytyczny(
+            QStringLiteral("Przelewy tej paczki płacą faktury Kolmaru, a program nie wie jeszcze, w "
+                           "którym folderze są faktury firmy %1.\nOtwórz okno \"Moja Firma\" (a "
+                           "gdy firma nie ma w nim ścieżki do Kolmaru, wpisz ją), potem przenieś "
+                           "paczkę ponownie.")
+                .arg(d.skrotFirmy));
     }
     for (const FakturaWierszy& f : FakturyWierszy(sciezki, znaczniki)) {
         try {
@@ -215,16 +216,19 @@ std::optional<Komunikat> fakturyDoOznaczenia(const DaneEksportu& d, QList<Zmiana
         }
     }
     if (zle.isEmpty()) return std::nullopt;
-    std::sort(zle.begin(), zle.end(), [](const Nieoznaczona& a, const Nieoznaczona& b) { return a.wiersz < b.wiersz; });
-    return krytyczny(QStringLiteral("Przelewy płacą faktury, których nie można oznaczyć jako zapłaconych:\n") +
-                     opisNieoznaczonych(zle, d) +
-                     QStringLiteral("\nPopraw te faktury w Kolmarze albo usuń ich przelewy z paczki, potem "
-                                    "przenieś paczkę ponownie."));
+    std::sort(zle.begin(), zle.end(),
+              [](const Nieoznaczona& a, const Nieoznaczona& b) { return a.wiersz < b.wiersz; });
+    return krytyczny(
+        QStringLiteral("Przelewy płacą faktury, których nie można oznaczyć jako zapłaconych:\n") +
+        opisNieoznaczonych(zle, d) +
+        QStringLiteral("\nPopraw te faktury w Kolmarze albo usuń ich przelewy z paczki, potem "
+                       "przenieś paczkę ponownie."));
 }
 
 Komunikat sukces(const DaneEksportu& d) {
     return {QStringLiteral("Paczka została przeniesiona"), Ikona::Wykrzyknik, Przyciski::OK,
-            QStringLiteral("Wpisanie paczki do ECorponet na dzien ") + d.dzis.toString(QStringLiteral("dd-MM-yyyy"))};
+            QStringLiteral("Wpisanie paczki do ECorponet na dzien ") +
+                d.dzis.toString(QStringLiteral("dd-MM-yyyy"))};
 }
 } // namespace
 
@@ -304,25 +308,26 @@ EksportPaczki::Wynik EksportPaczki::eksportuj(const DaneEksportu& d) {
     }
     // 10.
     try {
-        plan.zmiany.append(ZmianaDopisania(*plikHistorii,
-                                           PlanDopisaniaHistorii(*plikHistorii, ZlozRekordyHistorii(historia))));
+        plan.zmiany.append(ZmianaDopisania(
+            *plikHistorii, PlanDopisaniaHistorii(*plikHistorii, ZlozRekordyHistorii(historia))));
     } catch (const BladPliku& b) {
         if (const std::optional<QString> uszkodzona = OdmowaUszkodzonejHistorii(b))
             return odmowa(krytyczny(*uszkodzona));
         return odmowa(KomunikatBleduPaczki(b, KrokHistorii));
     }
     // 12-13.
-    plan.zmiany.append(ZmianaZastapienia(d.paczka->sciezka, bajtyPaczki, ZlozPaczke(RekordyZamkniete(paczka.rekordy))));
+    plan.zmiany.append(
+        ZmianaZastapienia(d.paczka->sciezka, bajtyPaczki, ZlozPaczke(RekordyZamkniete(paczka.rekordy))));
     plan.zmiany.append(faktury);
     plan.zmiany.append(ZatwierdzenieNowegoPliku(*plikBanku, linie, SciezkaTymczasowaPlikuBanku(*plikBanku)));
 
     const WynikOperacji wynik = WykonajOperacje(plan);
     if (wynik.stan != WynikOperacji::Stan::Wykonana) {
         const int ostatnia = int(plan.zmiany.size() - 1);
-        const int krok = wynik.zmiana == 0                                 ? KrokHistorii
-                         : wynik.zmiana == 1                               ? KrokPaczki
+        const int krok = wynik.zmiana == 0                             ? KrokHistorii
+                         : wynik.zmiana == 1                           ? KrokPaczki
                          : wynik.zmiana > 1 && wynik.zmiana < ostatnia ? KrokFaktur
-                                                                           : KrokPlikuBanku;
+                                                                       : KrokPlikuBanku;
         Komunikat k = wynik.blad->numer() == NrBledu::PlikJuzIstnieje && wynik.zmiana == ostatnia
                           ? plikBankuIstnieje(*plikBanku)
                           : KomunikatBleduPaczki(*wynik.blad, krok);

@@ -134,8 +134,9 @@ std::optional<QString> SciezkaPlikuHistorii(const QString& folderDanych, const Q
 
 QString OdmowaSkrotuFirmy(const QString& skrotFirmy) {
     if (skrotFirmy.trimmed().isEmpty())
-        return QStringLiteral("Bieżąca firma nie ma skrótu, a skrót nazywa jej plik historii - wpisz go w danych "
-                              "własnej firmy !");
+        return QStringLiteral(
+            "Bieżąca firma nie ma skrótu, a skrót nazywa jej plik historii - wpisz go w danych "
+            "własnej firmy !");
     return QStringLiteral("Skrót firmy \"%1\" nie może nazywać pliku - popraw go w danych własnej firmy !")
         .arg(skrotFirmy);
 }

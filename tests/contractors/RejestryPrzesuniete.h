@@ -14,7 +14,8 @@ struct RejestrPrzesuniety {
     const char* opis;
     QByteArray dane;
     int linia;    // where the first shifted record starts, from 1
-    int rekordow; // the records before it, which the list shows
+    int rekordow; // the records the list shows: those before it but the one just above, which may hold
+                  // the line that shifted it
 };
 
 inline const QStringList NazwyRejestruPrzesunietego = {"Adam",  "Bartek", "Cezary", "Dawid", "Edward",
@@ -49,10 +50,10 @@ inline QList<RejestrPrzesuniety> RejestryPrzesuniete() {
     return {
         // Record 5 (lines 117 to 145) gains a line and record 7 loses its sixth: the records read whole,
         // but records 6 and 7 open with the "PLN" of the one before.
-        {"a stray line and a missing one cancelling out", ZmienioneLinie(122, 180), 146, 5},
+        {"a stray line and a missing one cancelling out", ZmienioneLinie(122, 180), 146, 4},
         // Record 5 gains a line: every record after it opens with "PLN", and the last one is cut.
-        {"a stray line inside a record", ZmienioneLinie(122, 0), 146, 5},
+        {"a stray line inside a record", ZmienioneLinie(122, 0), 146, 4},
         // Record 5 loses a line and takes record 6's number: every record after it opens with its name.
-        {"a missing line inside a record", ZmienioneLinie(0, 122), 146, 5},
+        {"a missing line inside a record", ZmienioneLinie(0, 122), 146, 4},
     };
 }

@@ -1,6 +1,7 @@
 #include "history/frmHistoria.h"
 #include "history/ZapisZAwaria.h"
 #include "shared/LiniePliku.h"
+#include "shared/ZapisSekwencyjny.h"
 #include "shared/ZegarStaly.h"
 #include "shared/platforma/DrukarkaQt.h"
 #include "shared/platforma/Program.h"
@@ -8,6 +9,7 @@
 #include "support/AwariaPlikow.h"
 #include "support/DrukarkaTestowa.h"
 #include "support/TestOkna.h"
+#include "transfers/PlikHistorii.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -196,11 +198,17 @@ TEST_F(frmHistoriaTest, HistoryFileFoundInAnotherLetterCase) {
     EXPECT_EQ(siatka().Rows(), 5);
 }
 
+// What the list's box adds about the list and its total.
+const QString ZaLinia = QStringLiteral(
+    "\nLista nie pokazuje wpisów zapisanych za tą linią, a jej suma liczy tylko wpisy zapisane przed nią.");
+
 TEST_F(frmHistoriaTest, DamagedEntryStopsTheListWithAMessageKeepingTheRowsRead) {
     const QList<QByteArray> linie = BajtyPliku(Fixture(Mieszana)).split('\n');
     zapisz("AB.dat", linie.mid(0, 13).join('\n') + "\n\"x\",1\r\n" + linie.mid(13).join('\n'));
     // The list says that it and its total stop there.
-    okna.komunikat(OpisDoPoprawy({tu("AB.dat"), 14, 13}) + "\nLista i jej suma pokazują tylko wpisy zapisane przed tą linią.").ikona(Ikona::Krytyczna).tytul("Błąd");
+    okna.komunikat(*OdmowaUszkodzonejHistorii(BladOdczytu(13, 14, tu("AB.dat"))) + ZaLinia)
+        .ikona(Ikona::Krytyczna)
+        .tytul("Błąd");
     pokaz();
     EXPECT_EQ(kolumna(0), QStringList({"1", "2", "3"}));
     EXPECT_EQ(suma(), "6 234,56");
@@ -214,8 +222,8 @@ TEST_F(frmHistoriaTest, DamageHighInTheHistoryIsNamedByEveryReaderAndNothingChan
         SCOPED_TRACE(p.opis);
         RejestrOkien::ZwolnijWszystkie();
         zapisz("AB.dat", p.dane);
-        const QString blad = OpisDoPoprawy({tu("AB.dat"), p.linia, 13});
-        okna.komunikat(blad + "\nLista i jej suma pokazują tylko wpisy zapisane przed tą linią.").ikona(Ikona::Krytyczna).tytul("Błąd");
+        const QString blad = *OdmowaUszkodzonejHistorii(BladOdczytu(13, p.linia, tu("AB.dat")));
+        okna.komunikat(blad + ZaLinia).ikona(Ikona::Krytyczna).tytul("Błąd");
         pokaz();
         okna.sprawdzWszystkie();
         EXPECT_EQ(kolumna(0), QStringList({"1", "2"})); // the records above the damage
@@ -239,6 +247,22 @@ TEST_F(frmHistoriaTest, DamageHighInTheHistoryIsNamedByEveryReaderAndNothingChan
         EXPECT_EQ(kolumna(0), QStringList({"1", "2"}));
         EXPECT_EQ(bajty("AB.dat"), p.dane);
         EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files), QStringList({"AB.dat"}));
+    }
+}
+
+// An entry whose amount the list cannot count stops the list there: the box names the file and line, says
+// what to mend (the amount among the reasons) and what the list and its total leave out.
+TEST_F(frmHistoriaTest, AnAmountThatIsNoNumberIsNamedWithWhatTheListLeavesOut) {
+    for (const HistoriaUszkodzona& p : HistorieZNieczytelnaKwota()) {
+        SCOPED_TRACE(p.opis);
+        RejestrOkien::ZwolnijWszystkie();
+        zapisz("AB.dat", p.dane);
+        const QString blad = *OdmowaUszkodzonejHistorii(BladOdczytu(13, p.linia, tu("AB.dat")));
+        ASSERT_TRUE(blad.contains(QStringLiteral("kwota nie jest liczbą")));
+        okna.komunikat(blad + ZaLinia).ikona(Ikona::Krytyczna).tytul("Błąd");
+        pokaz();
+        okna.sprawdzWszystkie();
+        EXPECT_EQ(bajty("AB.dat"), p.dane);
     }
 }
 
@@ -380,7 +404,8 @@ TEST_F(frmHistoriaTest, ArchiveThatFailsSaysSoAndLeavesBothFiles) {
     AwariaPlikow awaria({KrokZapisu::Przeniesienie}, {"AB.dat"});
     pole("txtROKA").setText("2020");
     okna.komunikat(Pytanie);
-    okna.komunikat("Archiwizacja roku 2020 nie została wykonana.\n" + TekstBrakuDostepu(tu("AB.dat")) + "\n"
+    okna.komunikat("Archiwizacja roku 2020 nie została wykonana.\n" + TekstBrakuDostepu(tu("AB.dat")) +
+                   "\n"
                    "Plik historii i archiwum roku pozostały bez zmian.")
         .ikona(Ikona::Krytyczna)
         .tytul(" Archiwizacja Roku 2020");
@@ -397,7 +422,10 @@ TEST_F(frmHistoriaTest, DamagedArchiveIsNamedWithItsLineAndNothingChanges) {
     pokaz();
     pole("txtROKA").setText("2020");
     okna.komunikat(Pytanie);
-    okna.komunikat(OpisDoPoprawy({tu("AB2020.arh"), 11, 62})).ikona(Ikona::Krytyczna).tytul("Błąd");
+    // The archive holds history entries: the box says what to mend as for the history.
+    okna.komunikat(*OdmowaUszkodzonejHistorii(BladOdczytu(62, 11, tu("AB2020.arh"))))
+        .ikona(Ikona::Krytyczna)
+        .tytul("Błąd");
     kliknij("cmdArchiwizacjaRoku");
     okna.sprawdzWszystkie();
     EXPECT_EQ(bajty("AB.dat"), BajtyPliku(Fixture(Mieszana)));

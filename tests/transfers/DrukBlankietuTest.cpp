@@ -313,21 +313,24 @@ TEST_F(DrukBlankietuTest, AnEntryThatCannotBeWrittenAfterThePrintSaysTheSlipWasP
     class DrukarkaZmieniajacaHistorie : public DrukarkaTestowa {
       public:
         QString historia;
+
       protected:
         bool zakonczDokument() override {
-            ZapiszPlik(historia, BajtyPliku(historia) + BajtyPliku(Fixture("transfers/historia_wydruki.dat")));
+            ZapiszPlik(historia,
+                       BajtyPliku(historia) + BajtyPliku(Fixture("transfers/historia_wydruki.dat")));
             return DrukarkaTestowa::zakonczDokument();
         }
     } zmieniajaca;
     zmieniajaca.historia = tu("FIRMA.dat");
     ZapiszPlik(tu("FIRMA.dat"), BajtyPliku(Fixture("transfers/historia_rekordy.dat")));
-    const QByteArray poZmianie =
-        BajtyPliku(Fixture("transfers/historia_rekordy.dat")) + BajtyPliku(Fixture("transfers/historia_wydruki.dat"));
-    okna.komunikat(QStringLiteral("Blankiet został wydrukowany, ale wpisu o nim nie dopisano do historii.\n"
-                                  "Plik %1 zmienił się, odkąd operacja go sprawdziła - nic do niego nie dopisano.\n"
-                                  "Historia nie pokaże tego wydruku. Jeśli ma go pokazywać, usuń przyczynę, "
-                                  "wydrukuj blankiet jeszcze raz, a pierwszy egzemplarz zniszcz.")
-                       .arg(QDir::toNativeSeparators(tu("FIRMA.dat"))))
+    const QByteArray poZmianie = BajtyPliku(Fixture("transfers/historia_rekordy.dat")) +
+                                 BajtyPliku(Fixture("transfers/historia_wydruki.dat"));
+    okna.komunikat(
+            QStringLiteral("Blankiet został wydrukowany, ale wpisu o nim nie dopisano do historii.\n"
+                           "Plik %1 zmienił się, odkąd operacja go sprawdziła - nic do niego nie dopisano.\n"
+                           "Historia nie pokaże tego wydruku. Jeśli ma go pokazywać, usuń przyczynę, "
+                           "wydrukuj blankiet jeszcze raz, a pierwszy egzemplarz zniszcz.")
+                .arg(QDir::toNativeSeparators(tu("FIRMA.dat"))))
         .ikona(Ikona::Wykrzyknik)
         .tytul("Wydruk bez wpisu w historii");
     EXPECT_FALSE(DrukujBlankiet(dane, RodzajPrzelewu::Przelew));

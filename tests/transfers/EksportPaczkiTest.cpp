@@ -1,18 +1,18 @@
 #include "transfers/EksportPaczki.h"
 #include "kolmar/PlikFakturyZakupu.h"
 #include "kolmar/ZnacznikPlatnosci.h"
+#include "shared/DokonczenieOperacji.h"
 #include "shared/DziennikOperacji.h"
-#include "support/AwariaPlikow.h"
-#include "transfers/PlikPaczki.h"
 #include "shared/Kodowanie.h"
 #include "shared/PlikMojejFirmy.h"
+#include "support/AwariaPlikow.h"
 #include "support/DaneTestowe.h"
 #include "support/PelnyDysk.h"
 #include "support/PlikiTestowe.h"
 #include "support/SkryptOkien.h"
 #include "support/TestMain.h"
-#include "shared/DokonczenieOperacji.h"
 #include "transfers/PlikHistorii.h"
+#include "transfers/PlikPaczki.h"
 #include "transfers/SciezkaPlikuPaczki.h"
 
 #include <QDir>
@@ -276,7 +276,8 @@ TEST_F(EksportPaczkiTest, RefusalsChangeNothing) {
              ZapiszPlik(faktura, cala.left(cala.size() - 8));
          },
          NieDoOznaczenia.arg(QString::fromUtf8("Fz240700012.dat - uszkodzona: Błąd nr 62 w linii 3 pliku ") +
-                             QDir::toNativeSeparators(faktura) + QStringLiteral(" - popraw plik w tej linii !")),
+                             QDir::toNativeSeparators(faktura) +
+                             QStringLiteral(" - popraw plik w tej linii !")),
          "Paczka nie została przeniesiona"},
         {"invoice a link out of the Kolmar folder",
          [this](DaneEksportu&) {
@@ -286,12 +287,13 @@ TEST_F(EksportPaczkiTest, RefusalsChangeNothing) {
              ASSERT_TRUE(QFile::link(QDir(gdzieIndziej.path()).filePath("Fz240700012.dat"), faktura));
          },
          // The link is named, and where it leads.
-         NieDoOznaczenia.arg(QString::fromUtf8("Fz240700012.dat - Plik ") + QDir::toNativeSeparators(faktura) +
-                             QStringLiteral(" prowadzi przez dowiązanie symboliczne poza folder danych i folder "
-                                            "Kolmar (do ") +
-                             QDir::toNativeSeparators(QDir(gdzieIndziej.path()).filePath("Fz240700012.dat")) +
-                             QStringLiteral("). Program nie zapisuje plików poza tymi folderami - zastąp dowiązanie "
-                                            "zwykłym plikiem albo folderem.")),
+         NieDoOznaczenia.arg(
+             QString::fromUtf8("Fz240700012.dat - Plik ") + QDir::toNativeSeparators(faktura) +
+             QStringLiteral(" prowadzi przez dowiązanie symboliczne poza folder danych i folder "
+                            "Kolmar (do ") +
+             QDir::toNativeSeparators(QDir(gdzieIndziej.path()).filePath("Fz240700012.dat")) +
+             QStringLiteral("). Program nie zapisuje plików poza tymi folderami - zastąp dowiązanie "
+                            "zwykłym plikiem albo folderem.")),
          "Paczka nie została przeniesiona"},
         {"a name that is no invoice's, never opened",
          [](DaneEksportu& d) { d.przelewy[0][PaczkaNrKolFakt] = "../Fz240700012.dat"; },
@@ -407,13 +409,15 @@ TEST_F(EksportPaczkiTest, AFailureAnywhereSendsNothingAndLeavesEveryFileAsItWas)
         const char* plik;
         QString komunikat;
     } przypadki[] = {
-        {"the journal", KrokZapisu::Zapis, "Tramel.dziennik", TekstPelnegoDysku(SciezkaDziennika(dane)) + Nic},
+        {"the journal", KrokZapisu::Zapis, "Tramel.dziennik",
+         TekstPelnegoDysku(SciezkaDziennika(dane)) + Nic},
         {"the bank file's copy", KrokZapisu::Oproznienie, "FIRMA202407_03.TXT.tmp",
          TekstPelnegoDysku(QDir(dane).filePath("FIRMA202407_03.TXT.tmp")) + Nic},
         {"the history", KrokZapisu::Zapis, "FIRMA.dat", TekstPelnegoDysku(plikHistorii) + Nic},
         {"the package", KrokZapisu::Zapis, "Paczka202407_03.dta", TekstPelnegoDysku(plikPaczki) + Nic},
         {"the invoice", KrokZapisu::Zatwierdzenie, "Fz240700012.dat", TekstBrakuDostepu(faktura) + Nic},
-        {"the bank file's name", KrokZapisu::Przeniesienie, "FIRMA202407_03.TXT", TekstBrakuDostepu(plikBanku) + Nic},
+        {"the bank file's name", KrokZapisu::Przeniesienie, "FIRMA202407_03.TXT",
+         TekstBrakuDostepu(plikBanku) + Nic},
     };
     for (const bool bezHistorii : {false, true}) {
         for (const auto& p : przypadki) {

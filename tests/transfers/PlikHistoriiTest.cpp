@@ -115,8 +115,8 @@ TEST_F(PlikHistoriiTest, DamageStopsTheReadingWithWhatCameBeforeKept) {
         {"foreign line between records", rekord + "\"x\",1\r\n" + rekord, 1, NrBledu::NiezgodnyTyp, 2},
         // A print entry cut short by a whole record is named where it starts, never at the good record.
         {"record inside a print entry", wydruk.left(14) + rekord + wydruk, 0, NrBledu::NiezgodnyTyp, 1},
-        {"print entry cut short by the last record", rekord + wydruk.left(wydruk.indexOf("\"12 3456")) + rekord,
-         1, NrBledu::NiezgodnyTyp, 2},
+        {"print entry cut short by the last record",
+         rekord + wydruk.left(wydruk.indexOf("\"12 3456")) + rekord, 1, NrBledu::NiezgodnyTyp, 2},
         {"lone item without a date", "\"08-07-2020\"\r\n" + wydruk, 0, NrBledu::NiezgodnyTyp, 1},
         {"amount paid that is no amount", rekord + zlaKwota + rekord, 2, NrBledu::NiezgodnyTyp, 2},
         {"amount paid that is no amount, last", rekord + zlaKwota, 2, NrBledu::NiezgodnyTyp, 2},
