@@ -112,7 +112,7 @@ void dopisanie(const QByteArray& bajty) {
     // A byte changed anywhere before the append's start, in its context or far before it, is someone
     // else's change.
     for (qsizetype i : {od - 1, qsizetype(0), od / 2}) {
-        if (i < 0) continue;
+        if (i < 0 || i >= od) continue;
         QByteArray zmieniony = cale;
         zmieniony[i] = char(zmieniony[i] ^ 0x20);
         sprawdz(zmieniony, StanZmiany::Inny);

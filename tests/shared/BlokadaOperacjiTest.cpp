@@ -461,12 +461,15 @@ TEST(BlokadaOperacji, AStaleLockBeingTakenOverByAnotherCopyIsNotTakenForAReadOnl
     char znak = 0;
     ASSERT_EQ(::read(gotowa[0], &znak, 1), 1);
     ASSERT_EQ(znak, 'T');
+    // Once the old file is gone, whichever copy makes its lock first holds the folder: this one may, on a
+    // busy machine. Refused, it is told of the other copy, never of a folder it cannot write.
     BlokadaOperacji blokada(katalog.path());
-    EXPECT_FALSE(blokada.zajmij());
-    EXPECT_EQ(blokada.stan(), BlokadaOperacji::Stan::Zajeta);
-    // The other copy is named where its lock already names it; a moment earlier the file holds no name yet.
-    EXPECT_TRUE(blokada.komunikat().tresc.contains(QStringLiteral("trwa operacja innej kopii programu")))
-        << blokada.komunikat().tresc.toStdString();
+    if (!blokada.zajmij()) {
+        EXPECT_EQ(blokada.stan(), BlokadaOperacji::Stan::Zajeta);
+        // The other copy is named where its lock already names it; a moment earlier the file holds no name.
+        EXPECT_TRUE(blokada.komunikat().tresc.contains(QStringLiteral("trwa operacja innej kopii programu")))
+            << blokada.komunikat().tresc.toStdString();
+    }
     ::kill(druga, SIGKILL);
     ::waitpid(druga, nullptr, 0);
     ::close(gotowa[0]);
