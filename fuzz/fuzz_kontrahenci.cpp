@@ -46,7 +46,8 @@ QString Tekst(const QByteArray& plik, int wybor) {
 
 // Where the contractor list stops, written out again for the oracle: at the reader's own error, or before
 // that at the first record that does not open with its number (digits, blanks around them), shifted by a
-// line too many or too few above it: error 13 at the line that record starts on.
+// line too many or too few above it: error 13 at the line that record starts on, the record above it left
+// out too, since the line that shifted it may lie there.
 struct Zatrzymanie {
     int blad = 0;
     int linia = 0;
@@ -57,7 +58,7 @@ Zatrzymanie GdzieStajeLista(const OdczytRekordow& odczyt) {
         const QString numer = odczyt.rekordy[i][0].tekst().trimmed();
         if (numer.isEmpty() ||
             !std::all_of(numer.begin(), numer.end(), [](QChar z) { return z >= u'0' && z <= u'9'; }))
-            return {13, odczyt.rekordy[i][0].linia() + 1, i};
+            return {13, odczyt.rekordy[i][0].linia() + 1, std::max<qsizetype>(0, i - 1)};
     }
     return {odczyt.blad, odczyt.liniaBledu, odczyt.rekordy.size()};
 }
